@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kexa {
+
+// A calendar date as seconds from 1970-01-01 to 00:00 of that date; 0 means no date.
+using DateValue = std::int32_t;
+
+inline constexpr std::int32_t kSecondsPerDay = 86400;
+inline constexpr int kFirstValidYear = 1970;
+inline constexpr int kLastValidYear = 2037;
+
+struct CivilDate {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+  friend bool operator==(const CivilDate&, const CivilDate&) = default;
+};
+
+// Days from 1970-01-01 to the given date; days and months outside their range carry
+// over by calendar arithmetic (February 31 is March 2 or 3).
+std::int64_t DaysFromCivil(int year, int month, int day);
+CivilDate CivilFromDays(std::int64_t days);
+
+// Seconds of the date, not narrowed to a date value.
+std::int64_t SecondsOfDate(int year, int month, int day);
+CivilDate CivilOfDate(std::int64_t seconds);
+int WeekdayOfDate(std::int64_t seconds);  // 0 is Sunday
+
+DateValue NextDay(DateValue value);
+
+}  // namespace kexa

@@ -1,0 +1,48 @@
+#include "cli/cli_commands.h"
+
+#include <array>
+
+#include "cli/number_commands.h"
+#include "cli/date_command.h"
+
+namespace kexa {
+
+namespace {
+
+constexpr std::array kCommands{
+    CliCommand{"words", "words AMOUNT                    the amount in words, as on a check",
+               RunWordsCommand},
+    CliCommand{"amount", "amount AMOUNT                   the amount with thousands separators",
+               RunAmountCommand},
+    CliCommand{"date", "date TEXT [--format F]          the date value of TEXT and the date again",
+               RunDateCommand},
+};
+
+int PrintHelp(CliContext& context) {
+  context.out << "Usage: kexa-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
+  for (const CliCommand& command : kCommands) context.out << "  " << command.usage << '\n';
+  context.out << "\nDate formats F are written like %m/%d/%y.\n";
+  return 0;
+}
+
+}  // namespace
+
+std::span<const CliCommand> CliCommands() { return kCommands; }
+
+int RunCli(CliContext& context, const std::vector<std::string>& words) {
+  if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+    if (words.empty()) {
+      PrintHelp(context);
+      return 1;
+    }
+    return PrintHelp(context);
+  }
+  for (const CliCommand& command : kCommands) {
+    if (command.name == words[0]) {
+      return command.run(context, std::vector<std::string>(words.begin() + 1, words.end()));
+    }
+  }
+  return CliFailure(context, "Unknown command " + words[0] + ". Try kexa-cli --help.");
+}
+
+}  // namespace kexa

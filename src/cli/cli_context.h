@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "checks/calendar.h"
+
+namespace kexa {
+
+// What a kexa-cli command works with: its output streams and the user's calendar.
+struct CliContext {
+  std::ostream& out;
+  std::ostream& err;
+  const Calendar& calendar;
+};
+
+// Reports a failure the way every command does: the text on standard error, status 1.
+int CliFailure(CliContext& context, std::string_view message);
+
+// A whole command-line word read as an amount; none when it is not a finite number.
+std::optional<double> CliAmount(std::string_view text);
+
+}  // namespace kexa

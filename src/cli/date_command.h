@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_context.h"
+
+namespace kexa {
+
+int RunDateCommand(CliContext& context, const std::vector<std::string>& words);
+
+}  // namespace kexa

@@ -1,0 +1,140 @@
+#include "model/transaction.h"
+
+#include "checks/amount_text.h"
+#include "checks/calendar.h"
+
+namespace kexa {
+
+Transaction::Transaction(const Transaction& other) { *this = other; }
+
+Transaction& Transaction::operator=(const Transaction& other) {
+  if (this == &other) return *this;
+  amount = other.amount;
+  balance = other.balance;
+  date = other.date;
+  actualDay = other.actualDay;
+  bank = other.bank;
+  shown = other.shown;
+  recurType = other.recurType;
+  weekend = other.weekend;
+  payee = other.payee;
+  item = other.item;
+  category = other.category;
+  subcategory = other.subcategory;
+  memo = other.memo;
+  prePost = other.prePost;
+  prefDay = other.prefDay;
+  prefDay2 = other.prefDay2;
+  xDays = other.xDays;
+  splitIndex = other.splitIndex;
+  splits_.reset();
+  if (other.splits_) SetSplits(*other.splits_);
+  status = other.status;
+  return *this;
+}
+
+void Transaction::SetCleared(bool on) { status[0] = on ? 'X' : '-'; }
+
+void Transaction::SetRecurType(std::int32_t type) {
+  recurType = type;
+  status[1] = type != 0 ? 'R' : '-';
+}
+
+bool Transaction::EnsureSplits() {
+  if (!splits_) {
+    splits_ = std::make_unique<SplitList>(SplitList{category, subcategory, memo, amount, {}});
+    status[2] = 'S';
+  }
+  return true;
+}
+
+void Transaction::RemoveSplits(bool restore) {
+  if (!splits_) return;
+  if (restore) {
+    amount = splits_->total;
+    category = splits_->category;
+    subcategory = splits_->subcategory;
+    memo = splits_->memo;
+    status[2] = '-';
+  }
+  splits_.reset();
+}
+
+bool Transaction::AddSplitItem(const SplitItem& line) {
+  if (!EnsureSplits()) return false;
+  splits_->items.push_back(line);
+  return true;
+}
+
+bool Transaction::SetSplits(const SplitList& list) {
+  if (list.items.size() < 2) {
+    RemoveSplits(true);
+    return true;
+  }
+  if (!EnsureSplits()) return false;
+  *splits_ = list;
+  status[2] = splitIndex == -1 ? 'S' : 'D';
+  return true;
+}
+
+void Transaction::SetSplitIndex(std::int16_t index) {
+  if (index == -1) {
+    status[2] = 'S';
+    if (splits_) {
+      amount = splits_->total;
+      category = splits_->category;
+      subcategory = splits_->subcategory;
+      memo = splits_->memo;
+    }
+    splitIndex = -1;
+    return;
+  }
+  splitIndex = index;
+  status[2] = 'D';
+}
+
+bool Transaction::SameAmountAndDate(const Transaction& other) const {
+  return amount == other.amount && date == other.date;
+}
+
+bool Transaction::NearMatch(const Transaction& registerTxn) const {
+  if (amount != registerTxn.amount) return false;
+  std::int64_t days = (static_cast<std::int64_t>(date) - registerTxn.date) / kSecondsPerDay;
+  return days >= 0 && days <= 10;
+}
+
+std::string Transaction::ColumnText(ColumnId column, const Calendar& calendar) const {
+  switch (column) {
+    case ColumnId::Amount:
+      return SignedAmountText(amount);
+    case ColumnId::PayName:
+      return payee;
+    case ColumnId::Date:
+      return calendar.FormatDate(date);
+    case ColumnId::Item:
+      return item;
+    case ColumnId::Memo:
+      return memo;
+    case ColumnId::Category:
+      return category;
+    case ColumnId::Subcategory:
+      return subcategory;
+    case ColumnId::Status:
+      return StatusText();
+    case ColumnId::Balance:
+      return AmountText(balance);
+  }
+  return {};
+}
+
+std::string Transaction::RowText(std::span<const ColumnId> columns,
+                                 const Calendar& calendar) const {
+  std::string text;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i != 0) text += '\t';
+    text += ColumnText(columns[i], calendar);
+  }
+  return text;
+}
+
+}  // namespace kexa
