@@ -31,7 +31,8 @@ std::int64_t LeadingWholeNumber(std::string_view text) {
   for (char c : text) {
     if (c < '0' || c > '9') break;
     int digit = c - '0';
-    if (value > (kMax - digit) / 10) return negative ? std::numeric_limits<std::int64_t>::min() : kMax;
+    if (value > (kMax - digit) / 10)
+      return negative ? std::numeric_limits<std::int64_t>::min() : kMax;
     value = value * 10 + digit;
   }
   return negative ? -value : value;
@@ -57,7 +58,8 @@ double LeadingNumber(std::string_view text) {
   if (result.ec == std::errc::invalid_argument) return 0.0;
   if (result.ec == std::errc::result_out_of_range) {
     std::string_view number(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
-    bool tiny = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+    bool tiny =
+        number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
     value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
   }
   return negative ? -value : value;

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "cli/number_commands.h"
 #include "cli/date_command.h"
+#include "cli/number_commands.h"
 
 namespace kexa {
 

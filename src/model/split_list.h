@@ -7,7 +7,7 @@ namespace kexa {
 
 // One line of a split transaction; its amount has the sign of the transaction's.
 struct SplitItem {
-  std::string memo;         // at most 79 characters
+  std::string memo;  // at most 79 characters
   double amount = 0.0;
   std::string category;     // at most 31 characters
   std::string subcategory;  // at most 31 characters

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kexa {
+
+// The UTF-8 text of a file's bytes: a UTF-8 byte-order mark is dropped, and bytes that
+// are not valid UTF-8 are read as Windows-1252 (what Windows programs write) and converted.
+std::string DecodeFileText(std::string bytes);
+
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+}  // namespace kexa
