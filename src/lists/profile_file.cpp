@@ -67,7 +67,7 @@ std::optional<std::string> ProfileFile::Value(std::string_view section, std::str
   if (found == nullptr) return std::nullopt;
   auto value = found->values.find(FoldCase(TrimProfileBlanks(key)));
   if (value == found->values.end()) return std::nullopt;
-  return std::string(Utf8Prefix(value->second, maxCharacters));
+  return std::string(TrimProfileBlanks(Utf8Prefix(value->second, maxCharacters)));
 }
 
 void ProfileFile::ReplaceSection(std::string_view section,

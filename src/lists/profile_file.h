@@ -23,8 +23,8 @@ class ProfileFile {
   ProfileFile() = default;
   explicit ProfileFile(std::string_view text);
 
-  // The value of key in section, cut to at most maxCharacters characters; none when the
-  // section or the key is missing.
+  // The value of key in section, cut to at most maxCharacters characters (and the blanks
+  // the cut leaves at its end dropped); none when the section or the key is missing.
   std::optional<std::string> Value(std::string_view section, std::string_view key,
                                    std::size_t maxCharacters) const;
 

@@ -46,6 +46,7 @@ TEST(ProfileFileTest, CutsValuesAtWholeCharacters) {
   ProfileFile file("[S]\nk=Crème brûlée\n");
   EXPECT_EQ(file.Value("S", "k", 4), "Crèm");
   EXPECT_EQ(file.Value("S", "k", 11), "Crème brûlé");
+  EXPECT_EQ(file.Value("S", "k", 6), "Crème");
   EXPECT_EQ(file.Value("S", "k", 0), "");
 }
 
