@@ -4,6 +4,7 @@
 
 #include "cli/date_command.h"
 #include "cli/number_commands.h"
+#include "cli/settings_command.h"
 
 namespace kexa {
 
@@ -16,6 +17,8 @@ constexpr std::array kCommands{
                RunAmountCommand},
     CliCommand{"date", "date TEXT [--format F]          the date value of TEXT and the date again",
                RunDateCommand},
+    CliCommand{"settings", "settings                        every setting as Name=value, in order",
+               RunSettingsCommand},
 };
 
 int PrintHelp(CliContext& context) {

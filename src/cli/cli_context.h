@@ -5,15 +5,19 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings.h"
 #include "checks/calendar.h"
 
 namespace kexa {
 
-// What a kexa-cli command works with: its output streams and the user's calendar.
+// What a kexa-cli command works with: its output streams, the user's calendar and the
+// user's settings (the defaults when the stored ones could not be read).
 struct CliContext {
   std::ostream& out;
   std::ostream& err;
   const Calendar& calendar;
+  const Settings& settings;
+  bool storedSettingsRead;
 };
 
 // Reports a failure the way every command does: the text on standard error, status 1.
