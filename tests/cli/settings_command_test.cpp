@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +7,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/temp_folder.h"
 
 namespace kexa {
 namespace {
@@ -23,11 +24,7 @@ struct CliRun {
 // kexa-cli run with nothing of the environment but HOME and XDG_CONFIG_HOME.
 class SettingsCommandTest : public ::testing::Test {
  protected:
-  SettingsCommandTest()
-      : home(fs::temp_directory_path() / ("kexa-cli-home-" + std::to_string(::getpid()))) {
-    fs::create_directories(home / "config");
-  }
-  ~SettingsCommandTest() override { fs::remove_all(home); }
+  SettingsCommandTest() { fs::create_directories(home / "config"); }
 
   CliRun Run(const std::string& arguments) {
     std::string command = "env -i HOME='" + home.string() + "' XDG_CONFIG_HOME='" +
@@ -65,7 +62,8 @@ class SettingsCommandTest : public ::testing::Test {
     return lines;
   }
 
-  fs::path home;
+  TempFolder temp{"cli-home"};
+  const fs::path& home = temp.Path();
 };
 
 TEST_F(SettingsCommandTest, AFirstStartPrintsEveryDefaultInOrder) {

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+
+#include "support/temp_folder.h"
 
 namespace kexa {
 namespace {
@@ -13,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PosixFoldersTest, TellsFilesFromFoldersAndMakesPrivateFolders) {
-  fs::path root = fs::temp_directory_path() / ("kexa-folders-" + std::to_string(::getpid()));
-  fs::create_directories(root);
+  TempFolder temp("folders");
+  const fs::path& root = temp.Path();
   std::ofstream(root / "file.ini") << "[Items]\n";
   PosixFolders folders;
   EXPECT_EQ(folders.KindOf(root.string()), PathKind::Folder);
@@ -29,7 +30,6 @@ TEST(PosixFoldersTest, TellsFilesFromFoldersAndMakesPrivateFolders) {
   struct stat info {};
   ASSERT_EQ(::stat((root / "Norvane").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0077, 0u);
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/posix/program_folder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/posix/posix_folders.h"
+#include "support/temp_folder.h"
 
 namespace kexa {
 namespace {
@@ -14,13 +14,10 @@ namespace fs = std::filesystem;
 
 class ProgramFolderTest : public ::testing::Test {
  protected:
-  ProgramFolderTest()
-      : root(fs::temp_directory_path() / ("kexa-program-" + std::to_string(::getpid()))) {
-    fs::create_directories(root / "bin");
-  }
-  ~ProgramFolderTest() override { fs::remove_all(root); }
+  ProgramFolderTest() { fs::create_directories(root / "bin"); }
 
-  fs::path root;
+  TempFolder temp{"program"};
+  const fs::path& root = temp.Path();
   PosixFolders folders;
 };
 

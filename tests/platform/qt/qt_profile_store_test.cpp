@@ -1,12 +1,13 @@
 #include "platform/qt/qt_profile_store.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "support/temp_folder.h"
 
 namespace kexa {
 namespace {
@@ -18,21 +19,20 @@ namespace fs = std::filesystem;
 class QtProfileStoreTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = fs::temp_directory_path() / ("kexa-qt-settings-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    temp = new TempFolder("qt-settings");
+    ::setenv("XDG_CONFIG_HOME", temp->Path().c_str(), 1);
   }
-  static void TearDownTestSuite() { fs::remove_all(folder); }
-  void TearDown() override { fs::remove_all(folder / "Norvane"); }
+  static void TearDownTestSuite() { delete temp; }
+  void TearDown() override { fs::remove_all(temp->Path() / "Norvane"); }
 
   static std::string File() {
-    std::ifstream in(folder / "Norvane/Kexa.conf");
+    std::ifstream in(temp->Path() / "Norvane/Kexa.conf");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
 
-  static inline fs::path folder;
+  static inline TempFolder* temp = nullptr;
 };
 
 TEST_F(QtProfileStoreTest, WritesTheUsersFileAndReadsItBack) {
