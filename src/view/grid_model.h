@@ -23,8 +23,8 @@ inline constexpr int kDefaultVisibleRows = 20;
 // While there is a data row the cursor and the selection end stay on data rows. Changing
 // Row or Col raises LeaveCell and EnterCell when the cell changes, whoever changes it, and
 // resets RowSel and ColSel to the cursor; changes of the rows themselves (Rows, AddItem,
-// RemoveItem) keep the cursor's row number where it exists and raise no events.
-// Setters refuse numbers out of range and return false.
+// RemoveItem, Cols) keep the cursor's row number where it exists and raise no events.
+// Setters refuse numbers out of range and return false; TopRow and LeftCol are clamped.
 class GridModel {
  public:
   explicit GridModel(int fixedRows = 1);
@@ -65,8 +65,10 @@ class GridModel {
   bool Redraw() const { return redraw_; }
   void SetRedraw(bool on);
 
+  // -1 outside the rows.
   std::int32_t RowData(int row) const;
   bool SetRowData(int row, std::int32_t data);
+  // Empty outside the grid. The text stays valid until the grid changes.
   std::string_view TextMatrix(int row, int col) const;
   bool SetTextMatrix(int row, int col, std::string_view text);
   // Columns separated by "|", each an optional "<" (left), "^" (centre) or ">" (right)
