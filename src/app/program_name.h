@@ -5,5 +5,6 @@
 namespace kexa {
 
 inline constexpr std::string_view kProgramName = "Kexa";
+inline constexpr std::string_view kCompanyName = "Norvane";
 
 }  // namespace kexa

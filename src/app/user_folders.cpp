@@ -1,17 +1,17 @@
 #include "app/user_folders.h"
 
-#include "app/product_names.h"
+#include "app/program_name.h"
 #include "app/xdg_folders.h"
 
 namespace kexa {
 
 UserFolders::UserFolders(Folders& folders, FileSystem& files, const Environment& environment,
-                         std::string programFolder, ShowMessage showMessage)
+                         std::string programFolder, Ui& ui)
     : folders_(folders),
       files_(files),
       environment_(environment),
       programFolder_(std::move(programFolder)),
-      showMessage_(std::move(showMessage)) {}
+      ui_(ui) {}
 
 std::string UserFolders::UserDataFolder() {
   if (dataFolder_) return *dataFolder_;
@@ -22,12 +22,12 @@ std::string UserFolders::UserDataFolder() {
   }
   path += "/" + std::string(kCompanyName);
   if (!IsOrBecomesFolder(path)) {
-    showMessage_("Unable to create folder '" + path + "'.");
+    ui_.ShowMessage("Unable to create folder '" + path + "'.");
     return {};
   }
-  path += "/" + std::string(kProductName);
+  path += "/" + std::string(kProgramName);
   if (!IsOrBecomesFolder(path)) {
-    showMessage_("Unable to create the '" + std::string(kProductName) + "' folder.");
+    ui_.ShowMessage("Unable to create the '" + std::string(kProgramName) + "' folder.");
     return {};
   }
   dataFolder_ = path;
@@ -37,9 +37,9 @@ std::string UserFolders::UserDataFolder() {
 std::string UserFolders::UserDocumentsFolder() {
   std::string path = SpecialFolder(SpecialFolderKind::Documents);
   if (path.empty()) return path;
-  path += "/" + std::string(kProductName);
+  path += "/" + std::string(kProgramName);
   if (!IsOrBecomesFolder(path)) {
-    showMessage_("Error creating " + std::string(kProductName) + " user folder.");
+    ui_.ShowMessage("Error creating " + std::string(kProgramName) + " user folder.");
     return {};
   }
   return path;

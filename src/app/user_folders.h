@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/environment.h"
-#include "app/show_message.h"
+#include "app/ui.h"
 #include "model/file_system.h"
 #include "model/folders.h"
 
@@ -19,7 +19,7 @@ enum class SpecialFolderKind { ApplicationData, Documents };
 class UserFolders {
  public:
   UserFolders(Folders& folders, FileSystem& files, const Environment& environment,
-              std::string programFolder, ShowMessage showMessage);
+              std::string programFolder, Ui& ui);
 
   // ~/.local/share/Norvane/Kexa (after $XDG_DATA_HOME), made when missing and
   // remembered once found; the program folder when there is no data folder at all.
@@ -40,7 +40,7 @@ class UserFolders {
   FileSystem& files_;
   const Environment& environment_;
   std::string programFolder_;
-  ShowMessage showMessage_;
+  Ui& ui_;
   std::optional<std::string> dataFolder_;
 };
 

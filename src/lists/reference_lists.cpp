@@ -24,11 +24,8 @@ std::optional<ItemList> ReadItemFile(const ProfileFile& file) {
 }  // namespace
 
 ReferenceLists::ReferenceLists(FileSystem& files, Folders& folders, UserFolders& userFolders,
-                               ShowMessage showMessage)
-    : files_(files),
-      folders_(folders),
-      userFolders_(userFolders),
-      showMessage_(std::move(showMessage)) {}
+                               Ui& ui)
+    : files_(files), folders_(folders), userFolders_(userFolders), ui_(ui) {}
 
 bool ReferenceLists::LoadCategories() {
   auto path = ListPath(kCategoryFile);
@@ -115,7 +112,7 @@ bool ReferenceLists::Load(const std::optional<std::string>& path, List& list, bo
       loaded = true;
     }
   } catch (const std::bad_alloc&) {
-    showMessage_(kOutOfMemory);
+    ui_.ShowMessage(kOutOfMemory);
   }
   return loaded;
 }
@@ -137,7 +134,7 @@ bool ReferenceLists::RunAll(std::initializer_list<StepWithMessage> steps) {
   bool allSucceeded = true;
   for (const StepWithMessage& step : steps) {
     if ((this->*step.step)()) continue;
-    showMessage_(step.failure);
+    ui_.ShowMessage(step.failure);
     allSucceeded = false;
   }
   return allSucceeded;

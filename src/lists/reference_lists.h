@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/show_message.h"
+#include "app/ui.h"
 #include "app/user_folders.h"
 #include "lists/category_list.h"
 #include "lists/item_list.h"
@@ -21,8 +21,7 @@ namespace kexa {
 // whole, never rewritten in place.
 class ReferenceLists {
  public:
-  ReferenceLists(FileSystem& files, Folders& folders, UserFolders& userFolders,
-                 ShowMessage showMessage);
+  ReferenceLists(FileSystem& files, Folders& folders, UserFolders& userFolders, Ui& ui);
 
   CategoryList& Categories() { return categories_; }
   PayNameList& PayNames() { return payNames_; }
@@ -63,7 +62,7 @@ class ReferenceLists {
   FileSystem& files_;
   Folders& folders_;
   UserFolders& userFolders_;
-  ShowMessage showMessage_;
+  Ui& ui_;
   CategoryList categories_;
   PayNameList payNames_;
   ItemList items_;

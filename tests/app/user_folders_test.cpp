@@ -8,6 +8,7 @@
 
 #include "support/map_environment.h"
 #include "support/memory_files.h"
+#include "support/scripted_ui.h"
 
 namespace kexa {
 namespace {
@@ -24,15 +25,15 @@ class UserFoldersTest : public ::testing::Test {
 
   MemoryFiles disk;
   MapEnvironment environment;
-  std::vector<std::string> messages;
-  UserFolders folders{disk, disk, environment, "/usr/share/kexa",
-                      [this](const std::string& text) { messages.push_back(text); }};
+  Transcript messages;
+  ScriptedUi ui{messages};
+  UserFolders folders{disk, disk, environment, "/usr/share/kexa", ui};
 };
 
 TEST_F(UserFoldersTest, MakesTheDataFolderWithItsParentsOnce) {
   EXPECT_EQ(folders.UserDataFolder(), "/home/ann/.local/share/Norvane/Kexa");
   EXPECT_EQ(disk.folders.count("/home/ann/.local/share/Norvane/Kexa"), 1u);
-  EXPECT_THAT(messages, IsEmpty());
+  EXPECT_THAT(messages.lines, IsEmpty());
 }
 
 TEST_F(UserFoldersTest, WithTheCompanyFolderThereOnlyTheProductFolderIsMadeAndThenRemembered) {
@@ -51,12 +52,12 @@ TEST_F(UserFoldersTest, AFolderThatCannotBeMadeIsReportedAndTriedAgainNextTime) 
   disk.refused.insert("/home/ann/.local/share/Norvane");
   EXPECT_EQ(folders.UserDataFolder(), "");
   EXPECT_EQ(folders.UserDataFolder(), "");
-  std::string message = "Unable to create folder '/home/ann/.local/share/Norvane'.";
-  EXPECT_THAT(messages, ElementsAre(message, message));
+  std::string message = "message: Unable to create folder '/home/ann/.local/share/Norvane'.";
+  EXPECT_THAT(messages.lines, ElementsAre(message, message));
 
   disk.refused = {"/home/ann/.local/share/Norvane/Kexa"};
   EXPECT_EQ(folders.UserDataFolder(), "");
-  EXPECT_EQ(messages.back(), "Unable to create the 'Kexa' folder.");
+  EXPECT_EQ(messages.lines.back(), "message: Unable to create the 'Kexa' folder.");
 
   disk.refused.clear();
   EXPECT_EQ(folders.UserDataFolder(), "/home/ann/.local/share/Norvane/Kexa");
@@ -72,7 +73,7 @@ TEST_F(UserFoldersTest, WithoutAnyDataHomeTheProgramFolderIsUsed) {
   EXPECT_EQ(folders.UserDataFolder(), "/usr/share/kexa");
   environment.variables["HOME"] = "/home/ann";
   EXPECT_EQ(folders.UserDataFolder(), "/usr/share/kexa");  // remembered
-  EXPECT_THAT(messages, IsEmpty());
+  EXPECT_THAT(messages.lines, IsEmpty());
 }
 
 TEST_F(UserFoldersTest, TheDocumentsFolderComesFromUserDirsAndIsMadeAtEveryCall) {
@@ -85,14 +86,14 @@ TEST_F(UserFoldersTest, TheDocumentsFolderComesFromUserDirsAndIsMadeAtEveryCall)
   disk.folders.erase("/home/ann/Dokumente/Kexa");
   disk.refused.insert("/home/ann/Dokumente/Kexa");
   EXPECT_EQ(folders.UserDocumentsFolder(), "");
-  EXPECT_THAT(messages, ElementsAre("Error creating Kexa user folder."));
+  EXPECT_THAT(messages.lines, ElementsAre("message: Error creating Kexa user folder."));
 }
 
 TEST_F(UserFoldersTest, AMissingDocumentsFolderThatCannotBeMadeGivesTheEmptyText) {
   disk.refused.insert("/home/ann/Documents");
   EXPECT_EQ(folders.UserDocumentsFolder(), "");
   EXPECT_EQ(folders.SpecialFolder(SpecialFolderKind::Documents), "");
-  EXPECT_THAT(messages, IsEmpty());
+  EXPECT_THAT(messages.lines, IsEmpty());
 }
 
 TEST(FolderOfPathTest, CutsAtTheLastSeparatorOfEitherKind) {

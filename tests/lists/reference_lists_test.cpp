@@ -8,6 +8,7 @@
 
 #include "support/map_environment.h"
 #include "support/memory_files.h"
+#include "support/scripted_ui.h"
 
 namespace kexa {
 namespace {
@@ -34,17 +35,17 @@ class ReferenceListsTest : public ::testing::Test {
 
   MemoryFiles disk;
   MapEnvironment environment;
-  std::vector<std::string> messages;
-  ShowMessage show = [this](const std::string& text) { messages.push_back(text); };
-  UserFolders folders{disk, disk, environment, kProgramFolder, show};
-  ReferenceLists lists{disk, disk, folders, show};
+  Transcript messages;
+  ScriptedUi ui{messages};
+  UserFolders folders{disk, disk, environment, kProgramFolder, ui};
+  ReferenceLists lists{disk, disk, folders, ui};
 };
 
 TEST_F(ReferenceListsTest, TheFirstStartCopiesTheDefaultCategories) {
   std::string defaults = "[Categories]\r\n1=Food\r\n\r\n[Food]\r\n1=Groceries\r\n\r\n";
   disk.AddFile(std::string(kProgramFolder) + "/category.ini", defaults);
   EXPECT_TRUE(lists.LoadReferenceLists());
-  EXPECT_THAT(messages, IsEmpty());
+  EXPECT_THAT(messages.lines, IsEmpty());
   EXPECT_EQ(UserFile("category.ini"), defaults);
   EXPECT_EQ(lists.Categories().CategoryName(0), "Food");
   EXPECT_THAT(lists.Categories().Subcategories(0), ElementsAre("Groceries"));
@@ -66,7 +67,7 @@ TEST_F(ReferenceListsTest, WithoutAnyFileTheListsAreEmptyAndSaveTheirEmptySectio
   EXPECT_EQ(UserFile("category.ini"), "[Categories]\r\n\r\n");
   EXPECT_EQ(UserFile("paynames.ini"), "[Names]\r\n\r\n");
   EXPECT_EQ(UserFile("items.ini"), "[Items]\r\n\r\n");
-  EXPECT_THAT(messages, IsEmpty());
+  EXPECT_THAT(messages.lines, IsEmpty());
 }
 
 TEST_F(ReferenceListsTest, EachListGoesThroughItsFileAndBack) {
@@ -77,7 +78,7 @@ TEST_F(ReferenceListsTest, EachListGoesThroughItsFileAndBack) {
   lists.Items().StoreItem("ATM");
   ASSERT_TRUE(lists.SaveReferenceLists());
 
-  ReferenceLists again(disk, disk, folders, show);
+  ReferenceLists again(disk, disk, folders, ui);
   ASSERT_TRUE(again.LoadReferenceLists());
   EXPECT_THAT(again.Categories().Subcategories(0), ElementsAre("Groceries"));
   const PayName& power = again.PayNames().PayNameAt(0);
@@ -112,7 +113,7 @@ TEST_P(UnreadableListTest, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
   disk.unreadable.insert(kData + "/" + GetParam().file);
 
   EXPECT_FALSE(lists.LoadReferenceLists());
-  EXPECT_THAT(messages, ElementsAre(GetParam().message));
+  EXPECT_THAT(messages.lines, ElementsAre("message: " + std::string(GetParam().message)));
   lists.Categories().AddCategory("New");
   lists.PayNames().StorePayName({1.0, "New", "", ""}, true);
   lists.Items().StoreItem("New");
@@ -138,7 +139,8 @@ TEST_F(ReferenceListsTest, TwoFailedLoadsShowTwoMessagesAndTheThirdListLoads) {
   AddUserFile("paynames.ini", "[Names]\r\n1=Acme\r\n[Acme]\r\nAmount=-1\r\n");
   disk.unreadable = {kData + "/category.ini", kData + "/items.ini"};
   EXPECT_FALSE(lists.LoadReferenceLists());
-  EXPECT_THAT(messages, ElementsAre("Error loading categories.", "Error loading items."));
+  EXPECT_THAT(messages.lines,
+              ElementsAre("message: Error loading categories.", "message: Error loading items."));
   EXPECT_EQ(lists.PayNames().PayNameAt(0).name, "Acme");
 }
 
@@ -146,14 +148,16 @@ TEST_F(ReferenceListsTest, FailedWritesAreReportedOneByOne) {
   ASSERT_TRUE(lists.LoadReferenceLists());
   disk.refused = {kData + "/category.ini", kData + "/paynames.ini", kData + "/items.ini"};
   EXPECT_FALSE(lists.SaveReferenceLists());
-  EXPECT_THAT(messages, ElementsAre("Error writing categories.", "Error writing pay names.",
-                                    "Error writing items."));
+  EXPECT_THAT(messages.lines,
+              ElementsAre("message: Error writing categories.", "message: Error writing pay names.",
+                          "message: Error writing items."));
 }
 
 TEST_F(ReferenceListsTest, WithoutADataFolderNothingIsReadOrWritten) {
   disk.refused.insert("/home/ann/.local/share/Norvane");
   EXPECT_FALSE(lists.LoadCategories());
-  EXPECT_THAT(messages, ElementsAre("Unable to create folder '/home/ann/.local/share/Norvane'."));
+  EXPECT_THAT(messages.lines,
+              ElementsAre("message: Unable to create folder '/home/ann/.local/share/Norvane'."));
   EXPECT_TRUE(lists.SaveCategories());
   EXPECT_EQ(disk.files.size(), 0u);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "app/product_names.h"
+#include "app/program_name.h"
 
 namespace kexa {
 
@@ -21,7 +21,7 @@ QString Path(std::string_view section, std::string_view key) {
 }  // namespace
 
 QtProfileStore::QtProfileStore()
-    : settings_(std::make_unique<QSettings>(Text(kCompanyName), Text(kProductName))) {}
+    : settings_(std::make_unique<QSettings>(Text(kCompanyName), Text(kProgramName))) {}
 
 QtProfileStore::~QtProfileStore() = default;
 
