@@ -21,9 +21,12 @@ void CheckRoundTrip(const kexa::ProfileFile& file, Read read, Write write) {
   if (!again || write(*again) != text) __builtin_trap();
 }
 
-bool HasPayNameCalledNames(const kexa::ProfileFile& file) {
-  for (const std::string& name : kexa::NumberedValues(file, "Names", kexa::kPayNameLimit)) {
-    if (kexa::EqualIgnoringCase(name, "Names")) return true;  // its section is the list's
+// A list entry named like the list's own section reads that section as its own, so its
+// file cannot hold it: such input is left out of the round trip.
+bool ListsItsOwnSection(const kexa::ProfileFile& file, std::string_view section,
+                        std::size_t limit) {
+  for (const std::string& name : kexa::NumberedValues(file, section, limit)) {
+    if (kexa::EqualIgnoringCase(name, section)) return true;
   }
   return false;
 }
@@ -32,8 +35,10 @@ bool HasPayNameCalledNames(const kexa::ProfileFile& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kexa::ProfileFile file(std::string_view(reinterpret_cast<const char*>(data), size));
-  CheckRoundTrip(file, kexa::ReadCategoryFile, kexa::CategoryFileText);
-  if (!HasPayNameCalledNames(file)) {
+  if (!ListsItsOwnSection(file, "Categories", kexa::kCategoryNameLimit)) {
+    CheckRoundTrip(file, kexa::ReadCategoryFile, kexa::CategoryFileText);
+  }
+  if (!ListsItsOwnSection(file, "Names", kexa::kPayNameLimit)) {
     CheckRoundTrip(file, kexa::ReadPayNameFile, kexa::PayNameFileText);
   }
   return 0;

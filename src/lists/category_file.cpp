@@ -7,14 +7,13 @@ namespace kexa {
 namespace {
 
 constexpr std::string_view kCategoriesSection = "Categories";
-constexpr std::size_t kNameLimit = 31;
 constexpr std::size_t kSubcategoryLimit = 32;
 
 }  // namespace
 
 std::optional<CategoryList> ReadCategoryFile(const ProfileFile& file) {
   CategoryList list;
-  for (const std::string& name : NumberedValues(file, kCategoriesSection, kNameLimit)) {
+  for (const std::string& name : NumberedValues(file, kCategoriesSection, kCategoryNameLimit)) {
     int index = list.AddCategory(name);
     if (index < 0) return std::nullopt;
     std::vector<std::string>& subcategories = list.Subcategories(index);

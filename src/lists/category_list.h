@@ -6,6 +6,8 @@
 
 namespace kexa {
 
+inline constexpr std::size_t kCategoryNameLimit = 31;  // as read from the file
+
 struct CategoryEntry {
   std::string name;
   std::vector<std::string> subcategories;  // in file order, then in order of addition
