@@ -42,7 +42,9 @@ std::vector<VoiceInfo> ListVoices() {
 }  // namespace
 
 std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::Create() {
-  const int sampleRate =
+  // espeak-ng cannot start again after espeak_Terminate (it hangs): start it once and let
+  // it end with the process.
+  static const int sampleRate =
       espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMilliseconds, nullptr, kDontExit);
   if (sampleRate <= 0) {
     return nullptr;
@@ -55,8 +57,6 @@ EspeakSynthesizer::EspeakSynthesizer(int sampleRate)
   espeak_SetSynthCallback(OnSamples);
 }
 
-EspeakSynthesizer::~EspeakSynthesizer() { espeak_Terminate(); }
-
 bool EspeakSynthesizer::Apply(const VoiceSettings& settings) {
   const VoiceSettings clamped = settings.Clamped();
   const bool known = espeak_SetVoiceByName(clamped.voice.c_str()) == EE_OK;
@@ -68,9 +68,8 @@ bool EspeakSynthesizer::Apply(const VoiceSettings& settings) {
 
 bool EspeakSynthesizer::Synthesize(const std::string& text, const SampleSink& sink) {
   SynthesisContext context{&sink};
-  const espeak_ERROR result =
-      espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                   espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &context);
+  const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                           espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &context);
   return result == EE_OK && !context.stopped;
 }
 

@@ -17,8 +17,8 @@ struct VoiceInfo {
 };
 
 // espeak-ng in its synchronous mode: text in, 16-bit mono samples out, no audio device.
-// espeak-ng is one per process: make one synthesizer at a time and call it from one
-// thread at a time.
+// espeak-ng is one per process, started with the first synthesizer: keep one synthesizer
+// at a time and call it from one thread at a time.
 class EspeakSynthesizer {
  public:
   // Receives the samples as they are made; false stops the synthesis.
@@ -26,7 +26,6 @@ class EspeakSynthesizer {
 
   // Null when espeak-ng or its data cannot be found.
   static std::unique_ptr<EspeakSynthesizer> Create();
-  ~EspeakSynthesizer();
   EspeakSynthesizer(const EspeakSynthesizer&) = delete;
   EspeakSynthesizer& operator=(const EspeakSynthesizer&) = delete;
 
