@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <utility>
 
 #include "sona/sona_api.h"
@@ -21,16 +22,18 @@ bool IsMenu(const QObject* object) {
 }
 
 // What changed between two texts of an edit field: the text typed, else the text deleted.
-QString EditedText(const QString& before, const QString& after) {
-  qsizetype prefix = 0;
+// The text after the cursor is what the change left alone.
+QString EditedText(const QString& before, const QString& after, qsizetype cursor) {
   const qsizetype shorter = std::min(before.size(), after.size());
-  while (prefix < shorter && before[prefix] == after[prefix]) {
-    ++prefix;
-  }
+  const qsizetype keptAtEnd = std::min(shorter, after.size() - cursor);
   qsizetype suffix = 0;
-  while (suffix < shorter - prefix &&
+  while (suffix < keptAtEnd &&
          before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
     ++suffix;
+  }
+  qsizetype prefix = 0;
+  while (prefix < shorter - suffix && before[prefix] == after[prefix]) {
+    ++prefix;
   }
   const QString typed = after.mid(prefix, after.size() - prefix - suffix);
   const QString changed =
@@ -38,9 +41,22 @@ QString EditedText(const QString& before, const QString& after) {
   return changed == " " ? QStringLiteral("space") : changed;
 }
 
+// The edit field inside a control: the control itself, or the edit of a combo or spin box.
+QLineEdit* EditOf(QWidget* widget) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    return edit;
+  }
+  return widget->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A window that takes no focus at once is announced alone after this long.
+constexpr int kWindowAloneMilliseconds = 100;
+
 }  // namespace
 
 SelfVoicingHook::SelfVoicingHook(SpeakFunction speak) : speak_(std::move(speak)) {
+  windowAlone_.setSingleShot(true);
+  connect(&windowAlone_, &QTimer::timeout, this, &SelfVoicingHook::SayWindowAlone);
   qApp->installEventFilter(this);
   for (QWidget* widget : QApplication::allWidgets()) {
     WatchMenu(widget);
@@ -64,7 +80,7 @@ bool SelfVoicingHook::eventFilter(QObject* watched, QEvent* event) {
       OnFocusIn(widget);
       break;
     case QEvent::WindowActivate:
-      if (widget->isWindow() && widget != window_ && qobject_cast<QDialog*>(widget) != nullptr) {
+      if (widget->isWindow() && widget != window_) {
         AnnounceWindow(widget);
       }
       break;
@@ -101,18 +117,32 @@ void SelfVoicingHook::OnFocusIn(QWidget* widget) {
     AnnounceWindow(target->window());
   }
   window_ = target->window();
+  if (target->isWindow()) {
+    return;
+  }
+  if (!silent && !windowText_.isEmpty()) {
+    Say(std::exchange(windowText_, {}));
+  }
   focus_ = silent ? nullptr : target;
-  WatchEdit(silent ? nullptr : qobject_cast<QLineEdit*>(widget));
+  WatchEdit(silent ? nullptr : EditOf(target));
   if (!silent) {
     Say(DescribeWidget(target));
     value_ = DescribeValue(target);
   }
 }
 
+// A dialog's title is said with the control that takes the focus, else alone after a while.
 void SelfVoicingHook::AnnounceWindow(QWidget* window) {
   window_ = window;
-  if (qobject_cast<QDialog*>(window) != nullptr) {
-    Say(DescribeWindow(window));
+  windowText_ = qobject_cast<QDialog*>(window) != nullptr ? DescribeWindow(window) : QString();
+  if (!windowText_.isEmpty()) {
+    windowAlone_.start(kWindowAloneMilliseconds);
+  }
+}
+
+void SelfVoicingHook::SayWindowAlone() {
+  if (!windowText_.isEmpty()) {
+    Say(std::exchange(windowText_, {}));
   }
 }
 
@@ -135,10 +165,8 @@ void SelfVoicingHook::WatchEdit(QLineEdit* edit) {
     return;
   }
   editText_ = edit->text();
-  // textChanged comes first, then textEdited when the user made the change.
-  editChanged_ = connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-    editTextBefore_ = std::exchange(editText_, text);
-  });
+  // A change by the user brings textEdited as well as textChanged, in either order.
+  editChanged_ = connect(edit, &QLineEdit::textChanged, this, &SelfVoicingHook::KeepEditText);
   editEdited_ = connect(edit, &QLineEdit::textEdited, this, &SelfVoicingHook::OnTextEdited);
 }
 
@@ -148,9 +176,16 @@ void SelfVoicingHook::OnMenuHovered(QAction* action) {
   }
 }
 
+void SelfVoicingHook::KeepEditText(const QString& text) {
+  if (text != editText_) {
+    editTextBefore_ = std::exchange(editText_, text);
+  }
+}
+
 void SelfVoicingHook::OnTextEdited(const QString& text) {
+  KeepEditText(text);
   if (edit_ != nullptr && edit_->echoMode() == QLineEdit::Normal) {
-    Say(EditedText(editTextBefore_, text));
+    Say(EditedText(editTextBefore_, text, edit_->cursorPosition()));
   }
   if (focus_ != nullptr) {
     value_ = DescribeValue(focus_);

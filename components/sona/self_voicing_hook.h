@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 
 class QAction;
@@ -35,9 +36,11 @@ class SelfVoicingHook : public QObject {
   static bool SpeaksForItself(const QWidget* widget);
   void OnFocusIn(QWidget* widget);
   void AnnounceWindow(QWidget* window);
+  void SayWindowAlone();
   void WatchMenu(QWidget* menu);
   void WatchEdit(QLineEdit* edit);
   void OnMenuHovered(QAction* action);
+  void KeepEditText(const QString& text);
   void OnTextEdited(const QString& text);
   void SayChangedValue();
   void Say(const QString& text);
@@ -46,7 +49,9 @@ class SelfVoicingHook : public QObject {
   SpeakFunction speak_;
   QStringList collected_;
   QPointer<QWidget> window_;  // the window whose title was said last
-  QPointer<QWidget> focus_;   // the control said last, and its value then
+  QString windowText_;        // its title, until said with the control that takes the focus
+  QTimer windowAlone_;
+  QPointer<QWidget> focus_;  // the control said last, and its value then
   QString value_;
   QPointer<QLineEdit> edit_;  // the edit field with the focus, its text and the one before
   QString editText_;

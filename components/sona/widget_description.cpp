@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QWidget>
@@ -61,12 +62,6 @@ QString Joined(const QStringList& parts) {
   return spoken.join(' ');
 }
 
-QString CurrentItemText(const QAbstractItemView& view) {
-  const QModelIndex current = view.currentIndex();
-  const QVariant accessible = current.data(Qt::AccessibleTextRole);
-  return accessible.isValid() ? accessible.toString() : current.data(Qt::DisplayRole).toString();
-}
-
 // "&Save\tCtrl+S" -> "Save Ctrl+S"; "&&" stays one "&".
 QString WithoutMnemonic(QString text) {
   text.replace("&&", QChar(0xE000));
@@ -74,6 +69,22 @@ QString WithoutMnemonic(QString text) {
   text.replace(QChar(0xE000), '&');
   text.replace('\t', ' ');
   return text;
+}
+
+// The text of the label whose buddy the widget is: Qt names only some widgets after it.
+QString BuddyText(const QWidget* widget) {
+  for (const QLabel* label : widget->window()->findChildren<QLabel*>()) {
+    if (label->buddy() == widget) {
+      return WithoutMnemonic(label->text());
+    }
+  }
+  return {};
+}
+
+QString CurrentItemText(const QAbstractItemView& view) {
+  const QModelIndex current = view.currentIndex();
+  const QVariant accessible = current.data(Qt::AccessibleTextRole);
+  return accessible.isValid() ? accessible.toString() : current.data(Qt::DisplayRole).toString();
 }
 
 QString StateOrValue(QWidget* widget, QAccessibleInterface& accessible) {
@@ -114,8 +125,9 @@ QString DescribeWidget(QWidget* widget) {
   if (accessible == nullptr) {
     return {};
   }
-  return Joined(
-      {accessible->text(QAccessible::Name), RoleName(accessible->role()), DescribeValue(widget)});
+  const QString buddy = BuddyText(widget);
+  return Joined({buddy.isEmpty() ? accessible->text(QAccessible::Name) : buddy,
+                 RoleName(accessible->role()), DescribeValue(widget)});
 }
 
 QString DescribeWindow(QWidget* window) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "support/qt_printers.h"
+
+namespace kexa {
+
+// The test program's one QApplication, on the offscreen platform; made on first use.
+inline QApplication& TestApplication() {
+  static int argc = 1;
+  static char name[] = "kexa-test";
+  static char* argv[] = {name, nullptr};
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static QApplication application(argc, argv);
+  return application;
+}
+
+}  // namespace kexa
