@@ -7,14 +7,15 @@
 
 namespace kexa {
 
-// The test program's one QApplication, on the offscreen platform; made on first use.
+// The test program's one QApplication, on the offscreen platform; made on first use and
+// never destroyed (at exit Qt's own statics may already be gone).
 inline QApplication& TestApplication() {
   static int argc = 1;
   static char name[] = "kexa-test";
   static char* argv[] = {name, nullptr};
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static QApplication application(argc, argv);
-  return application;
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
 }
 
 }  // namespace kexa
