@@ -6,7 +6,7 @@ namespace kexa {
 
 namespace {
 
-// Samples per callback, in milliseconds: how soon a stop takes effect.
+// Samples per callback, in milliseconds (espeak-ng makes about 50 ms at least).
 constexpr int kBufferMilliseconds = 10;
 // espeakINITIALIZE_DONT_EXIT: report missing data instead of ending the process.
 constexpr int kDontExit = 0x8000;

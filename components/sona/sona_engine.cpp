@@ -1,8 +1,18 @@
 #include "sona/sona_engine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace kexa {
+
+namespace {
+
+constexpr int kPieceMilliseconds = 5;
+// How far the samples written may run ahead of the time they are heard.
+constexpr int kAheadMilliseconds = 30;
+
+}  // namespace
 
 SonaEngine::SonaEngine(std::unique_ptr<EspeakSynthesizer> synthesizer,
                        std::unique_ptr<AudioOutput> output, const VoiceSettings& settings)
@@ -107,14 +117,34 @@ std::optional<SonaEngine::Work> SonaEngine::TakeWork() {
   return std::exchange(pending_, Work{});
 }
 
+// The samples go out in pieces of a few milliseconds and at most a stream buffer ahead of
+// real time, so that the worker seldom waits inside the output, where a new text cannot
+// reach it; waiting here ends as soon as a new text comes.
 void SonaEngine::Render(const std::string& text, std::uint64_t generation) {
+  const int rate = synthesizer_->SampleRate();
+  const auto piece = static_cast<std::size_t>(rate * kPieceMilliseconds / 1000);
+  const auto start = std::chrono::steady_clock::now();
+  std::size_t written = 0;
   synthesizer_->Synthesize(text, [&](std::span<const std::int16_t> samples) {
-    if (generation_ != generation) {
-      return false;
+    for (std::size_t at = 0; at < samples.size(); at += piece) {
+      const auto due = start + std::chrono::microseconds(written * 1'000'000 / rate) -
+                       std::chrono::milliseconds(kAheadMilliseconds);
+      if (!WaitUntil(due, generation)) {
+        return false;
+      }
+      const auto part = samples.subspan(at, std::min(piece, samples.size() - at));
+      output_->Write(part);
+      written += part.size();
     }
-    output_->Write(samples);
     return generation_ == generation;
   });
+}
+
+// False when a new text came first.
+bool SonaEngine::WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation) {
+  std::unique_lock lock(mutex_);
+  changed_.wait_until(lock, due, [&] { return generation_ != generation; });
+  return generation_ == generation;
 }
 
 }  // namespace kexa

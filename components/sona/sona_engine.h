@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,7 @@ class SonaEngine {
   bool HasWork() const;
   std::optional<Work> TakeWork();
   void Render(const std::string& text, std::uint64_t generation);
+  bool WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation);
 
   std::unique_ptr<EspeakSynthesizer> synthesizer_;
   std::unique_ptr<AudioOutput> output_;
