@@ -6,6 +6,17 @@
 
 namespace kexa {
 
+namespace {
+
+// The number under `key`, or `otherwise` when it is missing or not a number.
+int Number(const QSettings& file, const QString& key, int otherwise) {
+  bool ok = false;
+  const int number = file.value(key).toInt(&ok);
+  return ok ? number : otherwise;
+}
+
+}  // namespace
+
 QString VoiceSettingsStore::DefaultPath() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
          "/Norvane/sona.conf";
@@ -19,9 +30,9 @@ VoiceSettings VoiceSettingsStore::Load() const {
   VoiceSettings settings;
   settings.voice =
       file.value("Voice/Name", QString::fromStdString(defaults.voice)).toString().toStdString();
-  settings.rate = file.value("Voice/Rate", defaults.rate).toInt();
-  settings.pitch = file.value("Voice/Pitch", defaults.pitch).toInt();
-  settings.volume = file.value("Voice/Volume", defaults.volume).toInt();
+  settings.rate = Number(file, "Voice/Rate", defaults.rate);
+  settings.pitch = Number(file, "Voice/Pitch", defaults.pitch);
+  settings.volume = Number(file, "Voice/Volume", defaults.volume);
   return settings.Clamped();
 }
 
