@@ -6,14 +6,17 @@
 #include <string_view>
 
 #include "checks/calendar.h"
+#include "model/file_system.h"
 
 namespace kexa {
 
-// What a kexa-cli command works with: its output streams and the user's calendar.
+// What a kexa-cli command works with: its output streams, the user's calendar and the
+// files.
 struct CliContext {
   std::ostream& out;
   std::ostream& err;
   const Calendar& calendar;
+  FileSystem& files;
 };
 
 // Reports a failure the way every command does: the text on standard error, status 1.
