@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 
 #include "checks/c_numbers.h"
@@ -9,6 +10,7 @@
 #include "checks/split_fields.h"
 #include "model/account_version.h"
 #include "model/file_messages.h"
+#include "model/record_text.h"
 #include "model/recurrence.h"
 
 namespace kexa {
@@ -21,39 +23,41 @@ std::int16_t Clamp16(int value, std::int16_t low, std::int16_t high) {
   return std::clamp(Cut16(value), low, high);
 }
 
-// One Z line: its key, how its number is read into a transaction, and the number written.
+// One Z line: how it starts, how its number is read into a transaction, and the number
+// written.
 struct ZField {
-  std::string_view key;
+  std::string_view start;  // "Z", the key, a blank
   void (*read)(Transaction& transaction, int value);
   std::int64_t (*write)(const Transaction& transaction);
+
+  std::string_view Key() const { return start.substr(1, start.size() - 2); }
 };
 
 // ZBT first, then the recurrence in the order it is written.
 constexpr std::array<ZField, 8> kZFields{{
-    {"BT", [](Transaction& t, int v) { t.bank = v != 0 ? 1 : 0; },
+    {"ZBT ", [](Transaction& t, int v) { t.bank = v != 0 ? 1 : 0; },
      [](const Transaction& t) -> std::int64_t { return t.bank; }},
-    {"RecurType", [](Transaction& t, int v) { t.SetRecurType(std::clamp(v, 0, 9)); },
+    {"ZRecurType ", [](Transaction& t, int v) { t.SetRecurType(std::clamp(v, 0, 9)); },
      [](const Transaction& t) -> std::int64_t { return t.recurType; }},
-    {"PrePost", [](Transaction& t, int v) { t.prePost = Clamp16(v, 0, 90); },
+    {"ZPrePost ", [](Transaction& t, int v) { t.prePost = Clamp16(v, 0, 90); },
      [](const Transaction& t) -> std::int64_t { return t.prePost; }},
-    {"PrefDay", [](Transaction& t, int v) { t.prefDay = Clamp16(v, 1, 31); },
+    {"ZPrefDay ", [](Transaction& t, int v) { t.prefDay = Clamp16(v, 1, 31); },
      [](const Transaction& t) -> std::int64_t { return t.prefDay; }},
-    {"PrefDay2", [](Transaction& t, int v) { t.prefDay2 = Clamp16(v, 1, 31); },
+    {"ZPrefDay2 ", [](Transaction& t, int v) { t.prefDay2 = Clamp16(v, 1, 31); },
      [](const Transaction& t) -> std::int64_t { return t.prefDay2; }},
-    {"Weekend", [](Transaction& t, int v) { t.weekend = std::clamp(v, 0, 2); },
+    {"ZWeekend ", [](Transaction& t, int v) { t.weekend = std::clamp(v, 0, 2); },
      [](const Transaction& t) -> std::int64_t { return t.weekend; }},
-    {"XDays", [](Transaction& t, int v) { t.xDays = Clamp16(v, 1, 2000); },
+    {"ZXDays ", [](Transaction& t, int v) { t.xDays = Clamp16(v, 1, 2000); },
      [](const Transaction& t) -> std::int64_t { return t.xDays; }},
-    {"ActualDay", [](Transaction& t, int v) { t.actualDay = v; },
+    {"ZActualDay ", [](Transaction& t, int v) { t.actualDay = v; },
      [](const Transaction& t) -> std::int64_t { return t.actualDay; }},
 }};
 
 void AppendZLine(std::string& text, const ZField& field, const Transaction& transaction) {
-  text += 'Z';
-  text += field.key;
-  text += ' ';
-  text += std::to_string(field.write(transaction));
-  text += "\r\n";
+  std::array<char, 24> number{};
+  auto written =
+      std::to_chars(number.data(), number.data() + number.size(), field.write(transaction));
+  AppendRecordLine(text, field.start, std::string_view(number.data(), written.ptr));
 }
 
 // The rest of a Z line after the "Z": key, a blank and a number.
@@ -62,7 +66,7 @@ void ApplyZLine(Transaction& transaction, std::string_view line) {
   if (space == std::string_view::npos || space + 1 == line.size()) return;
   std::string_view key = line.substr(0, space);
   auto field = std::find_if(kZFields.begin(), kZFields.end(),
-                            [&](const ZField& candidate) { return candidate.key == key; });
+                            [&](const ZField& candidate) { return candidate.Key() == key; });
   if (field != kZFields.end()) field->read(transaction, LeadingInt(line.substr(space + 1)));
 }
 

@@ -15,8 +15,6 @@ namespace kexa {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
 // A balance that is not a finite number is not read.
 void ReadBalance(std::string_view value, double& balance) {
   double read = LeadingNumber(value);
@@ -35,17 +33,17 @@ void ApplyHeaderValue(AccountHeader& header, std::string_view key, std::string_v
 
 // A value ending in "}" gets a blank after it, which the reader drops again, so that
 // its line is never taken for the end of the block.
-void AppendHeaderLine(std::string& text, std::string_view key, std::string_view value) {
-  text += '#';
-  text += key;
-  text += ' ';
-  AppendRecordSafe(text, value);
-  if (!value.empty() && value.back() == '}') text += ' ';
-  text += kLineEnd;
+void AppendHeaderLine(std::string& text, std::string_view start, std::string_view value) {
+  bool endsBlockLike = !value.empty() && value.back() == '}';
+  if (endsBlockLike) {
+    AppendRecordLine(text, start, value, ' ', {});
+  } else {
+    AppendRecordLine(text, start, value);
+  }
 }
 
-void AppendOptionalHeaderLine(std::string& text, std::string_view key, std::string_view value) {
-  if (!value.empty()) AppendHeaderLine(text, key, value);
+void AppendOptionalHeaderLine(std::string& text, std::string_view start, std::string_view value) {
+  if (!value.empty()) AppendHeaderLine(text, start, value);
 }
 
 }  // namespace
@@ -59,17 +57,15 @@ void ApplyHeaderLine(AccountHeader& header, std::string_view line) {
 }
 
 void AppendHeaderBlock(std::string& text, const AccountHeader& header) {
-  text += '{';
-  text += kLineEnd;
-  AppendHeaderLine(text, "ver", kAccountFileVersionText);
-  AppendHeaderLine(text, "StartBal", AmountText(header.StartBal));
-  AppendHeaderLine(text, "MinBal", AmountText(header.MinBal));
-  AppendOptionalHeaderLine(text, "AccNum", header.AccNum);
-  AppendOptionalHeaderLine(text, "inst", header.Inst);
-  AppendOptionalHeaderLine(text, "comments", header.Comments);
-  AppendHeaderLine(text, "NextImport", header.NextImport);
-  text += '}';
-  text += kLineEnd;
+  AppendRecordLine(text, "{", {});
+  AppendHeaderLine(text, "#ver ", kAccountFileVersionText);
+  AppendHeaderLine(text, "#StartBal ", AmountText(header.StartBal));
+  AppendHeaderLine(text, "#MinBal ", AmountText(header.MinBal));
+  AppendOptionalHeaderLine(text, "#AccNum ", header.AccNum);
+  AppendOptionalHeaderLine(text, "#inst ", header.Inst);
+  AppendOptionalHeaderLine(text, "#comments ", header.Comments);
+  AppendHeaderLine(text, "#NextImport ", header.NextImport);
+  AppendRecordLine(text, "}", {});
 }
 
 }  // namespace kexa

@@ -25,30 +25,24 @@ namespace kexa {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kHeaderSearchLimit = 2048;
 
 void AppendLine(std::string& text, char letter, std::string_view value) {
-  text += letter;
-  AppendRecordSafe(text, value);
-  text += kLineEnd;
+  AppendRecordLine(text, std::string_view(&letter, 1), value);
 }
 
 void AppendCategoryLine(std::string& text, char letter, std::string_view category,
                         std::string_view subcategory) {
-  text += letter;
-  AppendRecordSafe(text, category);
-  if (!subcategory.empty()) {
-    text += ':';
-    AppendRecordSafe(text, subcategory);
+  std::string_view prefix(&letter, 1);
+  if (subcategory.empty()) {
+    AppendRecordLine(text, prefix, category);
+  } else {
+    AppendRecordLine(text, prefix, category, ':', subcategory);
   }
-  text += kLineEnd;
 }
 
 void AppendAmountLine(std::string& text, char letter, double amount) {
-  text += letter;
-  text += AmountText(amount);
-  text += kLineEnd;
+  AppendLine(text, letter, AmountText(amount));
 }
 
 void AppendSplitLines(std::string& text, const SplitList& splits) {
@@ -57,6 +51,12 @@ void AppendSplitLines(std::string& text, const SplitList& splits) {
     if (!line.memo.empty()) AppendLine(text, 'E', line.memo);
     AppendAmountLine(text, '$', line.amount);
   }
+}
+
+std::size_t CountOf(std::string_view text, char c) {
+  std::size_t count = 0;
+  for (std::size_t i = text.find(c); i != std::string_view::npos; i = text.find(c, i + 1)) ++count;
+  return count;
 }
 
 std::string PayeeOfValue(std::string_view value) {
@@ -125,10 +125,7 @@ std::string QifFile::SaveText() const {
   return text;
 }
 
-void QifFile::WriteHeader(std::string& text) const {
-  text += "!Type:Bank";
-  text += kLineEnd;
-}
+void QifFile::WriteHeader(std::string& text) const { AppendRecordLine(text, "!Type:Bank", {}); }
 
 bool QifFile::ReadHeader(std::string_view& text, std::string& message) {
   std::string_view start = Utf8Prefix(text, kHeaderSearchLimit);
@@ -164,8 +161,7 @@ void QifFile::WriteRecord(std::string& text, const Transaction& transaction, boo
     AppendCategoryLine(text, 'L', transaction.category, transaction.subcategory);
   }
   if (transaction.HasSplits()) AppendSplitLines(text, *transaction.Splits());
-  text += '^';
-  text += kLineEnd;
+  AppendLine(text, '^', {});
 }
 
 namespace {
@@ -265,11 +261,10 @@ bool QifFile::StartsOtherSection(std::string_view field) const {
 
 void QifFile::ParseRecords(std::string_view text) {
   std::vector<Transaction> read;
-  read.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '^')));
+  read.reserve(CountOf(text, '^'));
   ForEachField(text, '^', [&](std::string_view field) {
     if (StartsOtherSection(field)) return false;
-    Transaction transaction;
-    if (ReadRecord(field, transaction, std::nullopt)) read.push_back(std::move(transaction));
+    if (!ReadRecord(field, read.emplace_back(), std::nullopt)) read.pop_back();
     return true;
   });
   transactions = std::move(read);
