@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kexa {
+
+// Comma-separated fields of one line. A double quote toggles an in-quotes state; a comma
+// outside quotes ends a field; a line that ends inside quotes loses its last field, and a
+// comma at the end of the line starts no empty field.
+
+bool HasCommaOutsideQuotes(std::string_view line);
+
+// Each field with its blanks at both ends removed. A quoted field loses its opening and
+// closing quotes and has each doubled quote inside turned back into one; an unquoted
+// field loses the quotes at its end.
+std::vector<std::string> SplitCsvLine(std::string_view line);
+
+}  // namespace kexa
