@@ -1,5 +1,7 @@
 #include "interchange/csv_fields.h"
 
+#include <algorithm>
+
 namespace kexa {
 
 namespace {
@@ -12,25 +14,26 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
-std::string Undoubled(std::string_view text) {
-  std::string value;
-  value.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    value += text[i];
-    if (text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') ++i;
+// Turns each doubled quote of text into one, moving the rest of it down.
+std::string_view Undouble(char* text, std::size_t size) {
+  char* out = text;
+  for (std::size_t i = 0; i < size; ++i) {
+    *out++ = text[i];
+    if (text[i] == '"' && i + 1 < size && text[i + 1] == '"') ++i;
   }
-  return value;
+  return std::string_view(text, static_cast<std::size_t>(out - text));
 }
 
-std::string FieldValue(std::string_view raw) {
-  std::string_view text = TrimBlanks(raw);
+std::string_view FieldValue(char* start, std::size_t size) {
+  std::string_view text = TrimBlanks(std::string_view(start, size));
   if (text.empty() || text.front() != '"') {
     while (!text.empty() && text.back() == '"') text.remove_suffix(1);
-    return std::string(text);
+    return text;
   }
   text.remove_prefix(1);
   if (!text.empty() && text.back() == '"') text.remove_suffix(1);
-  return Undoubled(text);
+  if (text.find("\"\"") == std::string_view::npos) return text;
+  return Undouble(start + (text.data() - start), text.size());
 }
 
 }  // namespace
@@ -44,20 +47,24 @@ bool HasCommaOutsideQuotes(std::string_view line) {
   return false;
 }
 
-std::vector<std::string> SplitCsvLine(std::string_view line) {
-  std::vector<std::string> fields;
+void SplitCsvLine(std::string& line, std::vector<std::string_view>& fields) {
+  fields.clear();
   bool inQuotes = false;
   std::size_t start = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '"') {
-      inQuotes = !inQuotes;
-    } else if (line[i] == ',' && !inQuotes) {
-      fields.push_back(FieldValue(line.substr(start, i - start)));
+    if (inQuotes) {
+      i = std::min(line.find('"', i), line.size());
+      inQuotes = i == line.size();
+    } else if (line[i] == '"') {
+      inQuotes = true;
+    } else if (line[i] == ',') {
+      fields.push_back(FieldValue(line.data() + start, i - start));
       start = i + 1;
     }
   }
-  if (!inQuotes && start < line.size()) fields.push_back(FieldValue(line.substr(start)));
-  return fields;
+  if (!inQuotes && start < line.size()) {
+    fields.push_back(FieldValue(line.data() + start, line.size() - start));
+  }
 }
 
 }  // namespace kexa

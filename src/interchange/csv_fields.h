@@ -12,9 +12,10 @@ namespace kexa {
 
 bool HasCommaOutsideQuotes(std::string_view line);
 
-// Each field with its blanks at both ends removed. A quoted field loses its opening and
-// closing quotes and has each doubled quote inside turned back into one; an unquoted
-// field loses the quotes at its end.
-std::vector<std::string> SplitCsvLine(std::string_view line);
+// Replaces fields by the fields of line, each with its blanks at both ends removed. A
+// quoted field loses its opening and closing quotes and has each doubled quote inside
+// turned back into one, in place in line, which the fields point into; an unquoted field
+// loses the quotes at its end.
+void SplitCsvLine(std::string& line, std::vector<std::string_view>& fields);
 
 }  // namespace kexa

@@ -42,7 +42,10 @@ std::optional<CsvHeader> FindCsvHeader(std::string_view text) {
   std::optional<std::string_view> line = HeaderLine(text);
   if (!line) return std::nullopt;
   CsvHeader header;
-  for (const std::string& name : SplitCsvLine(*line)) header.columns.push_back(ColumnNamed(name));
+  std::string names(*line);
+  std::vector<std::string_view> fields;
+  SplitCsvLine(names, fields);
+  for (std::string_view name : fields) header.columns.push_back(ColumnNamed(name));
   if (!HasColumn(header, ColumnId::Amount) || !HasColumn(header, ColumnId::PayName) ||
       !HasColumn(header, ColumnId::Date)) {
     return std::nullopt;

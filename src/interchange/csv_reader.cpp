@@ -1,5 +1,7 @@
 #include "interchange/csv_reader.h"
 
+#include <algorithm>
+
 #include "checks/split_fields.h"
 #include "interchange/csv_fields.h"
 #include "interchange/csv_header.h"
@@ -45,8 +47,12 @@ std::optional<std::vector<Transaction>> ReadCsvTransactions(std::string_view tex
   std::optional<CsvHeader> header = FindCsvHeader(text);
   if (!header) return std::nullopt;
   std::vector<Transaction> transactions;
-  ForEachField(header->data, '\n', [&](std::string_view line) {
-    std::vector<std::string> fields = SplitCsvLine(line);
+  transactions.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  std::string line;
+  std::vector<std::string_view> fields;
+  ForEachField(header->data, '\n', [&](std::string_view data) {
+    line.assign(data);
+    SplitCsvLine(line, fields);
     CsvRow row = ReadCsvRow(fields, header->columns, calendar);
     if (row.Complete()) transactions.push_back(std::move(row.transaction));
     return true;

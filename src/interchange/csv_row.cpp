@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "checks/calendar.h"
-#include "interchange/imported_text.h"
 #include "model/field_limits.h"
 #include "model/parse_amount.h"
+#include "model/utf8.h"
 
 namespace kexa {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Text(std::string_view value, std::size_t limit) {
+  return std::string(Utf8Prefix(value, limit));
+}
 
 void ReadField(CsvRow& row, ColumnId column, std::string_view value, const Calendar& calendar) {
   Transaction& transaction = row.transaction;
@@ -20,7 +24,7 @@ void ReadField(CsvRow& row, ColumnId column, std::string_view value, const Calen
       row.hasAmount = ReadCsvAmount(value, transaction.amount);
       break;
     case ColumnId::PayName:
-      transaction.payee = ImportedText(value, kPayeeLimit);
+      transaction.payee = Text(value, kPayeeLimit);
       row.hasPayee = true;
       break;
     case ColumnId::Date:
@@ -28,16 +32,16 @@ void ReadField(CsvRow& row, ColumnId column, std::string_view value, const Calen
       row.hasDate = transaction.date != 0;
       break;
     case ColumnId::Item:
-      transaction.item = ImportedText(value, kItemLimit);
+      transaction.item = Text(value, kItemLimit);
       break;
     case ColumnId::Memo:
-      transaction.memo = ImportedText(value, kMemoLimit);
+      transaction.memo = Text(value, kMemoLimit);
       break;
     case ColumnId::Category:
-      transaction.category = ImportedText(value, kCategoryLimit);
+      transaction.category = Text(value, kCategoryLimit);
       break;
     case ColumnId::Subcategory:
-      transaction.subcategory = ImportedText(value, kSubcategoryLimit);
+      transaction.subcategory = Text(value, kSubcategoryLimit);
       break;
     case ColumnId::Status:
       transaction.SetCleared(value == "X" || value == "x");
@@ -53,7 +57,7 @@ bool ReadCsvAmount(std::string_view text, double& amount) {
   return std::any_of(text.begin(), text.end(), IsDigit) && ParseAmount(text, amount);
 }
 
-CsvRow ReadCsvRow(std::span<const std::string> fields,
+CsvRow ReadCsvRow(std::span<const std::string_view> fields,
                   std::span<const std::optional<ColumnId>> columns, const Calendar& calendar) {
   CsvRow row;
   std::size_t count = std::min(fields.size(), columns.size());

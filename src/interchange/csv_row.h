@@ -2,7 +2,7 @@
 
 #include <optional>
 #include <span>
-#include <string>
+#include <string_view>
 
 #include "model/column_id.h"
 #include "model/transaction.h"
@@ -24,7 +24,7 @@ struct CsvRow {
 
 // The row of a line's fields, each read by the column of the header field at its place;
 // fields beyond the header and empty fields are left out.
-CsvRow ReadCsvRow(std::span<const std::string> fields,
+CsvRow ReadCsvRow(std::span<const std::string_view> fields,
                   std::span<const std::optional<ColumnId>> columns, const Calendar& calendar);
 
 // An amount as banks write it: "$12.50", "-$12.50", "1,234.50". False when the text holds

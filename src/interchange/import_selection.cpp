@@ -9,19 +9,23 @@ namespace kexa {
 ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImport, std::size_t room,
                               int target) {
   ImportSelection selection;
+  std::size_t taken = 0;
   DateValue latest = nextImport;
   for (Transaction& transaction : read) {
     if (transaction.date < nextImport) continue;
-    if (selection.taken.size() == room) {
+    if (taken == room) {
       selection.listFull = true;
       break;
     }
     transaction.bank = target == 1 ? 1 : 0;
-    MakeImportedTextsSafe(transaction);
     latest = std::max(latest, transaction.date);
-    selection.taken.push_back(std::move(transaction));
+    if (&read[taken] != &transaction) read[taken] = std::move(transaction);
+    ++taken;
   }
-  selection.nextImport = selection.taken.empty() ? nextImport : NextDay(latest);
+  read.resize(taken);
+  MakeImportedTextsSafe(read);
+  selection.taken = std::move(read);
+  selection.nextImport = taken == 0 ? nextImport : NextDay(latest);
   return selection;
 }
 

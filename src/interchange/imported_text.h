@@ -1,20 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
+#include <span>
+
+#include "model/transaction.h"
 
 namespace kexa {
 
-class Transaction;
-
 // Texts that come in from other programs' files are kept safe for the account file:
-// every "^", CR and LF becomes a blank, as the account file's writer does.
-
-// The first limit characters of value, made safe.
-std::string ImportedText(std::string_view value, std::size_t limit);
-
-// Makes every text of the transaction and of its split lines safe.
-void MakeImportedTextsSafe(Transaction& transaction);
+// every "^", CR and LF in the texts of the transactions and of their split lines becomes
+// a blank, as the account file's writer does.
+void MakeImportedTextsSafe(std::span<Transaction> transactions);
 
 }  // namespace kexa

@@ -23,7 +23,11 @@ struct FieldCase {
 class CsvLineTest : public testing::TestWithParam<FieldCase> {};
 
 TEST_P(CsvLineTest, SplitsIntoFields) {
-  EXPECT_EQ(SplitCsvLine(GetParam().line), GetParam().fields) << GetParam().line;
+  std::string line = GetParam().line;
+  std::vector<std::string_view> fields{"left over"};
+  SplitCsvLine(line, fields);
+  EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.end()), GetParam().fields)
+      << GetParam().line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class CsvRowTest : public testing::Test {
  protected:
-  CsvRow Read(std::vector<std::string> fields) const {
+  CsvRow Read(std::vector<std::string_view> fields) const {
     std::vector<std::optional<ColumnId>> columns{kAmount,
                                                  kPayName,
                                                  kDate,
@@ -136,26 +140,26 @@ TEST_F(CsvRowTest, FillsEveryColumn) {
   EXPECT_EQ(t.StatusText(), "X--");
 }
 
-TEST_F(CsvRowTest, CutsTextsAndKeepsRecordBreaksOut) {
+TEST_F(CsvRowTest, CutsTextsToWhatATransactionHolds) {
   std::string payee = std::string(60, 'p') + "äöüß";
-  CsvRow row =
-      Read({"1", payee, "1/5/04", std::string(30, 'i'), "a^b\rc", std::string(40, 'c'), "Sub^"});
+  std::string item(30, 'i'), memo(80, 'm'), category(40, 'c'), subcategory(32, 's');
+  CsvRow row = Read({"1", payee, "1/5/04", item, memo, category, subcategory});
   EXPECT_EQ(row.transaction.payee, std::string(60, 'p') + "äöü");
   EXPECT_EQ(row.transaction.item, std::string(23, 'i'));
-  EXPECT_EQ(row.transaction.memo, "a b c");
+  EXPECT_EQ(row.transaction.memo, std::string(79, 'm'));
   EXPECT_EQ(row.transaction.category, std::string(31, 'c'));
-  EXPECT_EQ(row.transaction.subcategory, "Sub ");
+  EXPECT_EQ(row.transaction.subcategory, std::string(31, 's'));
 }
 
 TEST_F(CsvRowTest, FieldsBeyondTheHeaderAreIgnored) {
-  CsvRow row = ReadCsvRow(std::vector<std::string>{"5", "Acme", "1/5/04", "X"},
+  CsvRow row = ReadCsvRow(std::vector<std::string_view>{"5", "Acme", "1/5/04", "X"},
                           std::vector<std::optional<ColumnId>>{kAmount, kPayName, kDate}, calendar);
   EXPECT_TRUE(row.Complete());
   EXPECT_FALSE(row.transaction.IsCleared());
 }
 
 struct PresenceCase {
-  std::vector<std::string> fields;
+  std::vector<std::string_view> fields;
   bool complete;
 };
 
