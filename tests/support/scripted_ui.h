@@ -23,6 +23,7 @@ class ScriptedUi : public Ui {
   std::deque<std::optional<std::string>> saveChoices;
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
+  std::vector<ResultsRequest> results;
   int waitDepth = 0;
   int waitCursorsShown = 0;
 
@@ -58,6 +59,10 @@ class ScriptedUi : public Ui {
   }
   std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override {
     return Choose(request, saveChoices, std::optional<std::string>());
+  }
+  void ShowResults(const ResultsRequest& request) override {
+    results.push_back(request);
+    transcript_.Add("results: " + request.title);
   }
 
  private:
