@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/date_position.h"
+
+namespace kexa {
+
+class CKXDoc;
+
+// Replaces every split transaction of the register by one line per split item; track
+// keeps pointing at the same transaction. When the lines would not fit, the register is
+// folded again and false returned.
+bool ExpandAll(CKXDoc& doc, int& track);
+// Folds every expanded group of the list back into its split transaction; returns
+// whether there was one. Only the group's own lines are removed, so a transaction placed
+// among them since the expansion stays. track keeps pointing at the same transaction, or
+// at the group's transaction when it pointed at one of the removed lines.
+bool FoldAll(TransactionList& list, int& track);
+// The first line of the group a register row belongs to.
+int GroupStart(const CKXDoc& doc, int index);
+
+// F6 with the current register transaction: expands, or folds when expanded.
+void ExpandSplits(CKXDoc& doc, int current);
+void FoldSplits(CKXDoc& doc, int current);
+
+}  // namespace kexa
