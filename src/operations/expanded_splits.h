@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/date_position.h"
+#include "model/split_folding.h"
 
 namespace kexa {
 
@@ -10,11 +10,6 @@ class CKXDoc;
 // keeps pointing at the same transaction. When the lines would not fit, the register is
 // folded again and false returned.
 bool ExpandAll(CKXDoc& doc, int& track);
-// Folds every expanded group of the list back into its split transaction; returns
-// whether there was one. Only the group's own lines are removed, so a transaction placed
-// among them since the expansion stays. track keeps pointing at the same transaction, or
-// at the group's transaction when it pointed at one of the removed lines.
-bool FoldAll(TransactionList& list, int& track);
 // The first line of the group a register row belongs to.
 int GroupStart(const CKXDoc& doc, int index);
 
