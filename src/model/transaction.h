@@ -67,6 +67,8 @@ class Transaction {
   std::string RowText(std::span<const ColumnId> columns, const Calendar& calendar) const;
 
  private:
+  void AppendColumnText(std::string& text, ColumnId column, const Calendar& calendar) const;
+
   std::unique_ptr<SplitList> splits_;
 };
 
