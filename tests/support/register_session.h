@@ -96,7 +96,7 @@ class RegisterSession {
   void VoiceOn() { io.services.SetSelfVoicingHook(true); }
 
   // Opens tests/data/view/<name> as the account <name> and gives the view its first
-  // update. The transcript then starts empty.
+  // update.
   bool Open(const std::string& name) {
     std::ifstream in(std::string(KEXA_TEST_DATA) + "/view/" + name, std::ios::binary);
     EXPECT_TRUE(in) << "missing fixture " << name;
@@ -111,7 +111,6 @@ class RegisterSession {
     doc.SetTitle(name);
     if (!doc.OnOpenDocument(path)) return false;
     view.OnInitialUpdate();
-    Take();
     return true;
   }
 
