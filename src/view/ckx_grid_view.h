@@ -160,6 +160,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void Rebuild(const Hint& hint);
 
   // view_commands.cpp
+  bool GridCommand(CommandId command);
+  bool PrintCommand(CommandId command);
   void EnterAction();
   void SwitchGrid();
   void GoToEdge(bool last);

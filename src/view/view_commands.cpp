@@ -31,6 +31,10 @@ bool CKXGridView::OnCommand(CommandId command) {
     JumpToColumn(JumpTarget(command));
     return true;
   }
+  return GridCommand(command) || SayCommand(command) || PrintCommand(command);
+}
+
+bool CKXGridView::GridCommand(CommandId command) {
   switch (command) {
     case C::EnterKey:
       TypeAheadPending() ? CommitTypeAhead() : EnterAction();
@@ -67,6 +71,13 @@ bool CKXGridView::OnCommand(CommandId command) {
     case C::IgnoredCtrlF1:
     case C::IgnoredCtrlF2:
       return true;
+    default:
+      return false;
+  }
+}
+
+bool CKXGridView::PrintCommand(CommandId command) {
+  switch (command) {
     case C::FilePrint:
       Print(PrintMode::Register, PrintStart::WithDialog);
       return true;
@@ -86,7 +97,7 @@ bool CKXGridView::OnCommand(CommandId command) {
       if (commands_) commands_->CalibrateCheck();
       return true;
     default:
-      return SayCommand(command);
+      return false;
   }
 }
 
