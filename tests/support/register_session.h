@@ -137,6 +137,18 @@ class RegisterSession {
     for (int i = 0; i < times; ++i) frame.OnTimer();
   }
 
+  // The bank transaction at index leaves the bank list the way clearing it does: the
+  // removal inside a busy bracket, the bank balances, then the cleared news.
+  void RemoveBankTransaction(int index) {
+    doc.List(kBankList).erase(doc.List(kBankList).begin() + index);
+    doc.RecomputeBalances(kBankList);
+    view.Busy(true);
+    doc.Update(UpdateCode::RowsRemoved, Hint::Range(kBankList, index, index));
+    view.Busy(false);
+    doc.Update(UpdateCode::BalancesChanged, Hint::At(kBankList, 0));
+    doc.Update(UpdateCode::Cleared);
+  }
+
   // What the user was given since the last call.
   std::vector<std::string> Take() {
     std::vector<std::string> lines = std::move(io.transcript.lines);

@@ -40,18 +40,10 @@ void ExpectGridMatchesList(RegisterSession& session, int list, const std::string
   ASSERT_LT(grid.Row(), grid.Rows()) << step;
 }
 
-// The bank transaction under the bank cursor leaves the bank list as clearing it does.
+// The bank transaction under the bank cursor leaves the bank list.
 void ClearCurrentBankTransaction(RegisterSession& session) {
-  CKXDoc& doc = session.doc;
   const int index = session.view.GetCurrentTransaction(kBankList);
-  if (!session.view.BankShown() || index < 0) return;
-  doc.List(kBankList).erase(doc.List(kBankList).begin() + index);
-  doc.RecomputeBalances(kBankList);
-  session.view.Busy(true);
-  doc.Update(UpdateCode::RowsRemoved, Hint::Range(kBankList, index, index));
-  session.view.Busy(false);
-  doc.Update(UpdateCode::BalancesChanged, Hint::At(kBankList, 0));
-  doc.Update(UpdateCode::Cleared);
+  if (session.view.BankShown() && index >= 0) session.RemoveBankTransaction(index);
 }
 
 // A new register transaction arrives: after leaving the restricted view, as a new
