@@ -75,6 +75,7 @@ class CKXDoc {
   const Transaction& At(int index, int n) const { return List(n)[index]; }
   // The texts of the visible columns, tab-separated.
   std::string RowText(int n, int index) const;
+  void AppendRowText(std::string& text, int n, int index) const;
   // One column's text; the Status column gives the empty text.
   std::string CellText(int n, int index, ColumnId column) const;
 
