@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 
 #include "app/command_prompts.h"
@@ -11,6 +13,29 @@
 #include "ui/qt_text.h"
 
 namespace kexa {
+
+namespace {
+
+// Disabled items can be highlighted too, so their prompts are seen and heard.
+class MenuStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* SharedMenuStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new MenuStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
 
 CommandMenus::CommandMenus(CommandRouter& router, QObject* parent)
     : QObject(parent), router_(router) {}
@@ -69,6 +94,7 @@ void CommandMenus::AddCommand(QMenu& menu, CommandId command, const QString& tex
 }
 
 void CommandMenus::Watch(QMenu& menu) {
+  menu.setStyle(SharedMenuStyle());
   connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { UpdateItems(menu); });
   connect(&menu, &QMenu::hovered, this, &CommandMenus::Highlighted);
   connect(&menu, &QMenu::aboutToHide, this, &CommandMenus::MenuHidden);

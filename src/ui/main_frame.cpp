@@ -86,7 +86,9 @@ CMainFrame::CMainFrame(AppServices& services, CommandTarget& application, Profil
   timer_.start(kTickMilliseconds);
 }
 
+// The MDI area says its windows go while the frame is already half gone.
 CMainFrame::~CMainFrame() {
+  mdiArea_->disconnect(this);
   timer_.stop();
   services_.SetStatusSink(nullptr);
 }

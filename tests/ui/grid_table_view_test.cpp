@@ -36,7 +36,6 @@ class RowCursorLog : public GridEventLog {
 class GridTableViewTest : public ::testing::Test {
  protected:
   GridTableViewTest() {
-    TestApplication();
     grid.SetCols(3);
     grid.SetFormatString(">Amount|<Pay Name|<Date");
     grid.SetTextMatrix(1, 0, "+1.00");
@@ -55,6 +54,7 @@ class GridTableViewTest : public ::testing::Test {
     return view.visualRect(view.model()->index(tableRow, col)).center();
   }
 
+  QApplication& application = TestApplication();
   GridModel grid;
   RowCursorLog log;
   GridTableView view{grid, "Register"};
