@@ -25,7 +25,7 @@ DateValue Calendar::ParseDate(std::string_view text) const {
 }
 
 DateValue Calendar::ParseDate(std::string_view text, std::string_view format) const {
-  return kexa::ParseDate(text, format, CurrentYear());
+  return kexa::ParseDate(text, format, [this] { return CurrentYear(); });
 }
 
 std::string Calendar::FormatDate(DateValue value) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <optional>
 
 #include "checks/c_numbers.h"
 #include "checks/split_fields.h"
@@ -10,20 +11,63 @@ namespace kexa {
 
 namespace {
 
-int FullYear(int year, int currentYear) {
-  if (year == -1) return currentYear;
+int FullYear(int year, const std::function<int()>& currentYear) {
+  if (year == -1) return currentYear();
   if (year >= 0 && year <= 99) return year > 37 ? 1900 + year : 2000 + year;
   return year;
+}
+
+char* WriteTwoDigits(char* out, int value) {
+  out[0] = static_cast<char>('0' + value / 10 % 10);
+  out[1] = static_cast<char>('0' + value % 10);
+  return out + 2;
+}
+
+// The text strftime gives for a format whose only conversions are %d, %m and %y, the
+// ones short date formats use, written directly; none for any other format.
+std::optional<std::string> DayMonthYearText(const CivilDate& date, std::string_view format) {
+  std::array<char, 128> buffer{};
+  char* out = buffer.data();
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '\0') return std::nullopt;
+    if (format[i] != '%') {
+      *out++ = format[i];
+      continue;
+    }
+    if (++i == format.size()) return std::nullopt;
+    switch (format[i]) {
+      case 'd':
+        out = WriteTwoDigits(out, date.day);
+        break;
+      case 'm':
+        out = WriteTwoDigits(out, date.month);
+        break;
+      case 'y':
+        out = WriteTwoDigits(out, date.year % 100);
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return std::string(buffer.data(), out);
 }
 
 }  // namespace
 
 DateValue ParseDate(std::string_view text, std::string_view format, int currentYear) {
+  return ParseDate(text, format, [currentYear] { return currentYear; });
+}
+
+DateValue ParseDate(std::string_view text, std::string_view format,
+                    const std::function<int()>& currentYear) {
   if (format.size() < 8) return 0;
-  auto fields = SplitFields(text, format[2]);
-  if (fields.size() > 3) return 0;
   std::array<int, 3> values{-1, -1, -1};
-  for (std::size_t i = 0; i < fields.size(); ++i) values[i] = LeadingInt(fields[i]);
+  std::size_t fields = 0;
+  ForEachField(text, format[2], [&](std::string_view field) {
+    if (fields < values.size()) values[fields] = LeadingInt(field);
+    return ++fields <= values.size();
+  });
+  if (fields > values.size()) return 0;
   int day = -1, month = -1, year = -1;
   const std::array<char, 3> meaning{format[1], format[4], format[7]};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -39,6 +83,9 @@ DateValue ParseDate(std::string_view text, std::string_view format, int currentY
 
 std::string FormatDate(DateValue value, std::string_view format) {
   CivilDate date = CivilOfDate(value);
+  if (date.year >= 0 && format.size() < 128) {
+    if (auto text = DayMonthYearText(date, format)) return *text;
+  }
   std::tm broken{};
   broken.tm_year = date.year - 1900;
   broken.tm_mon = date.month - 1;

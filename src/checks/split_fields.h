@@ -10,4 +10,20 @@ namespace kexa {
 // The views point into text.
 std::vector<std::string_view> SplitFields(std::string_view text, char separator);
 
+// Calls visit with each field SplitFields gives, in order, without making a list; a
+// visit that returns false stops there.
+template <class Visit>
+void ForEachField(std::string_view text, char separator, Visit&& visit) {
+  std::size_t position = 0;
+  while (position < text.size()) {
+    std::size_t next = text.find(separator, position);
+    if (next == std::string_view::npos) {
+      visit(text.substr(position));
+      return;
+    }
+    if (!visit(text.substr(position, next - position))) return;
+    position = next + 1;
+  }
+}
+
 }  // namespace kexa

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cli/account_commands.h"
 #include "cli/date_command.h"
 #include "cli/number_commands.h"
 #include "cli/settings_command.h"
@@ -17,6 +18,10 @@ constexpr std::array kCommands{
                RunAmountCommand},
     CliCommand{"date", "date TEXT [--format F]          the date value of TEXT and the date again",
                RunDateCommand},
+    CliCommand{"check", "check FILE.kxf                  an account's properties and record counts",
+               RunCheckCommand},
+    CliCommand{"resave", "resave IN.kxf OUT.kxf           read an account file and write it again",
+               RunResaveCommand},
     CliCommand{"settings", "settings                        every setting as Name=value, in order",
                RunSettingsCommand},
 };
@@ -24,7 +29,11 @@ constexpr std::array kCommands{
 int PrintHelp(CliContext& context) {
   context.out << "Usage: kexa-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
   for (const CliCommand& command : kCommands) context.out << "  " << command.usage << '\n';
-  context.out << "\nDate formats F are written like %m/%d/%y.\n";
+  context.out << "\nDate formats F are written like %m/%d/%y.\n"
+                 "check prints one \"name: value\" line each: version (major.minor), starting\n"
+                 "balance, minimum balance, account number, institution, comments, next import\n"
+                 "(as stored), register records, bank records. Amounts are written with two\n"
+                 "decimals.\n";
   return 0;
 }
 

@@ -7,17 +7,19 @@
 
 #include "app/settings.h"
 #include "checks/calendar.h"
+#include "model/file_system.h"
 
 namespace kexa {
 
 // What a kexa-cli command works with: its output streams, the user's calendar and the
-// user's settings (the defaults when the stored ones could not be read).
+// user's settings (the defaults when the stored ones could not be read) and the files.
 struct CliContext {
   std::ostream& out;
   std::ostream& err;
   const Calendar& calendar;
   const Settings& settings;
   bool storedSettingsRead;
+  FileSystem& files;
 };
 
 // Reports a failure the way every command does: the text on standard error, status 1.

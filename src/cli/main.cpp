@@ -10,6 +10,7 @@
 #include "cli/cli_commands.h"
 #include "cli/user_settings.h"
 #include "platform/posix/locale_date_setting.h"
+#include "platform/posix/posix_file_system.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   kexa::Settings settings = kexa::DefaultSettings(environment);
   auto store = kexa::OpenUserSettings();
   if (store) settings = kexa::LoadSettings(*store, settings);
-  kexa::CliContext context{std::cout, std::cerr, calendar, settings, store != nullptr};
+  kexa::PosixFileSystem files;
+  kexa::CliContext context{std::cout, std::cerr, calendar, settings, store != nullptr, files};
   return kexa::RunCli(context, words);
 }

@@ -1,5 +1,8 @@
 #include "model/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace kexa {
 
 namespace {
@@ -24,10 +27,21 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
   return length;
 }
 
+// Index of the first byte at or after i that is not ASCII, looking a word at a time.
+std::size_t SkipAscii(std::string_view text, std::size_t i) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if ((word & kHighBits) != 0) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
+  for (std::size_t i = SkipAscii(text, 0); i < text.size(); i = SkipAscii(text, i)) {
     std::size_t length = SequenceLength(text, i);
     if (length == 0) return false;
     i += length;
@@ -74,6 +88,7 @@ void AppendUtf8(std::string& out, char32_t code) {
 }
 
 std::string_view Utf8Prefix(std::string_view text, std::size_t characters) {
+  if (text.size() <= characters) return text;
   std::size_t i = 0;
   for (std::size_t count = 0; i < text.size(); ++count) {
     if (count == characters) return text.substr(0, i);

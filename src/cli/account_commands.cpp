@@ -1,0 +1,55 @@
+#include "cli/account_commands.h"
+
+#include <algorithm>
+
+#include "checks/amount_text.h"
+#include "model/account_file.h"
+#include "model/account_version.h"
+
+namespace kexa {
+
+namespace {
+
+void PrintField(CliContext& context, std::string_view name, std::string_view value) {
+  context.out << name << ": " << value << '\n';
+}
+
+void PrintAccount(CliContext& context, const AccountFile& file) {
+  const AccountHeader& header = file.header;
+  auto bankRecords = std::count_if(file.transactions.begin(), file.transactions.end(),
+                                   [](const Transaction& t) { return t.bank != 0; });
+  auto registerRecords = static_cast<std::ptrdiff_t>(file.transactions.size()) - bankRecords;
+  PrintField(context, "version", VersionText(header.Version));
+  PrintField(context, "starting balance", AmountText(header.StartBal));
+  PrintField(context, "minimum balance", AmountText(header.MinBal));
+  PrintField(context, "account number", header.AccNum);
+  PrintField(context, "institution", header.Inst);
+  PrintField(context, "comments", header.Comments);
+  PrintField(context, "next import", header.NextImport);
+  PrintField(context, "register records", std::to_string(registerRecords));
+  PrintField(context, "bank records", std::to_string(bankRecords));
+}
+
+}  // namespace
+
+int RunCheckCommand(CliContext& context, const std::vector<std::string>& words) {
+  if (words.size() != 1) return CliFailure(context, "Give one account file.");
+  AccountFile file(context.calendar);
+  FileResult loaded = file.Load(words[0], context.files);
+  if (!loaded.ok) return CliFailure(context, loaded.message);
+  PrintAccount(context, file);
+  return 0;
+}
+
+int RunResaveCommand(CliContext& context, const std::vector<std::string>& words) {
+  if (words.size() != 2) {
+    return CliFailure(context, "Give the account file to read and the file to write.");
+  }
+  AccountFile file(context.calendar);
+  FileResult result = file.Load(words[0], context.files);
+  if (result.ok) result = file.Save(words[1], context.files);
+  if (!result.ok) return CliFailure(context, result.message);
+  return 0;
+}
+
+}  // namespace kexa

@@ -1,0 +1,71 @@
+#include "model/account_header.h"
+
+#include <cmath>
+
+#include "checks/amount_text.h"
+#include "checks/c_numbers.h"
+#include "model/account_version.h"
+#include "model/ascii_case.h"
+#include "model/field_limits.h"
+#include "model/record_text.h"
+#include "model/utf8.h"
+#include "model/white_space.h"
+
+namespace kexa {
+
+namespace {
+
+// A balance that is not a finite number is not read.
+void ReadBalance(std::string_view value, double& balance) {
+  double read = LeadingNumber(value);
+  if (std::isfinite(read)) balance = read;
+}
+
+void ApplyHeaderValue(AccountHeader& header, std::string_view key, std::string_view value) {
+  if (key == "ver") header.Version = VersionNumber(Utf8Prefix(value, 15));
+  if (key == "startbal") ReadBalance(value, header.StartBal);
+  if (key == "minbal") ReadBalance(value, header.MinBal);
+  if (key == "accnum") header.AccNum = Utf8Prefix(value, kAccountNumberLimit);
+  if (key == "inst") header.Inst = Utf8Prefix(value, kInstitutionLimit);
+  if (key == "comments") header.Comments = Utf8Prefix(value, kCommentsLimit);
+  if (key == "nextimport") header.NextImport = value;
+}
+
+// A value ending in "}" gets a blank after it, which the reader drops again, so that
+// its line is never taken for the end of the block.
+void AppendHeaderLine(std::string& text, std::string_view start, std::string_view value) {
+  bool endsBlockLike = !value.empty() && value.back() == '}';
+  if (endsBlockLike) {
+    AppendRecordLine(text, start, value, ' ', {});
+  } else {
+    AppendRecordLine(text, start, value);
+  }
+}
+
+void AppendOptionalHeaderLine(std::string& text, std::string_view start, std::string_view value) {
+  if (!value.empty()) AppendHeaderLine(text, start, value);
+}
+
+}  // namespace
+
+void ApplyHeaderLine(AccountHeader& header, std::string_view line) {
+  if (line.size() <= 3 || line[0] != '#') return;
+  std::size_t space = line.find(' ');
+  if (space == std::string_view::npos || space < 2) return;
+  std::string key = AsciiLower(TrimWhiteSpace(line.substr(1, space - 1)));
+  ApplyHeaderValue(header, key, TrimWhiteSpace(line.substr(space + 1)));
+}
+
+void AppendHeaderBlock(std::string& text, const AccountHeader& header) {
+  AppendRecordLine(text, "{", {});
+  AppendHeaderLine(text, "#ver ", kAccountFileVersionText);
+  AppendHeaderLine(text, "#StartBal ", AmountText(header.StartBal));
+  AppendHeaderLine(text, "#MinBal ", AmountText(header.MinBal));
+  AppendOptionalHeaderLine(text, "#AccNum ", header.AccNum);
+  AppendOptionalHeaderLine(text, "#inst ", header.Inst);
+  AppendOptionalHeaderLine(text, "#comments ", header.Comments);
+  AppendHeaderLine(text, "#NextImport ", header.NextImport);
+  AppendRecordLine(text, "}", {});
+}
+
+}  // namespace kexa

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/file_result.h"
+#include "model/file_system.h"
+#include "model/transaction.h"
+
+namespace kexa {
+
+class Calendar;
+
+// A QIF file: a type line such as "!Type:Bank", then one record per transaction, each a
+// line per field and a "^" line. Other file formats built on QIF records derive from it
+// and replace the five steps that write and read the header and the records.
+class QifFile {
+ public:
+  explicit QifFile(const Calendar& calendar);
+  virtual ~QifFile();
+
+  std::vector<Transaction> transactions;
+  std::string typeLine;  // as found in the file; empty until a header is read
+
+  // Reading fills the object; a failure gives its message (it may have none) and leaves
+  // the object as it was.
+  FileResult Load(const std::string& path, FileSystem& files);
+  FileResult LoadText(std::string_view bytes);
+  // Writes the header and every transaction; a failure leaves the old file as it was.
+  FileResult Save(const std::string& path, FileSystem& files) const;
+  std::string SaveText() const;
+
+  // Appends the header to text.
+  virtual void WriteHeader(std::string& text) const;
+  // Reads the header at the start of text and removes it from text.
+  virtual bool ReadHeader(std::string_view& text, std::string& message);
+  // Brings the value of a D line into the form of the date format with this separator.
+  virtual bool NormalizeDate(std::string_view value, char separator, std::string& out) const;
+  // Appends the record of a transaction; full writes every item, not only check numbers.
+  // No dateFormat means the short date format.
+  virtual void WriteRecord(std::string& text, const Transaction& transaction, bool full,
+                           std::optional<std::string_view> dateFormat) const;
+  // Fills the transaction from one record; false when it has no valid date or amount.
+  virtual bool ReadRecord(std::string_view recordText, Transaction& transaction,
+                          std::optional<std::string_view> dateFormat) const;
+
+  // The records after the header, up to a section of another type, become transactions.
+  void ParseRecords(std::string_view text);
+
+ private:
+  FileResult LoadDecoded(std::string text);
+  // A D line's value into date; work holds the normalised text.
+  bool ReadDate(std::string_view value, std::string_view format, std::string& work,
+                DateValue& date) const;
+  bool StartsOtherSection(std::string_view field) const;
+
+  const Calendar& calendar_;
+};
+
+}  // namespace kexa
