@@ -3,9 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
-#include <vector>
+#include "support/command_target_double.h"
 
 namespace kexa {
 namespace {
@@ -13,35 +11,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Handles the commands it is given; writes "<name> <id>" for each command it runs.
-class TestTarget : public CommandTarget {
- public:
-  TestTarget(std::string name, std::vector<std::string>& runs)
-      : name_(std::move(name)), runs_(runs) {}
-
-  std::set<CommandId> handled;
-  std::set<CommandId> disabled;
-  std::set<CommandId> checked;
-
-  bool HandlesCommand(CommandId command) const override { return handled.count(command) != 0; }
-  bool IsCommandEnabled(CommandId command) override { return disabled.count(command) == 0; }
-  bool IsCommandChecked(CommandId command) override { return checked.count(command) != 0; }
-  void RunCommand(CommandId command) override {
-    runs_.push_back(name_ + " " + std::to_string(static_cast<int>(command)));
-  }
-
- private:
-  std::string name_;
-  std::vector<std::string>& runs_;
-};
-
 class CommandRouterTest : public ::testing::Test {
  protected:
   CommandRouterTest() { router.SetRoute({&view, nullptr, &app}); }
 
-  std::vector<std::string> runs;
-  TestTarget view{"view", runs};
-  TestTarget app{"app", runs};
+  CommandTargetDouble view;
+  CommandTargetDouble app;
   CommandRouter router;
 };
 
@@ -57,7 +32,8 @@ TEST_F(CommandRouterTest, TheFirstTargetThatHandlesACommandDecides) {
   EXPECT_TRUE(router.IsEnabled(CommandId::HighlightEntireRow));
   EXPECT_TRUE(router.IsChecked(CommandId::HighlightEntireRow));
   EXPECT_TRUE(router.Execute(CommandId::HighlightEntireRow));
-  EXPECT_THAT(runs, ElementsAre("app 32854"));
+  EXPECT_THAT(view.runs, IsEmpty());
+  EXPECT_THAT(app.runs, ElementsAre(32854));
 }
 
 TEST_F(CommandRouterTest, ACommandNoTargetHandlesIsDisabledAndNeverRuns) {
@@ -66,7 +42,7 @@ TEST_F(CommandRouterTest, ACommandNoTargetHandlesIsDisabledAndNeverRuns) {
   router.SetRoute({});
   app.handled = {CommandId::FileSave};
   EXPECT_FALSE(router.Execute(CommandId::FileSave));
-  EXPECT_THAT(runs, IsEmpty());
+  EXPECT_THAT(app.runs, IsEmpty());
 }
 
 }  // namespace

@@ -5,12 +5,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <memory>
-#include <set>
-#include <string>
-#include <vector>
 
-#include "app/command_target.h"
 #include "app/memory_profile_store.h"
+#include "support/command_target_double.h"
 #include "support/test_application.h"
 #include "support/test_services.h"
 #include "ui/grid_table_view.h"
@@ -20,28 +17,13 @@
 
 namespace kexa {
 
-// Stands for the application object: handles the commands it is given, the disabled
-// ones among them refused, and writes down the number of each command it runs.
-class ApplicationDouble : public CommandTarget {
- public:
-  std::set<CommandId> handled{CommandId::FileNew, CommandId::FileOpen,
-                              CommandId::HighlightEntireRow};
-  std::set<CommandId> disabled;
-  std::set<CommandId> checked;
-  std::vector<int> runs;
-
-  bool HandlesCommand(CommandId command) const override { return handled.count(command) != 0; }
-  bool IsCommandEnabled(CommandId command) override { return disabled.count(command) == 0; }
-  bool IsCommandChecked(CommandId command) override { return checked.count(command) != 0; }
-  void RunCommand(CommandId command) override { runs.push_back(static_cast<int>(command)); }
-};
-
 // A main frame on recording services, with an account-like window holding a grid that
 // can be opened in it.
 class FrameTest : public ::testing::Test {
  protected:
   FrameTest() {
     TestApplication();
+    application.handled = {CommandId::FileNew, CommandId::FileOpen, CommandId::HighlightEntireRow};
     grid.SetCols(2);
     grid.AddItem("+1.00\tGrocer");
     grid.AddItem("-2.00\tLandlord");
@@ -64,7 +46,7 @@ class FrameTest : public ::testing::Test {
   }
 
   TestServices test;
-  ApplicationDouble application;
+  CommandTargetDouble application;  // the application object
   MemoryProfileStore profile;
   GridModel grid;
   GridEventLog gridEvents;

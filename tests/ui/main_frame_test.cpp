@@ -65,7 +65,7 @@ TEST_F(MainFrameTest, TheActiveAccountWindowGivesThePaneTextsWhenIdle) {
 }
 
 TEST_F(MainFrameTest, TheAccountWindowIsAskedBeforeTheFrameAndTheApplication) {
-  ApplicationDouble account;
+  CommandTargetDouble account;
   account.handled = {CommandId::FileOpen, CommandId::SayStatusBar};
   frame->SetActiveWindow({&account}, nullptr);
   frame->Router().Execute(CommandId::SayStatusBar);
