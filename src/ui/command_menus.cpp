@@ -54,8 +54,6 @@ void CommandMenus::FillMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entr
     Watch(*menu);
     AddEntries(*menu, entry.entries);
   }
-  disconnect(&bar, &QMenuBar::hovered, this, nullptr);
-  connect(&bar, &QMenuBar::hovered, this, &CommandMenus::Highlighted);
 }
 
 QMenu* CommandMenus::CreatePopup(const std::vector<MenuEntry>& entries, QWidget* parent) {

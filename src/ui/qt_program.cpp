@@ -36,9 +36,15 @@ QtProgram::QtProgram(const std::string& programFolder)
   }
 }
 
+// A second copy ends without having loaded anything: that is no failure.
 int QtProgram::Run(const std::vector<std::string>& arguments) {
   const bool started = app_.InitInstance(ParseCommandLine(arguments));
-  const int status = started ? QApplication::exec() : EXIT_SUCCESS;
+  int status = EXIT_SUCCESS;
+  if (started) {
+    status = QApplication::exec();
+  } else if (app_.Initialised()) {
+    status = EXIT_FAILURE;
+  }
   shell_.DestroyMainFrame();
   app_.ExitInstance();
   return status;

@@ -28,7 +28,8 @@ class QtProgram {
  public:
   explicit QtProgram(const std::string& programFolder);
 
-  // Start-up, the message loop and shutdown; the process's exit status.
+  // Start-up, the message loop and shutdown; the process's exit status, a failure when
+  // start-up ended after the settings were loaded.
   int Run(const std::vector<std::string>& arguments);
 
  private:
