@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/program_name.h"
+#include "model/account_properties.h"
 
 namespace kexa {
 
@@ -60,6 +61,9 @@ class Ui {
   // The name chosen, an existing file only when the person agreed to replace it; none
   // when the dialog was cancelled.
   virtual std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) = 0;
+  // The account properties dialog on these values; false when it was cancelled, else
+  // the values hold what was accepted.
+  virtual bool EditAccountProperties(AccountProperties& properties) = 0;
   // Returns when the person closes it.
   virtual void ShowResults(const ResultsRequest& request) = 0;
 

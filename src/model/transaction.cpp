@@ -130,11 +130,44 @@ std::string Transaction::ColumnText(ColumnId column, const Calendar& calendar) c
 std::string Transaction::RowText(std::span<const ColumnId> columns,
                                  const Calendar& calendar) const {
   std::string text;
+  text.reserve(160);
+  AppendRowText(text, columns, calendar);
+  return text;
+}
+
+void Transaction::AppendRowText(std::string& text, std::span<const ColumnId> columns,
+                                const Calendar& calendar) const {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i != 0) text += '\t';
-    text += ColumnText(columns[i], calendar);
+    AppendColumnText(text, columns[i], calendar);
   }
-  return text;
+}
+
+// The texts the record holds go straight into the row, without a copy of their own.
+void Transaction::AppendColumnText(std::string& text, ColumnId column,
+                                   const Calendar& calendar) const {
+  switch (column) {
+    case ColumnId::PayName:
+      text += payee;
+      return;
+    case ColumnId::Item:
+      text += item;
+      return;
+    case ColumnId::Memo:
+      text += memo;
+      return;
+    case ColumnId::Category:
+      text += category;
+      return;
+    case ColumnId::Subcategory:
+      text += subcategory;
+      return;
+    case ColumnId::Status:
+      text.append(status.data(), status.size());
+      return;
+    default:
+      text += ColumnText(column, calendar);
+  }
 }
 
 }  // namespace kexa

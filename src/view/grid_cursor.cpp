@@ -111,13 +111,18 @@ void GridModel::SetMouseCell(int row, int col) {
 
 void GridModel::PressKey(const Key& key) {
   if (listener_ && listener_->KeyDown(*this, key)) return;
+  ActOnKey(key);
+}
+
+bool GridModel::ActOnKey(const Key& key) {
   const std::optional<GridStep> step = StepForKey(*this, key);
-  if (!step) return;
+  if (!step) return false;
   if (step->extend) {
     MoveSelectionEnd(step->row, step->col, step->scroll);
   } else {
     MoveCursor(step->row, step->col, step->scroll);
   }
+  return true;
 }
 
 void GridModel::TypeCharacter(char32_t character) {

@@ -101,6 +101,9 @@ class GridModel {
   // grid moves on plain and Shift arrows, Home, End, Page Up and Page Down. Keys with
   // Ctrl or Alt, Tab and Enter belong to the view.
   void PressKey(const Key& key);
+  // Moves as PressKey does, without raising KeyDown: for a listener that takes a key
+  // and still wants the grid's move. False when the grid does not move on the key.
+  bool ActOnKey(const Key& key);
   void TypeCharacter(char32_t character);
   // A click puts the cursor on a data cell (Shift extends the selection to it), then
   // raises Click. A double click raises DblClick.

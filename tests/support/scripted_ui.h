@@ -21,6 +21,9 @@ class ScriptedUi : public Ui {
   std::deque<MessageAnswer> answers;
   std::deque<std::vector<std::string>> openChoices;
   std::deque<std::optional<std::string>> saveChoices;
+  // What the account properties dialog hands back; none cancels it.
+  std::deque<std::optional<AccountProperties>> propertiesAnswers;
+  std::vector<AccountProperties> propertiesShown;
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<ResultsRequest> results;
@@ -59,6 +62,19 @@ class ScriptedUi : public Ui {
   }
   std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override {
     return Choose(request, saveChoices, std::optional<std::string>());
+  }
+  bool EditAccountProperties(AccountProperties& properties) override {
+    propertiesShown.push_back(properties);
+    transcript_.Add("dialog: Account Properties");
+    if (propertiesAnswers.empty()) {
+      ADD_FAILURE() << "account properties without a scripted answer";
+      return false;
+    }
+    std::optional<AccountProperties> answer = std::move(propertiesAnswers.front());
+    propertiesAnswers.pop_front();
+    if (!answer) return false;
+    properties = *answer;
+    return true;
   }
   void ShowResults(const ResultsRequest& request) override {
     results.push_back(request);

@@ -1,0 +1,99 @@
+// Opening, saving and reloading an account document.
+#include <string>
+
+#include "app/ui.h"
+#include "checks/calendar.h"
+#include "checks/date_format.h"
+#include "model/account_file.h"
+#include "model/ckx_doc.h"
+#include "model/split_folding.h"
+
+namespace kexa {
+
+namespace {
+
+void Report(Ui& ui, const FileResult& result) {
+  if (!result.ok && !result.message.empty()) ui.ShowMessage(result.message);
+}
+
+}  // namespace
+
+void CKXDoc::Reset() {
+  splitsExpanded_ = false;
+  restricted_ = false;
+  canSave_ = true;
+  bankList_.clear();
+  registerList_.clear();
+  properties_ = AccountProperties{};
+}
+
+bool CKXDoc::OnOpenDocument(const std::string& path) {
+  Reset();
+  if (!ReadAccount(path)) return false;
+  pathName_ = path;
+  return true;
+}
+
+bool CKXDoc::ReadAccount(const std::string& path) {
+  AccountFile file(context_.calendar);
+  const FileResult result = file.Load(path, context_.files);
+  if (!result.ok) {
+    Report(context_.ui, result);
+    return false;
+  }
+  for (Transaction& t : file.transactions) {
+    if (t.bank != 0) {
+      if (HasRoom(kBankList)) bankList_.push_back(std::move(t));
+    } else if (HasRoom(kRegisterList)) {
+      registerList_.push_back(std::move(t));
+    } else {
+      canSave_ = false;
+    }
+  }
+  properties_.startBal = file.header.StartBal;
+  properties_.minBal = file.header.MinBal;
+  properties_.inst = file.header.Inst;
+  properties_.comments = file.header.Comments;
+  properties_.accNum = file.header.AccNum;
+  const DateValue nextImport = context_.calendar.ParseDate(file.header.NextImport, kFileDateFormat);
+  if (nextImport != 0) properties_.nextImport = nextImport;
+  modified_ = false;
+  if (postDueOnOpen) postDueOnOpen(*this);
+  RecomputeBalances(kBothLists);
+  return true;
+}
+
+bool CKXDoc::OnSaveDocument(const std::string& path) {
+  if (!canSave_) {
+    context_.ui.ShowMessage("This document has been truncated to " + std::to_string(kListCapacity) +
+                            " transactions.\nFor your protection, saving has been disabled.");
+    return false;
+  }
+  AccountFile file(context_.calendar);
+  file.transactions = registerList_;
+  if (splitsExpanded_) {
+    int none = -1;
+    FoldAll(file.transactions, none);
+  }
+  file.transactions.insert(file.transactions.end(), bankList_.begin(), bankList_.end());
+  file.header.StartBal = properties_.startBal;
+  file.header.MinBal = properties_.minBal;
+  file.header.NextImport = context_.calendar.FormatDate(properties_.nextImport, kFileDateFormat);
+  file.header.AccNum = properties_.accNum;
+  file.header.Inst = properties_.inst;
+  file.header.Comments = properties_.comments;
+  const FileResult result = file.Save(path, context_.files);
+  Report(context_.ui, result);
+  if (result.ok) modified_ = false;
+  return result.ok;
+}
+
+bool CKXDoc::Reload() {
+  if (pathName_.empty()) return true;
+  Reset();
+  if (!ReadAccount(pathName_)) return false;
+  Update(UpdateCode::Reloaded);
+  return true;
+}
+
+}  // namespace kexa

@@ -1,0 +1,19 @@
+#include "operations/shown_flags.h"
+
+#include "model/ckx_doc.h"
+
+namespace kexa {
+
+void HideTransaction(CKXDoc& doc, int index) {
+  doc.At(index, kRegisterList).shown = 0;
+  doc.SetRestricted(true);
+}
+
+void ShowTransaction(CKXDoc& doc, int index) { doc.At(index, kRegisterList).shown = 1; }
+
+void ShowAll(CKXDoc& doc) {
+  for (Transaction& t : doc.List(kRegisterList)) t.shown = 1;
+  doc.SetRestricted(false);
+}
+
+}  // namespace kexa

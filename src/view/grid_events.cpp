@@ -1,0 +1,85 @@
+// The events of the register and bank grids.
+#include <string>
+
+#include "app/app_services.h"
+#include "app/ui.h"
+#include "view/ckx_grid_view.h"
+
+namespace kexa {
+
+namespace {
+
+bool IsArrow(KeyCode code) {
+  return code == KeyCode::Up || code == KeyCode::Down || code == KeyCode::Left ||
+         code == KeyCode::Right;
+}
+
+// Holds a flag up while a key is handled.
+class FlagWhile {
+ public:
+  FlagWhile(bool& flag, bool on) : flag_(flag) { flag_ = on; }
+  ~FlagWhile() { flag_ = false; }
+  FlagWhile(const FlagWhile&) = delete;
+  FlagWhile& operator=(const FlagWhile&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void CKXGridView::EnterCell(GridModel& grid) { AfterMove(ListOf(grid), false); }
+
+void CKXGridView::LeaveCell(GridModel& grid) { UnpaintCursor(grid); }
+
+void CKXGridView::SelChange(GridModel&) {
+  if (shiftHeld_) SpeakPosition(SpeakMode::Navigation, false, false);
+}
+
+void CKXGridView::Click(GridModel& grid) { activeList_ = ListOf(grid); }
+
+void CKXGridView::DblClick(GridModel& grid) {
+  if (ListOf(grid) != 0) return;
+  activeList_ = 0;
+  EnterAction();
+}
+
+bool CKXGridView::KeyDown(GridModel& grid, const Key& key) {
+  const bool plain = !key.shift && !key.ctrl && !key.alt;
+  if (plain && key.code == KeyCode::Enter) {
+    EnterAction();
+    return true;
+  }
+  FlagWhile shift(shiftHeld_, key.shift);
+  if (IsArrow(key.code) && !key.ctrl && !key.alt) {
+    ArrowKey(grid, key);
+  } else {
+    grid.ActOnKey(key);
+  }
+  return true;
+}
+
+// At the edge of the grid the status message stays and the key beeps. A selection that
+// grows sideways has not reached the edge.
+void CKXGridView::ArrowKey(GridModel& grid, const Key& key) {
+  const std::string kept = context_.services.LastStatusText();
+  context_.services.ShowStatus("");
+  const int col = grid.Col();
+  const int row = grid.Row();
+  const int rowSel = grid.RowSel();
+  const int colSel = grid.ColSel();
+  grid.ActOnKey(key);
+  if (grid.Col() == col && grid.Row() == row && grid.RowSel() == rowSel &&
+      grid.ColSel() == colSel) {
+    context_.services.ShowStatus(kept);
+    context_.ui.Beep();
+  }
+  if (key.code == KeyCode::Up || key.code == KeyCode::Down) ExtendToWholeRow(grid);
+}
+
+void CKXGridView::KeyPress(GridModel& grid, char32_t character) {
+  if (ListOf(grid) == 0) return TypeAheadKey(character);
+  if (character == U' ') SpeakTransaction(true);
+}
+
+}  // namespace kexa

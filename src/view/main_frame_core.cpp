@@ -1,0 +1,64 @@
+#include "view/main_frame_core.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/app_services.h"
+#include "app/settings.h"
+#include "view/column_widths.h"
+
+namespace kexa {
+
+MainFrameCore::MainFrameCore(AppServices& services, Settings& settings, const FontMetrics& metrics)
+    : services_(services), settings_(settings), metrics_(metrics) {}
+
+void MainFrameCore::AddWindow(FrameWindow* window) { windows_.push_back(window); }
+
+void MainFrameCore::RemoveWindow(FrameWindow* window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+// A copy of the list, so that a window may come or go while they are told.
+template <typename Message>
+void MainFrameCore::SendToAll(Message message) {
+  const std::vector<FrameWindow*> windows = windows_;
+  for (FrameWindow* window : windows) message(*window);
+}
+
+void MainFrameCore::OnCreate() {
+  if (settings_.columnWidths[0] == 0) ComputeDefaultWidths();
+}
+
+void MainFrameCore::OnTimer() {
+  const unsigned tick = tickCount_++;
+  SendToAll([tick](FrameWindow& window) { window.OnTick(tick); });
+}
+
+void MainFrameCore::OnLayoutConfirmed() {
+  ComputeDefaultWidths();
+  SendToAll([](FrameWindow& window) { window.OnLayoutChanged(); });
+}
+
+void MainFrameCore::OnFontConfirmed() {
+  ComputeDefaultWidths();
+  SendToAll([](FrameWindow& window) { window.OnFontChanged(); });
+}
+
+void MainFrameCore::OnMenuClosed() {
+  const std::string last = services_.LastStatusText();
+  services_.ShowStatus(last);
+}
+
+void MainFrameCore::OnRecurringPosted(int count) {
+  services_.ShowStatus(std::to_string(count) + " recurring transactions were posted");
+}
+
+void MainFrameCore::SendWidthsChanged() {
+  SendToAll([](FrameWindow& window) { window.OnWidthsChanged(); });
+}
+
+void MainFrameCore::ComputeDefaultWidths() {
+  settings_.columnWidths = DefaultColumnWidths(metrics_, settings_.registerFont);
+}
+
+}  // namespace kexa

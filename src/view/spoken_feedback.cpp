@@ -1,0 +1,153 @@
+// What the register view says and announces while the user moves.
+#include <array>
+#include <vector>
+
+#include "app/app_services.h"
+#include "app/settings.h"
+#include "checks/amount_text.h"
+#include "checks/calendar.h"
+#include "model/ckx_doc.h"
+#include "operations/bank_matches.h"
+#include "view/ckx_grid_view.h"
+
+namespace kexa {
+
+namespace {
+
+constexpr int kHeadingBefore = 0;
+constexpr int kHeadingAfter = 1;
+
+constexpr std::array<std::string_view, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                    "Thursday", "Friday", "Saturday"};
+
+std::string SpokenCell(std::string_view text) {
+  if (text.empty()) return "blank";
+  if (text == "---") return "dash dash dash";
+  return std::string(text);
+}
+
+}  // namespace
+
+void CKXGridView::Say(std::string_view text, bool always) { context_.services.Speak(text, always); }
+
+// A screen reader reads the grid itself while the program's own voice is off.
+bool CKXGridView::ReaderSpeaks() {
+  return context_.services.ScreenReaderRunning() && !context_.services.HookRunning();
+}
+
+void CKXGridView::SpeakPosition(SpeakMode mode, bool cellOnly, bool always) {
+  if (skipNextSpeech_) {
+    skipNextSpeech_ = false;
+    return;
+  }
+  GridModel& grid = ActiveGrid();
+  const int row = grid.RowSel();
+  const int col = grid.ColSel();
+  const std::string heading(grid.TextMatrix(0, col));
+  const std::string cell = SpokenCell(grid.TextMatrix(row, col));
+  const bool movedInRow = col != lastSpokenCol_ && row == lastSpokenRow_;
+  if (mode == SpeakMode::Cell || movedInRow) {
+    SpeakCell(heading, cell, cellOnly, always);
+  } else {
+    SpeakRow(row, col, cell, always);
+  }
+  lastSpokenCol_ = col;
+  lastSpokenRow_ = row;
+}
+
+void CKXGridView::SpeakCell(const std::string& heading, const std::string& cell, bool cellOnly,
+                            bool always) {
+  const int headingMode = context_.settings.headingMode;
+  std::string text = cell;
+  if (!cellOnly && headingMode == kHeadingBefore) text = heading + " " + cell;
+  if (!cellOnly && headingMode == kHeadingAfter) text = cell + " " + heading;
+  if (!ReaderSpeaks() || always) return Say(text, always);
+  if (headingMode == kHeadingBefore || headingMode == kHeadingAfter) Say(heading, true);
+}
+
+void CKXGridView::SpeakRow(int row, int col, const std::string& cell, bool always) {
+  if (context_.settings.highlightRow != 0) return SpeakTransaction(false);
+  GridModel& grid = ActiveGrid();
+  if (row - grid.FixedRows() >= doc_.Count(activeList_)) return Say("empty transaction", always);
+  const std::string amount(grid.TextMatrix(row, PositionOf(ColumnId::Amount)));
+  const std::string payName(grid.TextMatrix(row, PositionOf(ColumnId::PayName)));
+  const ColumnId column = ColumnAt(col);
+  if (column != ColumnId::Amount && column != ColumnId::PayName) {
+    return Say(cell + " " + payName + " " + amount, always);
+  }
+  Say(col == 0 ? amount + " " + payName : payName + " " + amount, always);
+}
+
+void CKXGridView::SpeakTransaction(bool always) {
+  GridModel& grid = ActiveGrid();
+  const int index = grid.RowData(grid.Row());
+  if (index < 0 || index >= doc_.Count(activeList_)) return Say("blank transaction", true);
+  std::string text = doc_.RowText(activeList_, index);
+  if (text.empty()) return;
+  for (char& c : text) {
+    if (c == '\t') c = ' ';
+  }
+  if (text.front() == '+') text.erase(0, 1);
+  Say(text, always);
+}
+
+void CKXGridView::SayBalance(bool cleared, bool always) {
+  const RegisterBalances balances = doc_.ClearedAndTotal();
+  if (cleared) {
+    Say("cleared balance is " + AmountText(balances.cleared), always);
+  } else {
+    Say("total balance is " + AmountText(balances.total), always);
+  }
+}
+
+void CKXGridView::ShowDateStatus() {
+  const int index = registerGrid_.RowData(registerGrid_.Row());
+  if (index < 0 || index >= doc_.Count(kRegisterList)) return context_.services.ShowStatus("");
+  const DateValue date = doc_.At(index, kRegisterList).date;
+  std::string text(kWeekdays[static_cast<std::size_t>(WeekdayOfDate(date))]);
+  text += ' ';
+  text += context_.calendar.FormatDate(date);
+  context_.services.ShowStatus(text);
+}
+
+void CKXGridView::CheckMinimumBalance() {
+  const int index = registerGrid_.RowData(registerGrid_.Row());
+  if (index < 0 || index >= doc_.Count(kRegisterList)) return;
+  const Transaction& t = doc_.At(index, kRegisterList);
+  if (!doc_.IsRestricted() && t.balance < doc_.MinBal()) {
+    context_.services.ShowStatus("Balance is below $" + AmountText(doc_.MinBal()));
+    context_.services.PlaySoundFile(t.IsCleared() ? "MinClear.wav" : "MinBal.wav", false);
+    return;
+  }
+  if (!t.IsCleared()) context_.services.PlaySoundFile("unclear.wav", false);
+}
+
+void CKXGridView::AnnounceBankMatches() {
+  if (busyCount_ != 0) return;
+  Unrestrict();
+  AddTrailingBlankRow();
+  const int bankIndex = bankGrid_.RowData(bankGrid_.Row());
+  std::vector<int> matches;
+  if (bankIndex >= 0 && bankIndex < doc_.Count(kBankList)) FindMatches(doc_, bankIndex, matches);
+  if (matches.empty()) {
+    const int last = registerGrid_.Rows() - 1;
+    registerGrid_.SetRow(last);
+    registerGrid_.SetTopRow(last);
+    context_.services.ShowStatus("No match found");
+    context_.services.PlaySoundFile("NoMatch.wav", false);
+  } else if (matches.size() == 1) {
+    const int row = FindTransactionRow(0, registerGrid_.FixedRows(), matches.front());
+    if (row != -1) {
+      registerGrid_.SetRow(row);
+      BringIntoView(registerGrid_, row);
+    }
+    context_.services.ShowStatus("Match");
+    context_.services.PlaySoundFile("match.wav", false);
+  } else {
+    RestrictToMatches(doc_, matches);
+    context_.services.ShowStatus(std::to_string(matches.size()) + " possible matches");
+    context_.services.PlaySoundFile("multiple.wav", false);
+  }
+}
+
+}  // namespace kexa

@@ -1,0 +1,35 @@
+#include "view/status_panes.h"
+
+#include "app/app_services.h"
+#include "model/ckx_doc.h"
+#include "view/ckx_grid_view.h"
+
+namespace kexa {
+
+namespace {
+
+std::string TransactionPane(CKXGridView& view) {
+  const int list = view.GetActiveList();
+  const int count = view.GetRowCount(list);
+  const int offset = view.GetRowOffset(list);
+  if (offset >= count) return "blank transaction";
+  return "Trans " + std::to_string(offset + 1) + " / " + std::to_string(count);
+}
+
+}  // namespace
+
+std::array<std::string, 4> StatusPaneTexts(CKXGridView* activeView) {
+  if (!activeView) return {};
+  CKXGridView& view = *activeView;
+  return {view.GetActiveList() == 1 ? "Bank" : "Register", TransactionPane(view),
+          view.IsRestricted() ? "Restricted view, Esc for full view" : "Full view",
+          view.Document().SplitsExpanded() ? "Splits On" : "Splits Off"};
+}
+
+void SayStatusBar(AppServices& services, CKXGridView* activeView) {
+  const std::string message = services.LastStatusText();
+  services.Speak(message, true);
+  for (const std::string& pane : StatusPaneTexts(activeView)) services.Speak(pane, true);
+}
+
+}  // namespace kexa

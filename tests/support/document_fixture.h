@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "app/settings.h"
+#include "checks/calendar.h"
+#include "checks/date_format.h"
+#include "checks/date_value.h"
+#include "model/ckx_doc.h"
+#include "support/memory_file_system.h"
+#include "support/recording_document_view.h"
+#include "support/test_clock.h"
+#include "support/test_services.h"
+
+namespace kexa {
+
+// An account document with a recording stand-in for its view, for tests of the document
+// and its operations without the grids. Today is 12 March 2024.
+struct DocumentFixture {
+  DocumentFixture() { doc.SetView(&view); }
+
+  static DateValue March(int day) { return static_cast<DateValue>(SecondsOfDate(2024, 3, day)); }
+
+  // Appends a transaction to a list, dated that day of March 2024.
+  Transaction& Add(int list, int day, double amount, const std::string& payee = "") {
+    Transaction t;
+    t.date = March(day);
+    t.amount = amount;
+    t.payee = payee;
+    t.bank = list == kBankList ? 1 : 0;
+    doc.List(list).push_back(t);
+    return doc.List(list).back();
+  }
+
+  test::FixedClock clock{SecondsOfDate(2024, 3, 12)};
+  Calendar calendar{clock, std::string(kDefaultDateFormat)};
+  TestServices io;
+  MemoryFileSystem files;
+  Settings settings;
+  CKXDoc doc{DocumentContext{calendar, files, io.ui, io.services, settings}};
+  RecordingDocumentView view;
+};
+
+}  // namespace kexa

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/accelerators.h"
+#include "app/settings.h"
+#include "checks/calendar.h"
+#include "checks/date_format.h"
+#include "checks/date_value.h"
+#include "model/ckx_doc.h"
+#include "model/utf8.h"
+#include "support/fixed_font_metrics.h"
+#include "support/memory_file_system.h"
+#include "support/test_clock.h"
+#include "support/test_services.h"
+#include "view/ckx_grid_view.h"
+#include "view/grid_font.h"
+#include "view/main_frame_core.h"
+#include "view/status_panes.h"
+#include "view/view_host.h"
+
+namespace kexa {
+
+// Writes down what the window around the view is asked: "focus register", "show bank
+// grid", "hide bank grid", "title", "font Clarent 7.5".
+class RecordingViewHost final : public ViewHost {
+ public:
+  std::vector<std::string> calls;
+
+  void FocusGrid(int list) override {
+    calls.push_back(list == 1 ? "focus bank" : "focus register");
+  }
+  void ShowBankGrid(bool shown) override {
+    calls.push_back(shown ? "show bank grid" : "hide bank grid");
+  }
+  void RefreshTitle() override { calls.push_back("title"); }
+  void ApplyGridFont(const GridFont& font) override {
+    std::ostringstream text;
+    text << "font " << font.name << " " << font.points;
+    calls.push_back(text.str());
+  }
+};
+
+// Writes down "edit <index> <column>", "duplicate <index> <column>", "print", "print
+// direct", "preview" and "calibrate".
+class RecordingViewCommands final : public RegisterViewCommands {
+ public:
+  std::vector<std::string> calls;
+
+  void EditTransaction(int index, ColumnId column) override {
+    calls.push_back("edit " + std::to_string(index) + " " + std::string(ColumnName(column)));
+  }
+  void DuplicateTransaction(int index, ColumnId column) override {
+    calls.push_back("duplicate " + std::to_string(index) + " " + std::string(ColumnName(column)));
+  }
+  void StartPrint(PrintStart start) override {
+    calls.push_back(start == PrintStart::WithDialog      ? "print"
+                    : start == PrintStart::WithoutDialog ? "print direct"
+                                                         : "preview");
+  }
+  void CalibrateCheck() override { calls.push_back("calibrate"); }
+};
+
+// An account document with its register view in a main frame, on recording doubles: a
+// test opens an account, presses keys and reads what the user was given, in order.
+// Today is 12 March 2024 unless the test says otherwise; dates are written %m/%d/%y.
+class RegisterSession {
+ public:
+  explicit RegisterSession(std::int64_t today = SecondsOfDate(2024, 3, 12)) : clock(today) {
+    view.SetHost(&host);
+    view.SetCommands(&commands);
+    view.SetFrame(&frame);
+    frame.AddWindow(&view);
+    frame.OnCreate();
+  }
+
+  test::FixedClock clock;
+  Calendar calendar{clock, std::string(kDefaultDateFormat)};
+  TestServices io;
+  MemoryFileSystem files;
+  Settings settings;
+  FixedFontMetrics metrics;
+  MainFrameCore frame{io.services, settings, metrics};
+  CKXDoc doc{DocumentContext{calendar, files, io.ui, io.services, settings}};
+  CKXGridView view{doc, ViewContext{io.services, io.ui, calendar, settings, metrics}};
+  RecordingViewHost host;
+  RecordingViewCommands commands;
+
+  // Self-voicing on: every text is heard, so the transcript shows what is said.
+  void VoiceOn() { io.services.SetSelfVoicingHook(true); }
+
+  // Opens tests/data/view/<name> as the account <name> and gives the view its first
+  // update.
+  bool Open(const std::string& name) {
+    std::ifstream in(std::string(KEXA_TEST_DATA) + "/view/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << "missing fixture " << name;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return OpenText(name, text.str());
+  }
+
+  bool OpenText(const std::string& name, std::string text) {
+    const std::string path = "/accounts/" + name;
+    files.files[path] = std::move(text);
+    doc.SetTitle(name);
+    if (!doc.OnOpenDocument(path)) return false;
+    view.OnInitialUpdate();
+    return true;
+  }
+
+  // A key as the main window gets it: an accelerator's command goes to the view, the
+  // document or the main frame; any other key to the active grid.
+  void Press(const Key& key) {
+    if (auto command = CommandForKey(MainAccelerators(), key)) return Command(*command);
+    view.ActiveGrid().PressKey(key);
+  }
+  void Press(KeyCode code, int times = 1) {
+    for (int i = 0; i < times; ++i) Press(Key::Plain(code));
+  }
+  void Command(CommandId command) {
+    if (view.OnCommand(command) || doc.OnCommand(command)) return;
+    if (command == CommandId::SayStatusBar) return SayStatusBar(io.services, &view);
+    ADD_FAILURE() << "nobody handles command " << static_cast<int>(command);
+  }
+  // Characters typed into the active grid.
+  void Type(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();)
+      view.ActiveGrid().TypeCharacter(NextCodePoint(text, i));
+  }
+  void Tick(int times = 1) {
+    for (int i = 0; i < times; ++i) frame.OnTimer();
+  }
+
+  // The bank transaction at index leaves the bank list the way clearing it does: the
+  // removal inside a busy bracket, the bank balances, then the cleared news.
+  void RemoveBankTransaction(int index) {
+    doc.List(kBankList).erase(doc.List(kBankList).begin() + index);
+    doc.RecomputeBalances(kBankList);
+    view.Busy(true);
+    doc.Update(UpdateCode::RowsRemoved, Hint::Range(kBankList, index, index));
+    view.Busy(false);
+    doc.Update(UpdateCode::BalancesChanged, Hint::At(kBankList, 0));
+    doc.Update(UpdateCode::Cleared);
+  }
+
+  // What the user was given since the last call.
+  std::vector<std::string> Take() {
+    std::vector<std::string> lines = std::move(io.transcript.lines);
+    io.transcript.lines.clear();
+    return lines;
+  }
+
+  // The grid's cell texts of a data row, joined by " | ".
+  std::string RowOf(int list, int offset) {
+    GridModel& grid = view.GridFor(list);
+    std::string text;
+    for (int col = 0; col < grid.Cols(); ++col) {
+      if (col != 0) text += " | ";
+      text += grid.TextMatrix(grid.FixedRows() + offset, col);
+    }
+    return text;
+  }
+  int CurrentOffset() { return view.GetRowOffset(view.GetActiveList()); }
+};
+
+}  // namespace kexa
