@@ -111,11 +111,10 @@ void AccountFile::WriteRecord(std::string& text, const Transaction& transaction,
 
 bool AccountFile::ReadRecord(std::string_view recordText, Transaction& transaction,
                              std::optional<std::string_view>) const {
-  if (!QifFile::ReadRecord(recordText, transaction, kFileDateFormat)) return false;
-  ForEachField(recordText, '\n', [&](std::string_view line) {
+  auto zLine = [&transaction](std::string_view line) {
     if (line.size() >= 2 && line[0] == 'Z') ApplyZLine(transaction, line.substr(1));
-    return true;
-  });
+  };
+  if (!ReadRecordLines(recordText, transaction, kFileDateFormat, zLine)) return false;
   if (transaction.recurType == kRecurSemimonthly && transaction.prefDay >= transaction.prefDay2) {
     transaction.SetRecurType(kRecurOff);
   }

@@ -23,7 +23,7 @@ class AccountFile : public QifFile {
   // The Z lines, then the QIF record with every item; full and dateFormat are not used.
   void WriteRecord(std::string& text, const Transaction& transaction, bool full,
                    std::optional<std::string_view> dateFormat) const override;
-  // The QIF record in the fixed date form, then the Z lines.
+  // The QIF record in the fixed date form with its Z lines.
   bool ReadRecord(std::string_view recordText, Transaction& transaction,
                   std::optional<std::string_view> dateFormat) const override;
 };

@@ -189,7 +189,8 @@ void ReadSplitAmount(std::string_view value, RecordState& state) {
   split = PendingSplit{};
 }
 
-void ReadTextLine(char letter, std::string_view value, RecordState& state) {
+// False for a letter this reader does not use.
+bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
   Transaction& transaction = state.transaction;
   switch (letter) {
     case 'T':
@@ -220,24 +221,31 @@ void ReadTextLine(char letter, std::string_view value, RecordState& state) {
       ReadSplitAmount(value, state);
       break;
     default:
-      break;
+      return false;
   }
+  return true;
 }
 
 }  // namespace
 
 bool QifFile::ReadRecord(std::string_view recordText, Transaction& transaction,
                          std::optional<std::string_view> dateFormat) const {
-  std::string_view format = dateFormat.value_or(calendar_.ShortDateFormat());
+  return ReadRecordLines(recordText, transaction, dateFormat.value_or(calendar_.ShortDateFormat()),
+                         {});
+}
+
+bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transaction,
+                              std::string_view dateFormat,
+                              const std::function<void(std::string_view)>& otherLine) const {
   RecordState state{transaction, {}};
   std::string date;
   ForEachField(recordText, '\n', [&](std::string_view line) {
     if (line.empty()) return true;
     std::string_view value = TrimWhiteSpace(line.substr(1));
-    if (line[0] != 'D') {
-      ReadTextLine(line[0], value, state);
-    } else if (ReadDate(value, format, date, transaction.date)) {
-      state.dateRead = true;
+    if (line[0] == 'D') {
+      if (ReadDate(value, dateFormat, date, transaction.date)) state.dateRead = true;
+    } else if (!ReadTextLine(line[0], value, state) && otherLine) {
+      otherLine(line);
     }
     return true;
   });
@@ -261,7 +269,7 @@ bool QifFile::StartsOtherSection(std::string_view field) const {
 
 void QifFile::ParseRecords(std::string_view text) {
   std::vector<Transaction> read;
-  read.reserve(CountOf(text, '^'));
+  read.reserve(CountOf(text, '^') + 1);
   ForEachField(text, '^', [&](std::string_view field) {
     if (StartsOtherSection(field)) return false;
     if (!ReadRecord(field, read.emplace_back(), std::nullopt)) read.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,13 @@ class QifFile {
 
   // The records after the header, up to a section of another type, become transactions.
   void ParseRecords(std::string_view text);
+
+ protected:
+  // ReadRecord in dateFormat, handing each line whose letter QIF does not use to
+  // otherLine, when there is one. On false the transaction is to be dropped.
+  bool ReadRecordLines(std::string_view recordText, Transaction& transaction,
+                       std::string_view dateFormat,
+                       const std::function<void(std::string_view)>& otherLine) const;
 
  private:
   FileResult LoadDecoded(std::string text);
