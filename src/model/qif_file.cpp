@@ -66,6 +66,66 @@ std::string PayeeOfValue(std::string_view value) {
   return payee;
 }
 
+// The values of S and E lines waiting for the $ line that completes a split item.
+struct PendingSplit {
+  std::string category;
+  std::string subcategory;
+  std::string memo;
+};
+
+struct RecordState {
+  Transaction& transaction;
+  PendingSplit split;
+  bool amountRead = false;
+  bool dateRead = false;
+};
+
+void ReadSplitAmount(std::string_view value, RecordState& state) {
+  double amount = 0.0;
+  if (state.split.category.empty() || !ParseAmount(value, amount)) return;
+  PendingSplit& split = state.split;
+  state.transaction.AddSplitItem(SplitItem{std::move(split.memo), amount, std::move(split.category),
+                                           std::move(split.subcategory)});
+  split = PendingSplit{};
+}
+
+// False for a letter this reader does not use.
+bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
+  Transaction& transaction = state.transaction;
+  switch (letter) {
+    case 'T':
+      state.amountRead = ParseAmount(value, transaction.amount);
+      break;
+    case 'C':
+      transaction.SetCleared(value == "X" || value == "*");
+      break;
+    case 'N':
+      transaction.item = Utf8Prefix(value, kItemLimit);
+      break;
+    case 'P':
+      transaction.payee = PayeeOfValue(value);
+      break;
+    case 'M':
+      transaction.memo = Utf8Prefix(value, kMemoLimit);
+      break;
+    case 'L':
+      SplitCategory(value, transaction.category, transaction.subcategory);
+      break;
+    case 'S':
+      SplitCategory(value, state.split.category, state.split.subcategory);
+      break;
+    case 'E':
+      state.split.memo = Utf8Prefix(value, kMemoLimit);
+      break;
+    case '$':
+      ReadSplitAmount(value, state);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QifFile::QifFile(const Calendar& calendar) : calendar_(calendar) {}
@@ -163,70 +223,6 @@ void QifFile::WriteRecord(std::string& text, const Transaction& transaction, boo
   if (transaction.HasSplits()) AppendSplitLines(text, *transaction.Splits());
   AppendLine(text, '^', {});
 }
-
-namespace {
-
-// The values of S and E lines waiting for the $ line that completes a split item.
-struct PendingSplit {
-  std::string category;
-  std::string subcategory;
-  std::string memo;
-};
-
-struct RecordState {
-  Transaction& transaction;
-  PendingSplit split;
-  bool amountRead = false;
-  bool dateRead = false;
-};
-
-void ReadSplitAmount(std::string_view value, RecordState& state) {
-  double amount = 0.0;
-  if (state.split.category.empty() || !ParseAmount(value, amount)) return;
-  PendingSplit& split = state.split;
-  state.transaction.AddSplitItem(SplitItem{std::move(split.memo), amount, std::move(split.category),
-                                           std::move(split.subcategory)});
-  split = PendingSplit{};
-}
-
-// False for a letter this reader does not use.
-bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
-  Transaction& transaction = state.transaction;
-  switch (letter) {
-    case 'T':
-      state.amountRead = ParseAmount(value, transaction.amount);
-      break;
-    case 'C':
-      transaction.SetCleared(value == "X" || value == "*");
-      break;
-    case 'N':
-      transaction.item = Utf8Prefix(value, kItemLimit);
-      break;
-    case 'P':
-      transaction.payee = PayeeOfValue(value);
-      break;
-    case 'M':
-      transaction.memo = Utf8Prefix(value, kMemoLimit);
-      break;
-    case 'L':
-      SplitCategory(value, transaction.category, transaction.subcategory);
-      break;
-    case 'S':
-      SplitCategory(value, state.split.category, state.split.subcategory);
-      break;
-    case 'E':
-      state.split.memo = Utf8Prefix(value, kMemoLimit);
-      break;
-    case '$':
-      ReadSplitAmount(value, state);
-      break;
-    default:
-      return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 bool QifFile::ReadRecord(std::string_view recordText, Transaction& transaction,
                          std::optional<std::string_view> dateFormat) const {
