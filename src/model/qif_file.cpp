@@ -15,7 +15,6 @@
 #include "model/line_ends.h"
 #include "model/parse_amount.h"
 #include "model/qif_date.h"
-#include "model/record_text.h"
 #include "model/split_category.h"
 #include "model/text_file.h"
 #include "model/utf8.h"
@@ -27,25 +26,25 @@ namespace {
 
 constexpr std::size_t kHeaderSearchLimit = 2048;
 
-void AppendLine(std::string& text, char letter, std::string_view value) {
-  AppendRecordLine(text, std::string_view(&letter, 1), value);
+void AppendLine(RecordWriter& text, char letter, std::string_view value) {
+  text.Line(std::string_view(&letter, 1), value);
 }
 
-void AppendCategoryLine(std::string& text, char letter, std::string_view category,
+void AppendCategoryLine(RecordWriter& text, char letter, std::string_view category,
                         std::string_view subcategory) {
-  std::string_view prefix(&letter, 1);
+  std::string_view start(&letter, 1);
   if (subcategory.empty()) {
-    AppendRecordLine(text, prefix, category);
+    text.Line(start, category);
   } else {
-    AppendRecordLine(text, prefix, category, ':', subcategory);
+    text.Line(start, category, ':', subcategory);
   }
 }
 
-void AppendAmountLine(std::string& text, char letter, double amount) {
+void AppendAmountLine(RecordWriter& text, char letter, double amount) {
   AppendLine(text, letter, AmountText(amount));
 }
 
-void AppendSplitLines(std::string& text, const SplitList& splits) {
+void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   for (const SplitItem& line : splits.items) {
     AppendCategoryLine(text, 'S', line.category, line.subcategory);
     if (!line.memo.empty()) AppendLine(text, 'E', line.memo);
@@ -176,16 +175,16 @@ FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
 }
 
 std::string QifFile::SaveText() const {
-  std::string text;
-  text.reserve(200 * transactions.size());
+  RecordWriter text;
+  text.Reserve(200 * transactions.size());
   WriteHeader(text);
   for (const Transaction& transaction : transactions) {
     WriteRecord(text, transaction, false, std::nullopt);
   }
-  return text;
+  return text.TakeText();
 }
 
-void QifFile::WriteHeader(std::string& text) const { AppendRecordLine(text, "!Type:Bank", {}); }
+void QifFile::WriteHeader(RecordWriter& text) const { text.Line("!Type:Bank", {}); }
 
 bool QifFile::ReadHeader(std::string_view& text, std::string& message) {
   std::string_view start = Utf8Prefix(text, kHeaderSearchLimit);
@@ -206,7 +205,7 @@ bool QifFile::NormalizeDate(std::string_view value, char separator, std::string&
   return NormalizeQifDate(value, separator, calendar_.YearPosition(), out);
 }
 
-void QifFile::WriteRecord(std::string& text, const Transaction& transaction, bool full,
+void QifFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
                           std::optional<std::string_view> dateFormat) const {
   std::string_view format = dateFormat.value_or(calendar_.ShortDateFormat());
   AppendLine(text, 'D', calendar_.FormatDate(transaction.date, format));
