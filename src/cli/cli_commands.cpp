@@ -5,6 +5,7 @@
 #include "cli/account_commands.h"
 #include "cli/date_command.h"
 #include "cli/number_commands.h"
+#include "cli/settings_command.h"
 
 namespace kexa {
 
@@ -21,6 +22,8 @@ constexpr std::array kCommands{
                RunCheckCommand},
     CliCommand{"resave", "resave IN.kxf OUT.kxf           read an account file and write it again",
                RunResaveCommand},
+    CliCommand{"settings", "settings                        every setting as Name=value, in order",
+               RunSettingsCommand},
 };
 
 int PrintHelp(CliContext& context) {

@@ -5,17 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "app/settings.h"
 #include "checks/calendar.h"
 #include "model/file_system.h"
 
 namespace kexa {
 
 // What a kexa-cli command works with: its output streams, the user's calendar and the
-// files.
+// user's settings (the defaults when the stored ones could not be read) and the files.
 struct CliContext {
   std::ostream& out;
   std::ostream& err;
   const Calendar& calendar;
+  const Settings& settings;
+  bool storedSettingsRead;
   FileSystem& files;
 };
 

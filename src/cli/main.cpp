@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "app/environment.h"
+#include "app/settings_store.h"
 #include "checks/calendar.h"
 #include "checks/clock.h"
 #include "checks/date_format.h"
 #include "cli/cli_commands.h"
+#include "cli/user_settings.h"
 #include "platform/posix/locale_date_setting.h"
 #include "platform/posix/posix_file_system.h"
 
@@ -13,7 +16,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
   kexa::SystemClock clock;
   kexa::Calendar calendar(clock, kexa::ShortDateFormatFromSetting(kexa::LocaleShortDateSetting()));
+  kexa::ProcessEnvironment environment;
+  kexa::Settings settings = kexa::DefaultSettings(environment);
+  auto store = kexa::OpenUserSettings();
+  if (store) settings = kexa::LoadSettings(*store, settings);
   kexa::PosixFileSystem files;
-  kexa::CliContext context{std::cout, std::cerr, calendar, files};
+  kexa::CliContext context{std::cout, std::cerr, calendar, settings, store != nullptr, files};
   return kexa::RunCli(context, words);
 }

@@ -36,7 +36,7 @@ class AccountFileTest : public testing::Test {
     return file.transactions.empty() ? Transaction{} : file.transactions[0];
   }
 
-  TestClock clock;
+  test::FixedClock clock{1718452800};  // 2024-06-15 12:00
   Calendar calendar{clock, "%d.%m.%y"};
   AccountFile file{calendar};
   MemoryFileSystem files;

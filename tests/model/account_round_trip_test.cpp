@@ -152,7 +152,7 @@ void ExpectSameTransaction(const Transaction& read, const Transaction& saved) {
 }
 
 TEST(AccountRoundTripTest, RandomAccountsComeBackFieldByField) {
-  TestClock clock;
+  test::FixedClock clock{1718452800};  // 2024-06-15 12:00
   Calendar calendar(clock, "%y-%m-%d");
   for (unsigned seed = 1; seed <= 150; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));

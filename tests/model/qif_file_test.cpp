@@ -31,7 +31,7 @@ std::vector<std::string> Payees(const QifFile& file) {
 
 class QifFileTest : public testing::Test {
  protected:
-  TestClock clock;
+  test::FixedClock clock{1718452800};  // 2024-06-15 12:00
   Calendar calendar{clock, "%m/%d/%y"};
   QifFile file{calendar};
   MemoryFileSystem files;

@@ -31,7 +31,7 @@ class QifRecordTest : public testing::Test {
     return t ? std::move(*t) : Transaction{};
   }
 
-  TestClock clock;
+  test::FixedClock clock{1718452800};  // 2024-06-15 12:00
   Calendar calendar{clock, "%m/%d/%y"};
   QifFile file{calendar};
 };
@@ -155,7 +155,7 @@ struct DateCase {
 class QifDateTest : public testing::TestWithParam<DateCase> {};
 
 TEST_P(QifDateTest, DatesInTheShortDateForm) {
-  TestClock clock;
+  test::FixedClock clock{1718452800};  // 2024-06-15 12:00
   Calendar calendar(clock, GetParam().format);
   QifFile file(calendar);
   Transaction t;

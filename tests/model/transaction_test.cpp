@@ -140,7 +140,7 @@ TEST(TransactionTest, SameAmountAndDateComparesExactly) {
 
 class TransactionTextTest : public testing::Test {
  protected:
-  TestClock clock;
+  test::FixedClock clock{1718452800};  // 2024-06-15 12:00
   Calendar calendar{clock, "%m/%d/%y"};
 };
 

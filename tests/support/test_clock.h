@@ -3,24 +3,21 @@
 #include <cstdint>
 
 #include "checks/clock.h"
-#include "checks/date_value.h"
 
-namespace kexa {
+namespace kexa::test {
 
-// A clock that always shows the same moment: by default noon of 15 June 2024, universal
-// time, with no time-zone bias.
-class TestClock final : public Clock {
+// A clock standing still at a given universal time, in a time zone of a given bias.
+class FixedClock final : public Clock {
  public:
-  explicit TestClock(std::int64_t utcNow = SecondsOfDate(2024, 6, 15) + 12 * 3600,
-                     std::int64_t localBias = 0)
-      : utcNow_(utcNow), localBias_(localBias) {}
-
+  explicit FixedClock(std::int64_t utcNow = 1704067200 /* 2024-01-01 */, std::int64_t bias = 0)
+      : utcNow_(utcNow), bias_(bias) {}
   std::int64_t UtcNow() const override { return utcNow_; }
-  std::int64_t LocalBias() const override { return localBias_; }
+  std::int64_t LocalBias() const override { return bias_; }
+  void Set(std::int64_t utcNow) { utcNow_ = utcNow; }
 
  private:
   std::int64_t utcNow_;
-  std::int64_t localBias_;
+  std::int64_t bias_;
 };
 
-}  // namespace kexa
+}  // namespace kexa::test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QWidget;
+
+namespace kexa {
+
+// Speaks what a user must hear outside the register, for the whole program at once: the
+// title of a dialog as it opens and a message box's text, the label, kind and value of
+// each control that takes the focus, a value changed from the keyboard, the text typed or
+// deleted in an edit field, and the menu item moved onto. Found by an application event
+// filter and the widgets' accessible interfaces, so it needs no accessibility bus.
+// Widgets marked with kSonaSelfVoicedProperty, and everything inside them, are left
+// silent. What one event brings is said as one text.
+class SelfVoicingHook : public QObject {
+  Q_OBJECT
+
+ public:
+  using SpeakFunction = std::function<void(const QString&)>;
+
+  explicit SelfVoicingHook(SpeakFunction speak);
+  ~SelfVoicingHook() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static bool SpeaksForItself(const QWidget* widget);
+  void OnFocusIn(QWidget* widget);
+  void AnnounceWindow(QWidget* window);
+  void SayWindowAlone();
+  void WatchMenu(QWidget* menu);
+  void WatchEdit(QLineEdit* edit);
+  void OnMenuHovered(QAction* action);
+  void KeepEditText(const QString& text);
+  void OnTextEdited(const QString& text);
+  void SayChangedValue();
+  void Say(const QString& text);
+  void SpeakCollected();
+
+  SpeakFunction speak_;
+  QStringList collected_;
+  QPointer<QWidget> window_;  // the window whose title was said last
+  QString windowText_;        // its title, until said with the control that takes the focus
+  QTimer windowAlone_;
+  QPointer<QWidget> focus_;  // the control said last, and its value then
+  QString value_;
+  QPointer<QLineEdit> edit_;  // the edit field with the focus, its text and the one before
+  QString editText_;
+  QString editTextBefore_;
+  QMetaObject::Connection editChanged_;
+  QMetaObject::Connection editEdited_;
+};
+
+}  // namespace kexa

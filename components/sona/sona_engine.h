@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/audio/audio_output.h"
+#include "sona/espeak_synthesizer.h"
+#include "sona/voice_settings.h"
+
+namespace kexa {
+
+// The engine's core: texts are synthesized on a worker thread and their samples written
+// to the audio output as they come. Speak returns at once; a new text cuts off the one
+// being spoken and drops any that was waiting.
+class SonaEngine {
+ public:
+  SonaEngine(std::unique_ptr<EspeakSynthesizer> synthesizer, std::unique_ptr<AudioOutput> output,
+             const VoiceSettings& settings);
+  ~SonaEngine();
+  SonaEngine(const SonaEngine&) = delete;
+  SonaEngine& operator=(const SonaEngine&) = delete;
+
+  // The format the output must take.
+  static AudioFormat OutputFormat(const EspeakSynthesizer& synthesizer);
+
+  void Speak(std::string text);
+  // Stops speaking and drops what was waiting.
+  void Silence();
+  // Connects the audio output now, so the first text is not held up by it.
+  void Prepare();
+  // Takes effect from the next text on.
+  void SetVoiceSettings(const VoiceSettings& settings);
+
+  VoiceSettings Settings() const;
+  const std::vector<VoiceInfo>& Voices() const { return voices_; }
+  const std::string& SynthesizerVersion() const { return version_; }
+
+ private:
+  struct Work {
+    std::optional<std::string> text;
+    std::optional<VoiceSettings> settings;
+    bool flush = false;
+    bool prepare = false;
+    std::uint64_t generation = 0;
+  };
+
+  void Run();
+  bool HasWork() const;
+  std::optional<Work> TakeWork();
+  void Render(const std::string& text, std::uint64_t generation);
+  bool WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation);
+
+  std::unique_ptr<EspeakSynthesizer> synthesizer_;
+  std::unique_ptr<AudioOutput> output_;
+  const std::vector<VoiceInfo> voices_;
+  const std::string version_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  Work pending_;
+  VoiceSettings settings_;
+  bool stopping_ = false;
+  std::atomic<std::uint64_t> generation_ = 0;
+  std::thread worker_;
+};
+
+}  // namespace kexa

@@ -1,0 +1,94 @@
+// The library's entry point: SonaMain and its opcodes, on the program's user-interface
+// thread.
+#include <QApplication>
+#include <memory>
+
+#include "platform/audio/pulse_audio_stream.h"
+#include "sona/sona_api.h"
+#include "sona/sona_session.h"
+
+namespace kexa {
+
+namespace {
+
+std::unique_ptr<SonaSession>& Session() {
+  static std::unique_ptr<SonaSession> session;
+  return session;
+}
+
+QWidget* WindowArgument(std::intptr_t a) { return reinterpret_cast<QWidget*>(a); }
+
+const char* TextArgument(std::intptr_t a) { return reinterpret_cast<const char*>(a); }
+
+std::unique_ptr<AudioOutput> SpeechStream(const AudioFormat& format) {
+  PulseAudioStream::Options options;
+  options.streamName = "speech";
+  options.format = format;
+  return std::make_unique<PulseAudioStream>(std::move(options));
+}
+
+std::int32_t Start(std::intptr_t mainWindow) {
+  if (Session() != nullptr) {
+    return 0;
+  }
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    return kSonaNoApplication;
+  }
+  Session() = SonaSession::Start(WindowArgument(mainWindow), SpeechStream, VoiceSettingsStore());
+  return Session() != nullptr ? 0 : kSonaNoSynthesizer;
+}
+
+std::int32_t Call(SonaSession& session, std::int32_t opcode, std::intptr_t a) {
+  switch (opcode) {
+    case kSonaSpeak:
+      if (a == 0) {
+        return kSonaFailed;
+      }
+      session.Speak(TextArgument(a));
+      return 0;
+    case kSonaSilence:
+      session.Silence();
+      return 0;
+    case kSonaVoiceDialog:
+      session.ShowVoiceDialog(WindowArgument(a));
+      return 0;
+    case kSonaStartHook:
+      session.StartHook();
+      return 0;
+    case kSonaStopHook:
+      session.StopHook();
+      return 0;
+    case kSonaInformation:
+      if (a == 0) {
+        return kSonaFailed;
+      }
+      session.WriteInformation({reinterpret_cast<char*>(a), kSonaInformationSize});
+      return 0;
+    case kSonaReady:
+      session.Prepare();
+      return 0;
+    case kSonaHelp:
+      return a != 0 && session.OpenHelp(QString::fromUtf8(TextArgument(a))) ? 0 : kSonaFailed;
+    default:
+      return kSonaFailed;
+  }
+}
+
+}  // namespace
+
+}  // namespace kexa
+
+extern "C" __attribute__((visibility("default"))) std::int32_t SonaMain(std::int32_t opcode,
+                                                                        std::intptr_t a,
+                                                                        std::intptr_t, std::int32_t,
+                                                                        std::int32_t) {
+  using namespace kexa;
+  if (opcode == kSonaStart) {
+    return Start(a);
+  }
+  if (opcode == kSonaShutDown) {
+    Session().reset();
+    return 0;
+  }
+  return Session() != nullptr ? Call(*Session(), opcode, a) : kSonaFailed;
+}

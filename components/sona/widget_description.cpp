@@ -1,0 +1,157 @@
+#include "sona/widget_description.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace kexa {
+
+namespace {
+
+QString RoleName(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::PushButton:
+      return "button";
+    case QAccessible::CheckBox:
+      return "check box";
+    case QAccessible::RadioButton:
+      return "radio button";
+    case QAccessible::EditableText:
+      return "edit";
+    case QAccessible::ComboBox:
+      return "combo box";
+    case QAccessible::SpinBox:
+      return "spin box";
+    case QAccessible::Slider:
+      return "slider";
+    case QAccessible::List:
+      return "list";
+    case QAccessible::Tree:
+      return "tree";
+    case QAccessible::Table:
+      return "table";
+    case QAccessible::PageTab:
+      return "tab";
+    case QAccessible::PageTabList:
+      return "tab list";
+    case QAccessible::Link:
+      return "link";
+    case QAccessible::ButtonMenu:
+      return "menu button";
+    case QAccessible::ProgressBar:
+      return "progress bar";
+    default:
+      return {};
+  }
+}
+
+QString Joined(const QStringList& parts) {
+  QStringList spoken;
+  for (const QString& part : parts) {
+    if (!part.trimmed().isEmpty()) {
+      spoken << part.trimmed();
+    }
+  }
+  return spoken.join(' ');
+}
+
+// "&Save\tCtrl+S" -> "Save Ctrl+S"; "&&" stays one "&".
+QString WithoutMnemonic(QString text) {
+  text.replace("&&", QChar(0xE000));
+  text.remove('&');
+  text.replace(QChar(0xE000), '&');
+  text.replace('\t', ' ');
+  return text;
+}
+
+// The text of the label whose buddy the widget is: Qt names only some widgets after it.
+QString BuddyText(const QWidget* widget) {
+  for (const QLabel* label : widget->window()->findChildren<QLabel*>()) {
+    if (label->buddy() == widget) {
+      return WithoutMnemonic(label->text());
+    }
+  }
+  return {};
+}
+
+QString CurrentItemText(const QAbstractItemView& view) {
+  const QModelIndex current = view.currentIndex();
+  const QVariant accessible = current.data(Qt::AccessibleTextRole);
+  return accessible.isValid() ? accessible.toString() : current.data(Qt::DisplayRole).toString();
+}
+
+QString StateOrValue(QWidget* widget, QAccessibleInterface& accessible) {
+  const QAccessible::State state = accessible.state();
+  if (state.passwordEdit) {
+    return {};
+  }
+  if (state.checkable) {
+    return state.checked ? "checked" : "not checked";
+  }
+  if (const auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+    return CurrentItemText(*view);
+  }
+  return accessible.text(QAccessible::Value);
+}
+
+}  // namespace
+
+QWidget* FocusTarget(QWidget* widget) {
+  QWidget* parent = widget->parentWidget();
+  if (qobject_cast<QComboBox*>(parent) != nullptr || qobject_cast<QAbstractSpinBox*>(parent)) {
+    return parent;
+  }
+  return widget;
+}
+
+QString DescribeValue(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  if (accessible == nullptr) {
+    return {};
+  }
+  const QString value = StateOrValue(widget, *accessible);
+  return accessible->state().disabled ? Joined({value, "unavailable"}) : value;
+}
+
+QString DescribeWidget(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  if (accessible == nullptr) {
+    return {};
+  }
+  const QString buddy = BuddyText(widget);
+  return Joined({buddy.isEmpty() ? accessible->text(QAccessible::Name) : buddy,
+                 RoleName(accessible->role()), DescribeValue(widget)});
+}
+
+QString DescribeWindow(QWidget* window) {
+  if (const auto* box = qobject_cast<QMessageBox*>(window)) {
+    return Joined({box->windowTitle() + ".", box->text(), box->informativeText()});
+  }
+  if (qobject_cast<QDialog*>(window) != nullptr) {
+    return Joined({window->windowTitle(), "dialog"});
+  }
+  return window->windowTitle();
+}
+
+QString DescribeMenuItem(const QAction* action) {
+  QStringList parts{WithoutMnemonic(action->text())};
+  if (action->isCheckable() && action->isChecked()) {
+    parts << "checked";
+  }
+  if (action->menu() != nullptr) {
+    parts << "submenu";
+  }
+  if (!action->isEnabled()) {
+    parts << "unavailable";
+  }
+  return Joined(parts);
+}
+
+}  // namespace kexa

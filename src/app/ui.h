@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program_name.h"
+
+namespace kexa {
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Warning, Question, Error };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+struct MessageBoxRequest {
+  std::string text;
+  MessageButtons buttons = MessageButtons::Ok;
+  MessageIcon icon = MessageIcon::Warning;
+  std::string caption{kProgramName};
+};
+
+// One entry of a file dialog's type list: "QIF Files (*.qif)" with "*.qif".
+struct FileFilter {
+  std::string name;
+  std::string pattern;
+};
+
+struct FileDialogRequest {
+  std::string title;
+  std::vector<FileFilter> filters;
+  std::string defaultExtension;  // without the dot; added to a name typed without one
+  std::string folder;            // where the dialog starts; empty leaves it to the system
+  std::string fileName;          // the name proposed
+  bool multiple = false;         // an open dialog lets several files be chosen
+};
+
+// Everything the program asks of the person at the keyboard. Each dialog of the program
+// comes here as one more method that takes the dialog's own state and says how it closed.
+class Ui {
+ public:
+  virtual ~Ui() = default;
+
+  virtual MessageAnswer ShowMessageBox(const MessageBoxRequest& request) = 0;
+  // The system's default beep.
+  virtual void Beep() = 0;
+  // Calls nest; use WaitCursor.
+  virtual void BeginWaitCursor() = 0;
+  virtual void EndWaitCursor() = 0;
+  // The existing files chosen; none when the dialog was cancelled.
+  virtual std::vector<std::string> ShowOpenDialog(const FileDialogRequest& request) = 0;
+  // The name chosen, an existing file only when the person agreed to replace it; none
+  // when the dialog was cancelled.
+  virtual std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) = 0;
+
+  // A failure report: the text with an OK button.
+  void ShowMessage(std::string_view text);
+  // A question with the question icon and these buttons.
+  MessageAnswer Ask(std::string_view text, MessageButtons buttons);
+};
+
+}  // namespace kexa

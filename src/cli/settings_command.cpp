@@ -1,0 +1,22 @@
+#include "cli/settings_command.h"
+
+#include "app/memory_profile_store.h"
+#include "app/settings_store.h"
+
+namespace kexa {
+
+int RunSettingsCommand(CliContext& context, const std::vector<std::string>& words) {
+  if (!words.empty()) return CliFailure(context, "The settings command takes no arguments.");
+  if (!context.storedSettingsRead) {
+    context.err << "Built without Qt, kexa-cli does not read the stored settings; these are "
+                   "the defaults.\n";
+  }
+  MemoryProfileStore written;
+  SaveSettings(written, context.settings);
+  for (const auto& [name, value] : written.Entries(kSettingsSection)) {
+    context.out << name << '=' << value << '\n';
+  }
+  return 0;
+}
+
+}  // namespace kexa

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lists/profile_file.h"
+
+namespace kexa {
+
+// The values of keys "1", "2", ... of a section, each cut to maxCharacters characters,
+// up to the first key that is missing or empty.
+std::vector<std::string> NumberedValues(const ProfileFile& file, std::string_view section,
+                                        std::size_t maxCharacters);
+
+// Entries "1", "2", ... for the values. Blank values are left out, since reading would
+// stop at them and lose the values after them.
+std::vector<ProfileEntry> NumberedEntries(const std::vector<std::string>& values);
+
+// False for a value that reads back as empty.
+bool ReadsBack(std::string_view value);
+
+}  // namespace kexa

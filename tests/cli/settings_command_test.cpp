@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace kexa {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status = -1;
+  std::vector<std::string> lines;
+  std::string errors;
+};
+
+// kexa-cli run with nothing of the environment but HOME and XDG_CONFIG_HOME.
+class SettingsCommandTest : public ::testing::Test {
+ protected:
+  SettingsCommandTest() { fs::create_directories(home / "config"); }
+
+  CliRun Run(const std::string& arguments) {
+    std::string command = "env -i HOME='" + home.string() + "' XDG_CONFIG_HOME='" +
+                          (home / "config").string() + "' '" KEXA_CLI_PATH "' " + arguments +
+                          " 2>'" + (home / "errors").string() + "'";
+    CliRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::string output;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+      output.append(buffer, n);
+    run.status = ::pclose(pipe);
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+    std::ifstream errors(home / "errors");
+    std::getline(errors, run.errors, '\0');
+    return run;
+  }
+
+  std::vector<std::string> DefaultLines() const {
+    std::vector<std::string> lines{
+        "LoadWorkspace=1",  "OpenToUserDir=1",       "SelfVoicing2=1",
+        "PrePostDays=0",    "MaximizeDocuments=1",   "Sounds=1",
+        "HeadingMode=1",    "HighlightRow=0",        "LeftMarginType=0",
+        "LineLengthType=0", "LinesPerPageType=0",    "IncludeUncleared=0",
+        "UseBankPayName=1", "UseBankItem=1",         "UseBankMemo=1",
+        "UseBankDate=1",    "CreditsBeforeDebits=0", "BackupPath=" + home.string()};
+    for (int i = 0; i < 9; ++i) lines.push_back("L" + std::to_string(i) + "=" + std::to_string(i));
+    for (int i = 0; i < 9; ++i) lines.push_back("CW" + std::to_string(i) + "=0");
+    for (const char* line : {"F_Name=Clarent", "F_Height=-10", "F_Weight=400", "F_Italic=0",
+                             "F_CharSet=0", "CheckTemplateName=*Wallet"}) {
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  TempFolder temp{"cli-home"};
+  const fs::path& home = temp.Path();
+};
+
+TEST_F(SettingsCommandTest, AFirstStartPrintsEveryDefaultInOrder) {
+  CliRun run = Run("settings");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines, DefaultLines());
+#if KEXA_CLI_READS_SETTINGS
+  EXPECT_EQ(run.errors, "");
+  EXPECT_FALSE(fs::exists(home / "config/Norvane")) << "reading writes nothing";
+#else
+  EXPECT_THAT(run.errors, ::testing::HasSubstr("defaults"));
+#endif
+}
+
+TEST_F(SettingsCommandTest, PrintsTheSettingsTheProgramStored) {
+#if !KEXA_CLI_READS_SETTINGS
+  GTEST_SKIP() << "built without Qt: kexa-cli uses the default settings";
+#endif
+  fs::create_directories(home / "config/Norvane");
+  std::ofstream(home / "config/Norvane/Kexa.conf")
+      << "[Recent%20File%20List]\nFile1=/home/ann/a.kxf\n\n"
+         "[Settings]\nCreditsBeforeDebits=1\nBackupPath=/media/ann/USB STICK\nL0=-2147483648\n"
+         "L8=0\nPrePostDays=-7\nF_Name=\"Sans, with a name longer than thirty\"\nF_Italic=1\n";
+  CliRun run = Run("settings");
+  std::vector<std::string> expected = DefaultLines();
+  expected[3] = "PrePostDays=-7";
+  expected[16] = "CreditsBeforeDebits=1";
+  expected[17] = "BackupPath=/media/ann/USB STICK";
+  expected[36] = "F_Name=Sans, with a name longer than ";
+  expected[39] = "F_Italic=1";
+  EXPECT_EQ(run.lines, expected);  // L0 and L8 both name column 0: the default layout
+
+  std::ofstream(home / "config/Norvane/Kexa.conf") << "[Settings]\nL0=-2147483648\n";
+  expected = DefaultLines();
+  expected[18] = "L0=-2147483648";
+  EXPECT_EQ(Run("settings").lines, expected);
+}
+
+TEST_F(SettingsCommandTest, TakesNoArguments) {
+  CliRun run = Run("settings extra");
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.errors, "The settings command takes no arguments.\n");
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,236 @@
+#include "sona/self_voicing_hook.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "sona/sona_api.h"
+#include "support/test_application.h"
+
+namespace kexa {
+namespace {
+
+// A transaction-like dialog with one control of each kind, and a register grid that speaks
+// for itself.
+class SelfVoicingHookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApplication();
+    dialog_ = std::make_unique<QDialog>();
+    dialog_->setWindowTitle("Transaction");
+    auto* form = new QFormLayout(dialog_.get());
+    amount_ = AddRow(form, "&Amount:", new QLineEdit("12.50"));
+    payee_ = AddRow(form, "&Pay to:", new QComboBox);
+    payee_->setEditable(true);
+    payee_->addItems({"Grocer", "Landlord"});
+    kind_ = AddRow(form, "&Kind:", new QComboBox);
+    kind_->addItems({"Check", "Deposit"});
+    copies_ = AddRow(form, "&Copies:", new QSpinBox);
+    copies_->setValue(2);
+    sounds_ = new QCheckBox("Use &sounds");
+    sounds_->setChecked(true);
+    form->addRow(sounds_);
+    secret_ = AddRow(form, "Pass&word:", new QLineEdit);
+    secret_->setEchoMode(QLineEdit::Password);
+    list_ = AddRow(form, "&Items:", new QListWidget);
+    list_->addItems({"Bread", "Milk"});
+    list_->setCurrentRow(0);
+    grid_ = new QTableView;
+    grid_->setModel(new QStandardItemModel(3, 3, grid_));
+    grid_->setProperty(kSonaSelfVoicedProperty, true);
+    form->addRow(grid_);
+    ok_ = new QPushButton("OK");
+    form->addRow(ok_);
+  }
+
+  template <typename Widget>
+  Widget* AddRow(QFormLayout* form, const QString& label, Widget* widget) {
+    auto* text = new QLabel(label);
+    text->setBuddy(widget);
+    form->addRow(text, widget);
+    return widget;
+  }
+
+  void StartHook() {
+    hook_ = std::make_unique<SelfVoicingHook>([this](const QString& text) { spoken_ << text; });
+  }
+
+  void ShowDialog() {
+    dialog_->show();
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+  }
+
+  // What was said since the last call.
+  QStringList Spoken() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return std::exchange(spoken_, {});
+  }
+
+  QStringList Focus(QWidget* widget) {
+    widget->setFocus(Qt::TabFocusReason);
+    return Spoken();
+  }
+
+  QStringList Keys(QWidget* widget, const std::vector<Qt::Key>& keys) {
+    QStringList spoken;
+    for (const Qt::Key key : keys) {
+      QTest::keyClick(widget, key);
+      spoken << Spoken();
+    }
+    return spoken;
+  }
+
+  std::unique_ptr<QDialog> dialog_;
+  QLineEdit* amount_;
+  QComboBox* payee_;
+  QComboBox* kind_;
+  QSpinBox* copies_;
+  QCheckBox* sounds_;
+  QLineEdit* secret_;
+  QListWidget* list_;
+  QTableView* grid_;
+  QPushButton* ok_;
+  std::unique_ptr<SelfVoicingHook> hook_;
+  QStringList spoken_;
+};
+
+TEST_F(SelfVoicingHookTest, OpeningDialogSaysItsTitleAndTheFocusedControlAsOneText) {
+  StartHook();
+  ShowDialog();
+  EXPECT_EQ(Spoken(), QStringList{"Transaction dialog. Amount: edit 12.50"});
+}
+
+TEST_F(SelfVoicingHookTest, FocusMovingSaysLabelKindAndValue) {
+  StartHook();
+  ShowDialog();
+  Spoken();
+  const std::pair<QWidget*, QString> moves[] = {
+      {payee_, "Pay to: combo box Grocer"},       // the editable combo box, not its inner edit
+      {kind_, "Kind: combo box Check"},           //
+      {copies_, "Copies: spin box 2"},            // the spin box, not its inner edit
+      {sounds_, "Use sounds check box checked"},  //
+      {list_, "Items: list Bread"},               //
+      {ok_, "OK button"},                         //
+      {amount_, "Amount: edit 12.50"},            //
+  };
+  for (const auto& [widget, expected] : moves) {
+    EXPECT_EQ(Focus(widget), QStringList{expected});
+  }
+  ok_->setEnabled(false);
+  EXPECT_EQ(Focus(sounds_), QStringList{"Use sounds check box checked"});
+}
+
+TEST_F(SelfVoicingHookTest, ValuesChangedFromTheKeyboardAreSaid) {
+  StartHook();
+  ShowDialog();
+  Focus(sounds_);
+  EXPECT_EQ(Keys(sounds_, {Qt::Key_Space}), QStringList{"not checked"});
+  Focus(copies_);
+  EXPECT_EQ(Keys(copies_, {Qt::Key_Up, Qt::Key_Up}), (QStringList{"3", "4"}));
+  Focus(kind_);
+  EXPECT_EQ(Keys(kind_, {Qt::Key_Down}), QStringList{"Deposit"});
+  Focus(list_);
+  EXPECT_EQ(Keys(list_, {Qt::Key_Down, Qt::Key_Left}), QStringList{"Milk"});
+}
+
+TEST_F(SelfVoicingHookTest, TypedAndDeletedTextIsSaid) {
+  StartHook();
+  ShowDialog();
+  amount_->clear();
+  Focus(amount_);
+  EXPECT_EQ(Keys(amount_, {Qt::Key_4, Qt::Key_2, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Left,
+                           Qt::Key_Backspace}),
+            (QStringList{"4", "2", "space", "space", "4"}));
+  EXPECT_EQ(amount_->text(), "2");
+
+  Focus(payee_);
+  payee_->lineEdit()->selectAll();
+  EXPECT_EQ(Keys(payee_->lineEdit(), {Qt::Key_R}), QStringList{"r"});
+
+  Focus(secret_);
+  EXPECT_EQ(Keys(secret_, {Qt::Key_S, Qt::Key_E, Qt::Key_Backspace}), QStringList{});
+}
+
+TEST_F(SelfVoicingHookTest, StaysSilentInsideAGridThatSpeaksForItself) {
+  StartHook();
+  ShowDialog();
+  Spoken();
+  EXPECT_EQ(Focus(grid_), QStringList{});
+  grid_->setCurrentIndex(grid_->model()->index(1, 1));
+  EXPECT_EQ(Keys(grid_, {Qt::Key_Down, Qt::Key_Right}), QStringList{});
+  EXPECT_EQ(Focus(ok_), QStringList{"OK button"});
+}
+
+TEST_F(SelfVoicingHookTest, MessageBoxSaysTitleTextAndButton) {
+  StartHook();
+  QMessageBox box(QMessageBox::Warning, "Kexa",
+                  "Unable to load SONA.\nPlease reinstall the program.", QMessageBox::Ok);
+  box.show();
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  EXPECT_EQ(Spoken(),
+            QStringList{"Kexa. Unable to load SONA.\nPlease reinstall the program.. OK button"});
+}
+
+TEST_F(SelfVoicingHookTest, DialogWithoutFocusableControlsIsAnnouncedAlone) {
+  StartHook();
+  QDialog notice;
+  notice.setWindowTitle("Backup");
+  auto* layout = new QFormLayout(&notice);
+  layout->addRow(new QLabel("Copying files"));
+  notice.show();
+  notice.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&notice));
+  QTest::qWait(200);
+  EXPECT_EQ(Spoken(), QStringList{"Backup dialog"});
+}
+
+TEST_F(SelfVoicingHookTest, MenuItemsAreSaidAsTheyAreMovedOnto) {
+  QMenu menu("&File");
+  menu.addAction("&Save\tCtrl+S");
+  menu.addSeparator();
+  QAction* voice = menu.addAction("Voice &on");
+  voice->setCheckable(true);
+  voice->setChecked(true);
+  menu.addMenu("&Recent Files");
+  menu.addAction("Fish && &Chips");
+  StartHook();
+  menu.popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  QStringList spoken;
+  for (QAction* action : menu.actions()) {
+    menu.setActiveAction(action);
+    spoken << Spoken();
+  }
+  EXPECT_EQ(spoken, (QStringList{"Save Ctrl+S", "Voice on checked", "Recent Files submenu",
+                                 "Fish & Chips"}));
+}
+
+TEST_F(SelfVoicingHookTest, SaysNothingOnceStopped) {
+  StartHook();
+  ShowDialog();
+  Spoken();
+  hook_.reset();
+  EXPECT_EQ(Focus(ok_), QStringList{});
+  EXPECT_EQ(Keys(amount_, {Qt::Key_5}), QStringList{});
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,74 @@
+#include "sona/sona_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "support/capture_output.h"
+#include "support/test_application.h"
+
+namespace kexa {
+namespace {
+
+class SonaSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session_ = SonaSession::Start(
+        &mainWindow_, [this](const AudioFormat&) { return std::make_unique<CaptureOutput>(log_); },
+        VoiceSettingsStore(config_.path() + "/sona.conf"));
+    ASSERT_NE(session_, nullptr);
+  }
+
+  QApplication& application_ = TestApplication();
+  QTemporaryDir config_;
+  QWidget mainWindow_;
+  std::shared_ptr<CaptureLog> log_ = std::make_shared<CaptureLog>();
+  std::unique_ptr<SonaSession> session_;
+};
+
+TEST_F(SonaSessionTest, HookSpeaksFocusMovesAloudWhileItRuns) {
+  QDialog dialog;
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* first = new QLineEdit("12.50");
+  auto* second = new QLineEdit("Grocer");
+  layout->addWidget(first);
+  layout->addWidget(second);
+  session_->StartHook();
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(log_->WaitForSamples(4000)) << "nothing was spoken";
+
+  session_->StopHook();
+  session_->Silence();
+  log_->WaitQuiet();
+  const std::size_t before = log_->Count();
+  second->setFocus();
+  QCoreApplication::processEvents();
+  log_->WaitQuiet();
+  EXPECT_EQ(log_->Count(), before);
+}
+
+TEST_F(SonaSessionTest, VoiceDialogAppliesChangesAtOnceAndCancelTakesThemBack) {
+  int rateWhileOpen = 0;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChildren<QSpinBox*>()[0]->setValue(320);
+    rateWhileOpen = session_->Engine().Settings().rate;
+    dialog->reject();
+  });
+  session_->ShowVoiceDialog(&mainWindow_);
+  EXPECT_EQ(rateWhileOpen, 320);
+  EXPECT_EQ(session_->Engine().Settings(), VoiceSettings{});
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "model/file_system.h"
+#include "model/folders.h"
+
+namespace kexa {
+
+// Files and folders in memory. A path can be made unreadable, a file or folder can be
+// made impossible to write or create, and every call is counted.
+class MemoryFiles final : public FileSystem, public Folders {
+ public:
+  std::map<std::string, std::string> files;
+  std::set<std::string> folders;
+  std::set<std::string> unreadable;  // files that exist but cannot be read
+  std::set<std::string> refused;     // paths that cannot be written or created
+  int calls = 0;
+
+  // A file with its folder and every folder above it.
+  void AddFile(const std::string& path, std::string text) {
+    AddFolder(Parent(path));
+    files[path] = std::move(text);
+  }
+  void AddFolder(const std::string& path) {
+    for (std::string folder = path; !folder.empty(); folder = Parent(folder)) {
+      folders.insert(folder);
+    }
+  }
+
+  std::optional<std::string> ReadFile(const std::string& path) override {
+    ++calls;
+    auto found = files.find(path);
+    if (found == files.end() || unreadable.count(path) != 0) return std::nullopt;
+    return found->second;
+  }
+  bool ReplaceFile(const std::string& path, std::string_view text) override {
+    ++calls;
+    if (refused.count(path) != 0 || folders.count(path) != 0 || !HasParent(path)) return false;
+    files[path] = std::string(text);
+    return true;
+  }
+  PathKind KindOf(const std::string& path) override {
+    ++calls;
+    if (folders.count(path) != 0) return PathKind::Folder;
+    return files.count(path) != 0 ? PathKind::File : PathKind::Missing;
+  }
+  bool CreateFolder(const std::string& path) override {
+    ++calls;
+    if (refused.count(path) != 0 || files.count(path) != 0 || !HasParent(path)) return false;
+    return folders.insert(path).second;
+  }
+
+ private:
+  static std::string Parent(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+  }
+  bool HasParent(const std::string& path) const {
+    std::string parent = Parent(path);
+    return parent.empty() || folders.count(parent) != 0;
+  }
+};
+
+}  // namespace kexa
