@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "checks/date_format.h"
 #include "platform/posix/locale_date_setting.h"
 
 namespace kexa {
@@ -18,7 +19,7 @@ std::unique_ptr<FileTrace> TraceFromEnvironment(const Environment& environment) 
 }  // namespace
 
 QtProgram::QtProgram(const std::string& programFolder)
-    : calendar_(clock_, LocaleShortDateSetting()),
+    : calendar_(clock_, ShortDateFormatFromSetting(LocaleShortDateSetting())),
       bellPath_(BellSoundPath(programFolder)),
       bell_(FolderOfPath(bellPath_)),
       ui_(&bell_, bellPath_.substr(bellPath_.rfind('/') + 1)),
@@ -30,6 +31,7 @@ QtProgram::QtProgram(const std::string& programFolder)
       instance_(SingleInstance::DefaultFolder()),
       shell_(instance_, services_, profile_, ui_),
       app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_}) {
+  ui_.SetCalendar(&calendar_);
   if (trace_) {
     services_.SetTrace(trace_.get());
     ui_.SetTrace(trace_.get());

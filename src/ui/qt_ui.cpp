@@ -8,6 +8,7 @@
 
 #include "speech/file_trace.h"
 #include "speech/sound_player.h"
+#include "ui/account_properties_dialog.h"
 #include "ui/qt_text.h"
 
 namespace kexa {
@@ -131,6 +132,14 @@ std::optional<std::string> QtUi::ShowSaveDialog(const FileDialogRequest& request
   std::vector<std::string> chosen = Chosen(dialog);
   if (chosen.empty()) return std::nullopt;
   return chosen.front();
+}
+
+bool QtUi::EditAccountProperties(AccountProperties& properties) {
+  if (calendar_ == nullptr) return false;
+  AccountPropertiesDialog dialog(properties, *calendar_, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  properties = dialog.Properties();
+  return true;
 }
 
 }  // namespace kexa

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace kexa {
 
+class Calendar;
+
 class FileTrace;
 class SoundPlayer;
 
@@ -22,6 +24,8 @@ class QtUi final : public Ui {
 
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
   void SetTrace(FileTrace* trace) { trace_ = trace; }
+  // The calendar the dialogs read and write dates with.
+  void SetCalendar(const Calendar* calendar) { calendar_ = calendar; }
 
   MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
   void Beep() override;
@@ -29,6 +33,7 @@ class QtUi final : public Ui {
   void EndWaitCursor() override;
   std::vector<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
   std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
+  bool EditAccountProperties(AccountProperties& properties) override;
 
  private:
   QWidget* DialogParent() const;
@@ -37,6 +42,7 @@ class QtUi final : public Ui {
   std::string bellName_;
   QWidget* mainWindow_ = nullptr;
   FileTrace* trace_ = nullptr;
+  const Calendar* calendar_ = nullptr;
 };
 
 // A file type as the Qt dialogs take it: "Kexa Files (*.kxf)". The pattern "*.*" (every
