@@ -8,39 +8,41 @@ namespace kexa {
 
 namespace {
 
-// Makes texts safe through one scratch text, so safe texts cost no allocation.
-class SafeTexts {
- public:
-  void Make(std::string& text) {
-    scratch_.clear();
-    AppendRecordSafe(scratch_, text);
-    if (scratch_ != text) text.swap(scratch_);
+// True when a byte had to change.
+bool MakeSafe(std::string& text) {
+  bool changed = false;
+  for (char& c : text) {
+    const char safe = RecordSafeByte(c);
+    changed |= safe != c;
+    c = safe;
   }
+  return changed;
+}
 
-  void Make(Transaction& transaction) {
-    for (std::string* text : {&transaction.payee, &transaction.item, &transaction.memo,
-                              &transaction.category, &transaction.subcategory}) {
-      Make(*text);
-    }
-    // A list of fewer than two lines is not copied with the transaction, so it never lands.
-    if (!transaction.HasSplits() || transaction.Splits()->items.size() < 2) return;
-    SplitList splits = *transaction.Splits();
-    for (std::string* text : {&splits.category, &splits.subcategory, &splits.memo}) Make(*text);
-    for (SplitItem& line : splits.items) {
-      for (std::string* text : {&line.memo, &line.category, &line.subcategory}) Make(*text);
-    }
-    if (splits != *transaction.Splits()) transaction.SetSplits(splits);
+void MakeSafe(Transaction& transaction) {
+  for (std::string* text : {&transaction.payee, &transaction.item, &transaction.memo,
+                            &transaction.category, &transaction.subcategory}) {
+    MakeSafe(*text);
   }
-
- private:
-  std::string scratch_;
-};
+  // A list of fewer than two lines is not copied with the transaction, so it never lands.
+  if (!transaction.HasSplits() || transaction.Splits()->items.size() < 2) return;
+  SplitList splits = *transaction.Splits();
+  bool changed = false;
+  for (std::string* text : {&splits.category, &splits.subcategory, &splits.memo}) {
+    changed |= MakeSafe(*text);
+  }
+  for (SplitItem& line : splits.items) {
+    for (std::string* text : {&line.memo, &line.category, &line.subcategory}) {
+      changed |= MakeSafe(*text);
+    }
+  }
+  if (changed) transaction.SetSplits(splits);
+}
 
 }  // namespace
 
 void MakeImportedTextsSafe(std::span<Transaction> transactions) {
-  SafeTexts texts;
-  for (Transaction& transaction : transactions) texts.Make(transaction);
+  for (Transaction& transaction : transactions) MakeSafe(transaction);
 }
 
 }  // namespace kexa
