@@ -11,6 +11,7 @@ inline constexpr std::string_view kNothingImported =
 inline constexpr std::string_view kExportFailed = "An error occurred while exporting the document.";
 inline constexpr std::string_view kInvalidCsvFile =
     "The specified CSV file is invalid or is not supported.";
-inline constexpr std::string_view kDocumentFull = "This document is full.";
+inline constexpr std::string_view kTooManyToExpand =
+    "This document contains too many transactions to expand splits.";
 
 }  // namespace kexa

@@ -8,6 +8,7 @@
 #include "checks/calendar.h"
 #include "checks/date_value.h"
 #include "interchange/csv_reader.h"
+#include "interchange/same_values.h"
 #include "support/test_clock.h"
 
 namespace kexa {
@@ -73,15 +74,8 @@ TEST_F(CsvWriterTest, AnExportedListReadsBack) {
   ASSERT_EQ(read->size(), list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
     SCOPED_TRACE(i);
-    const Transaction& back = (*read)[i];
-    EXPECT_EQ(back.amount, list[i].amount);
-    EXPECT_EQ(back.payee, list[i].payee);
-    EXPECT_EQ(back.date, list[i].date);
-    EXPECT_EQ(back.item, list[i].item);
-    EXPECT_EQ(back.memo, list[i].memo);
-    EXPECT_EQ(back.category, list[i].category);
-    EXPECT_EQ(back.subcategory, list[i].subcategory);
-    EXPECT_EQ(back.IsCleared(), list[i].IsCleared());
+    ExpectSameValues((*read)[i], list[i]);
+    EXPECT_EQ((*read)[i].item, list[i].item);
   }
 }
 
