@@ -13,11 +13,11 @@
 #include "checks/date_format.h"
 #include "model/ckx_doc.h"
 #include "model/file_system.h"
-#include "speech/screen_reader_probe.h"
-#include "speech/sound_player.h"
+#include "speech/quiet_outputs.h"
 #include "speech/speech_engine.h"
 #include "speech/status_sink.h"
 #include "support/bench_accounts.h"
+#include "support/quiet_ui.h"
 #include "view/ckx_grid_view.h"
 #include "view/font_metrics.h"
 
@@ -42,30 +42,9 @@ class CountingEngine final : public SpeechEngine {
   int AfterHookStopped() override { return 0; }
 };
 
-class SilentSounds final : public SoundPlayer {
- public:
-  void Play(std::string_view, bool) override {}
-};
-
-class NoScreenReader final : public ScreenReaderProbe {
- public:
-  bool ScreenReaderRunning() override { return false; }
-};
-
 class StatusBar final : public StatusSink {
  public:
   void ShowMessageText(std::string_view) override {}
-};
-
-class QuietUi final : public Ui {
- public:
-  MessageAnswer ShowMessageBox(const MessageBoxRequest&) override { return MessageAnswer::Ok; }
-  void Beep() override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  std::vector<std::string> ShowOpenDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<std::string> ShowSaveDialog(const FileDialogRequest&) override { return {}; }
-  bool EditAccountProperties(AccountProperties&) override { return false; }
 };
 
 class NoFiles final : public FileSystem {
@@ -102,8 +81,8 @@ struct BenchSession {
   StillClock clock;
   Calendar calendar{clock, std::string(kDefaultDateFormat)};
   QuietUi ui;
-  SilentSounds sounds;
-  NoScreenReader screenReader;
+  SilentSoundPlayer sounds;
+  NoScreenReaderProbe screenReader;
   CountingEngine engine;
   StatusBar statusBar;
   AppServices services{ui, sounds, screenReader};

@@ -92,6 +92,8 @@ class CKXDoc {
   double StartBal() const { return properties_.startBal; }
   double MinBal() const { return properties_.minBal; }
   const AccountProperties& Properties() const { return properties_; }
+  // Imports move it past the newest transaction they took.
+  void SetNextImport(DateValue date) { properties_.nextImport = date; }
   bool CanSave() const { return canSave_; }
   bool IsRestricted() const { return restricted_; }
   void SetRestricted(bool restricted) { restricted_ = restricted; }

@@ -10,6 +10,7 @@
 #include "speech/sound_player.h"
 #include "ui/account_properties_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/results_dialog.h"
 
 namespace kexa {
 
@@ -140,6 +141,11 @@ bool QtUi::EditAccountProperties(AccountProperties& properties) {
   if (dialog.exec() != QDialog::Accepted) return false;
   properties = dialog.Properties();
   return true;
+}
+
+void QtUi::ShowResults(const ResultsRequest& request) {
+  ResultsDialog dialog(request, *this, DialogParent());
+  dialog.exec();
 }
 
 }  // namespace kexa

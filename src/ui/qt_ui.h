@@ -34,6 +34,7 @@ class QtUi final : public Ui {
   std::vector<std::string> ShowOpenDialog(const FileDialogRequest& request) override;
   std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
   bool EditAccountProperties(AccountProperties& properties) override;
+  void ShowResults(const ResultsRequest& request) override;
 
  private:
   QWidget* DialogParent() const;

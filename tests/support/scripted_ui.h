@@ -26,6 +26,7 @@ class ScriptedUi : public Ui {
   std::vector<AccountProperties> propertiesShown;
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
+  std::vector<ResultsRequest> results;
   int waitDepth = 0;
   int waitCursorsShown = 0;
 
@@ -74,6 +75,10 @@ class ScriptedUi : public Ui {
     if (!answer) return false;
     properties = *answer;
     return true;
+  }
+  void ShowResults(const ResultsRequest& request) override {
+    results.push_back(request);
+    transcript_.Add("results: " + request.title);
   }
 
  private:
