@@ -21,7 +21,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   initialised_ = true;
   parts_.services.SetSoundsOn(settings_.sounds != 0);
   shared_.newTransactionDate = parts_.calendar.Today();
-  if (!parts_.shell.CreateMainFrame(*this)) return false;
+  if (!parts_.shell.CreateMainFrame(*this, settings_)) return false;
   if (auto failure = parts_.shell.LoadSpeechEngine()) {
     parts_.ui.ShowMessage(*failure);
     return false;

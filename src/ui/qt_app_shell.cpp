@@ -39,8 +39,8 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
   }
 }
 
-bool QtAppShell::CreateMainFrame(CommandTarget& application) {
-  frame_ = std::make_unique<CMainFrame>(services_, application, profile_);
+bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
+  frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    &CMainFrame::BringToFront);

@@ -24,7 +24,7 @@ class QtAppShell final : public AppShell {
 
   bool AnotherInstanceRuns() override;
   void ActivateRunningInstance(const std::vector<std::string>& files) override;
-  bool CreateMainFrame(CommandTarget& application) override;
+  bool CreateMainFrame(CommandTarget& application, Settings& settings) override;
   std::optional<std::string> LoadSpeechEngine() override;
   bool CreateRecorder() override;
   void ShowMainFrame() override;

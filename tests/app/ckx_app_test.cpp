@@ -39,7 +39,9 @@ class ScriptedShell : public AppShell {
     for (const std::string& file : files) line += " " + file;
     transcript_.Add(line);
   }
-  bool CreateMainFrame(CommandTarget&) override { return Log("create main frame", frameCreated); }
+  bool CreateMainFrame(CommandTarget&, Settings&) override {
+    return Log("create main frame", frameCreated);
+  }
   std::optional<std::string> LoadSpeechEngine() override {
     transcript_.Add("load speech engine");
     return engineFailure;
