@@ -26,6 +26,14 @@ class AppShell {
   // The recorder object, which hands texts to a running screen reader.
   virtual bool CreateRecorder() = 0;
   virtual void ShowMainFrame() = 0;
+
+  // A new, empty account in its window, with its properties dialog.
+  virtual void NewDocument() = 0;
+  // Opens an account file in a window, or activates the window that has it; false with
+  // the document's message when it cannot be opened.
+  virtual bool OpenDocumentFile(const std::string& path) = 0;
+  // The Open command: the open dialog, then each chosen file.
+  virtual void OpenDocuments() = 0;
 };
 
 }  // namespace kexa

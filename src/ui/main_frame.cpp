@@ -88,10 +88,11 @@ CMainFrame::CMainFrame(AppServices& services, CommandTarget& application, Profil
   timer_.start(kTickMilliseconds);
 }
 
-// The MDI area says its windows go while the frame is already half gone.
+// The account windows go first, while the frame's core they are registered with is whole.
 CMainFrame::~CMainFrame() {
-  mdiArea_->disconnect(this);
+  mdiArea_->disconnect();
   timer_.stop();
+  delete mdiArea_;
   services_.SetStatusSink(nullptr);
 }
 
@@ -176,6 +177,10 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   SaveBarState();
+  if (closeCheck_ && !closeCheck_()) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
 }
 

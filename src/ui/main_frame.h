@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "app/command_router.h"
@@ -54,6 +55,9 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   void SetActiveWindow(std::vector<CommandTarget*> targets, CKXGridView* view);
   // What the program does when idle: the toolbar buttons' states and the pane texts.
   void UpdateCommandUi();
+  // Asked when the window is to close, after the bar state was saved; false keeps it
+  // open.
+  void SetCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
   // Another start asked for this copy: the window, restored when minimised, or the
   // dialog it shows comes to the front.
   void BringToFront();
@@ -90,6 +94,7 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   QToolBar* toolBar_ = nullptr;
   CommandMenus* menus_;
   QTimer timer_;
+  std::function<bool()> closeCheck_;
   bool accountMenuShown_ = false;
 };
 
