@@ -4,6 +4,7 @@
 #include "app/app_shell.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
+#include "app/workspace.h"
 #include "checks/calendar.h"
 #include "lists/reference_lists.h"
 #include "speech/self_voicing_mode.h"
@@ -21,7 +22,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   initialised_ = true;
   parts_.services.SetSoundsOn(settings_.sounds != 0);
   shared_.newTransactionDate = parts_.calendar.Today();
-  if (!parts_.shell.CreateMainFrame(*this)) return false;
+  if (!parts_.shell.CreateMainFrame(*this, settings_)) return false;
   if (auto failure = parts_.shell.LoadSpeechEngine()) {
     parts_.ui.ShowMessage(*failure);
     return false;
@@ -31,8 +32,30 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   }
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(settings_.selfVoicingMode, false);
   parts_.lists.LoadReferenceLists();
+  if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
   return true;
+}
+
+bool CKXApp::OpenStartDocuments(const CommandLine& commandLine) {
+  if (!commandLine.files.empty()) {
+    bool opened = false;
+    for (const std::string& file : commandLine.files) {
+      opened = parts_.shell.OpenDocumentFile(file) || opened;
+    }
+    return opened;
+  }
+  if (settings_.loadWorkspace == 1 && ReopenWorkspace()) return true;
+  parts_.shell.NewDocument();
+  return true;
+}
+
+bool CKXApp::ReopenWorkspace() {
+  bool opened = false;
+  for (const std::string& path : ReadWorkspace(parts_.profile)) {
+    opened = parts_.shell.OpenDocumentFile(path) || opened;
+  }
+  return opened;
 }
 
 void CKXApp::ExitInstance() {
@@ -48,6 +71,8 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::SelfVoicingOn:
     case CommandId::StepSelfVoicing:
     case CommandId::HighlightEntireRow:
+    case CommandId::FileNew:
+    case CommandId::FileOpen:
       return true;
     default:
       return false;
@@ -85,6 +110,12 @@ void CKXApp::RunCommand(CommandId command) {
       break;
     case CommandId::HighlightEntireRow:
       settings_.highlightRow = settings_.highlightRow == 0 ? 1 : 0;
+      break;
+    case CommandId::FileNew:
+      parts_.shell.NewDocument();
+      break;
+    case CommandId::FileOpen:
+      parts_.shell.OpenDocuments();
       break;
     default:
       break;

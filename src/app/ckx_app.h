@@ -47,6 +47,11 @@ class CKXApp final : public CommandTarget {
 
  private:
   void SetSelfVoicingMode(int mode);
+  // The files of the command line, else the workspace, else a new account; false when
+  // none of the named files opens.
+  bool OpenStartDocuments(const CommandLine& commandLine);
+  // True when at least one file of the workspace opened.
+  bool ReopenWorkspace();
 
   CKXAppParts parts_;
   Settings settings_;

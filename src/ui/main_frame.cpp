@@ -11,7 +11,8 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
-#include <algorithm>
+#include <array>
+#include <string>
 
 #include "app/accelerators.h"
 #include "app/app_services.h"
@@ -19,12 +20,11 @@
 #include "app/menu_resources.h"
 #include "app/profile_store.h"
 #include "app/program_name.h"
-#include "app/status_panes.h"
 #include "app/toolbar_resources.h"
 #include "ui/command_keys.h"
 #include "ui/command_menus.h"
 #include "ui/qt_text.h"
-#include "view/tick_sink.h"
+#include "view/status_panes.h"
 
 namespace kexa {
 
@@ -58,11 +58,12 @@ QIcon ToolbarIcon(const QStyle& style, CommandId command) {
 }  // namespace
 
 CMainFrame::CMainFrame(AppServices& services, CommandTarget& application, ProfileStore& profile,
-                       QWidget* parent)
+                       Settings& settings, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
       application_(application),
       profile_(profile),
+      core_(services, settings, metrics_),
       mdiArea_(new QMdiArea(this)),
       panes_(new StatusBarPanes(this)),
       statusSink_(*panes_),
@@ -76,20 +77,22 @@ CMainFrame::CMainFrame(AppServices& services, CommandTarget& application, Profil
   SetActiveWindow({}, nullptr);
   menus_->FillMenuBar(*menuBar(), NoAccountMenu());
   services_.SetStatusSink(&statusSink_);
+  core_.OnCreate();
 
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::ShowMenuFor);
   connect(menus_, &CommandMenus::promptChanged, this, &CMainFrame::ShowPrompt);
   connect(menus_, &CommandMenus::menusClosed, this, &CMainFrame::RestoreStatus);
-  connect(&timer_, &QTimer::timeout, this, &CMainFrame::Tick);
+  connect(&timer_, &QTimer::timeout, this, [this] { core_.OnTimer(); });
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &CMainFrame::UpdateCommandUi);
   timer_.start(kTickMilliseconds);
 }
 
-// The MDI area says its windows go while the frame is already half gone.
+// The account windows go first, while the frame's core they are registered with is whole.
 CMainFrame::~CMainFrame() {
-  mdiArea_->disconnect(this);
+  mdiArea_->disconnect();
   timer_.stop();
+  delete mdiArea_;
   services_.SetStatusSink(nullptr);
 }
 
@@ -113,12 +116,8 @@ void CMainFrame::CreateToolBar() {
   }
 }
 
-void CMainFrame::AddTickSink(TickSink* sink) { tickSinks_.push_back(sink); }
-
-void CMainFrame::RemoveTickSink(TickSink* sink) { std::erase(tickSinks_, sink); }
-
-void CMainFrame::SetActiveWindow(std::vector<CommandTarget*> targets, StatusPaneSource* panes) {
-  paneSource_ = panes;
+void CMainFrame::SetActiveWindow(std::vector<CommandTarget*> targets, CKXGridView* view) {
+  activeView_ = view;
   targets.push_back(this);
   targets.push_back(&application_);
   router_.SetRoute(std::move(targets));
@@ -136,8 +135,9 @@ void CMainFrame::UpdateCommandUi() {
     const std::optional<CommandId> command = CommandMenus::CommandOf(*action);
     if (command) action->setEnabled(router_.IsEnabled(*command));
   }
+  const std::array<std::string, 4> texts = StatusPaneTexts(activeView_);
   for (int pane = 1; pane < kStatusPaneCount; ++pane) {
-    panes_->SetPaneText(pane, paneSource_ ? QtText(paneSource_->PaneText(pane)) : QString());
+    panes_->SetPaneText(pane, QtText(texts[static_cast<std::size_t>(pane - 1)]));
   }
 }
 
@@ -149,16 +149,6 @@ void CMainFrame::BringToFront() {
   target->activateWindow();
 }
 
-void CMainFrame::Tick() {
-  const unsigned tick = tickCount_++;
-  const std::vector<TickSink*> sinks = tickSinks_;
-  for (TickSink* sink : sinks) {
-    if (std::find(tickSinks_.begin(), tickSinks_.end(), sink) != tickSinks_.end()) {
-      sink->OnTick(tick);
-    }
-  }
-}
-
 bool CMainFrame::MenuOpen() const {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr;
 }
@@ -168,12 +158,12 @@ void CMainFrame::SayStatusBar() {
   UpdateCommandUi();
   const std::string message =
       MenuOpen() ? panes_->PaneText(0).toStdString() : services_.LastStatusText();
-  kexa::SayStatusBar(services_, message, paneSource_);
+  kexa::SayStatusBar(services_, message, activeView_);
 }
 
 void CMainFrame::ShowPrompt(const QString& prompt) { panes_->SetPaneText(0, prompt); }
 
-void CMainFrame::RestoreStatus() { services_.ShowStatus(services_.LastStatusText()); }
+void CMainFrame::RestoreStatus() { core_.OnMenuClosed(); }
 
 // Toolbar buttons show their prompt while the pointer rests on them.
 bool CMainFrame::event(QEvent* event) {
@@ -187,6 +177,10 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   SaveBarState();
+  if (closeCheck_ && !closeCheck_()) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
 }
 

@@ -2,11 +2,14 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "app/command_router.h"
 #include "app/command_target.h"
+#include "ui/qt_font_metrics.h"
 #include "ui/status_bar_panes.h"
+#include "view/main_frame_core.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -15,10 +18,10 @@ class QToolBar;
 namespace kexa {
 
 class AppServices;
+class CKXGridView;
 class CommandMenus;
 class ProfileStore;
-class StatusPaneSource;
-class TickSink;
+struct Settings;
 
 // The main window: the account windows in an MDI area, the menu bar (menu 128 while no
 // account window is active, 129 while one is), the toolbar, the status bar with its five
@@ -31,9 +34,9 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   static constexpr int kTickMilliseconds = 50;
 
   // `application` handles the application object's commands; `profile` keeps the bar
-  // state.
+  // state; `settings` are the program's, loaded before the frame is made.
   CMainFrame(AppServices& services, CommandTarget& application, ProfileStore& profile,
-             QWidget* parent = nullptr);
+             Settings& settings, QWidget* parent = nullptr);
   ~CMainFrame() override;
 
   CommandRouter& Router() { return router_; }
@@ -41,15 +44,20 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   QMdiArea& MdiArea() { return *mdiArea_; }
   QToolBar& ToolBar() { return *toolBar_; }
   StatusBarPanes& Panes() { return *panes_; }
-  unsigned TickCount() const { return tickCount_; }
+  // What the frame does without a window system: the tick and the messages to every
+  // window.
+  MainFrameCore& Core() { return core_; }
+  const FontMetrics& Metrics() const { return metrics_; }
+  unsigned TickCount() const { return core_.TickCount(); }
 
-  void AddTickSink(TickSink* sink);
-  void RemoveTickSink(TickSink* sink);
-  // The stops of the active account window, asked before the frame, and its panes; none
-  // while no account window is active.
-  void SetActiveWindow(std::vector<CommandTarget*> targets, StatusPaneSource* panes);
+  // The stops of the active account window, asked before the frame, and its view, which
+  // gives the panes; none while no account window is active.
+  void SetActiveWindow(std::vector<CommandTarget*> targets, CKXGridView* view);
   // What the program does when idle: the toolbar buttons' states and the pane texts.
   void UpdateCommandUi();
+  // Asked when the window is to close, after the bar state was saved; false keeps it
+  // open.
+  void SetCloseCheck(std::function<bool()> check) { closeCheck_ = std::move(check); }
   // Another start asked for this copy: the window, restored when minimised, or the
   // dialog it shows comes to the front.
   void BringToFront();
@@ -66,7 +74,6 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
  private:
   void CreateToolBar();
   void ShowMenuFor(QMdiSubWindow* active);
-  void Tick();
   void SayStatusBar();
   void ShowPrompt(const QString& prompt);
   void RestoreStatus();
@@ -77,16 +84,17 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   AppServices& services_;
   CommandTarget& application_;
   ProfileStore& profile_;
+  QtFontMetrics metrics_;
+  MainFrameCore core_;
   CommandRouter router_;
-  StatusPaneSource* paneSource_ = nullptr;
+  CKXGridView* activeView_ = nullptr;
   QMdiArea* mdiArea_;
   StatusBarPanes* panes_;
   QtStatusSink statusSink_;
   QToolBar* toolBar_ = nullptr;
   CommandMenus* menus_;
   QTimer timer_;
-  unsigned tickCount_ = 0;
-  std::vector<TickSink*> tickSinks_;
+  std::function<bool()> closeCheck_;
   bool accountMenuShown_ = false;
 };
 

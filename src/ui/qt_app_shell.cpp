@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "app/app_services.h"
+#include "ui/document_windows.h"
 #include "ui/main_frame.h"
 #include "ui/qt_text.h"
 #include "ui/qt_ui.h"
@@ -19,8 +20,8 @@ constexpr int kHandOverPauseMilliseconds = 1000;
 }  // namespace
 
 QtAppShell::QtAppShell(SingleInstance& instance, AppServices& services, ProfileStore& profile,
-                       QtUi& ui)
-    : instance_(instance), services_(services), profile_(profile), ui_(ui) {}
+                       QtUi& ui, QtDocumentParts documents)
+    : instance_(instance), services_(services), profile_(profile), ui_(ui), documents_(documents) {}
 
 QtAppShell::~QtAppShell() { DestroyMainFrame(); }
 
@@ -39,11 +40,18 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
   }
 }
 
-bool QtAppShell::CreateMainFrame(CommandTarget& application) {
-  frame_ = std::make_unique<CMainFrame>(services_, application, profile_);
+bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
+  frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
+  windows_ = new DocumentWindows(
+      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_},
+      *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
-                   &CMainFrame::BringToFront);
+                   [this](const QStringList& files) {
+                     frame_->BringToFront();
+                     for (const QString& file : files)
+                       windows_->OpenDocumentFile(file.toStdString());
+                   });
   return true;
 }
 
@@ -61,12 +69,21 @@ bool QtAppShell::CreateRecorder() {
 
 void QtAppShell::ShowMainFrame() { frame_->show(); }
 
+void QtAppShell::NewDocument() { windows_->NewDocument(); }
+
+bool QtAppShell::OpenDocumentFile(const std::string& path) {
+  return windows_->OpenDocumentFile(path);
+}
+
+void QtAppShell::OpenDocuments() { windows_->OpenDocuments(); }
+
 void QtAppShell::DestroyMainFrame() {
   services_.SetSpeechEngine(nullptr);
   library_.Unload();
   services_.SetRecorder(nullptr);
   recorder_.reset();
   ui_.SetMainWindow(nullptr);
+  windows_ = nullptr;
   frame_.reset();
 }
 

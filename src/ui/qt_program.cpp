@@ -29,7 +29,7 @@ QtProgram::QtProgram(const std::string& programFolder)
       userFolders_(folders_, files_, environment_, programFolder, ui_),
       lists_(files_, folders_, userFolders_, ui_),
       instance_(SingleInstance::DefaultFolder()),
-      shell_(instance_, services_, profile_, ui_),
+      shell_(instance_, services_, profile_, ui_, {calendar_, files_, userFolders_}),
       app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_}) {
   ui_.SetCalendar(&calendar_);
   if (trace_) {

@@ -3,8 +3,8 @@
 #include <QStatusBar>
 #include <array>
 
-#include "app/status_panes.h"
 #include "speech/status_sink.h"
+#include "view/status_panes.h"
 
 class QLabel;
 

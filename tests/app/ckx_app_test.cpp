@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app_shell.h"
 #include "app/memory_profile_store.h"
+#include "app/workspace.h"
 #include "checks/calendar.h"
 #include "checks/date_value.h"
 #include "lists/reference_lists.h"
@@ -39,13 +41,22 @@ class ScriptedShell : public AppShell {
     for (const std::string& file : files) line += " " + file;
     transcript_.Add(line);
   }
-  bool CreateMainFrame(CommandTarget&) override { return Log("create main frame", frameCreated); }
+  bool CreateMainFrame(CommandTarget&, Settings&) override {
+    return Log("create main frame", frameCreated);
+  }
   std::optional<std::string> LoadSpeechEngine() override {
     transcript_.Add("load speech engine");
     return engineFailure;
   }
   bool CreateRecorder() override { return Log("create recorder", recorderCreated); }
   void ShowMainFrame() override { transcript_.Add("show main frame"); }
+  void NewDocument() override { transcript_.Add("new document"); }
+  bool OpenDocumentFile(const std::string& path) override {
+    return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
+  }
+  void OpenDocuments() override { transcript_.Add("open dialog"); }
+
+  std::vector<std::string> good;  // the files that open
 
  private:
   bool Log(const char* line, bool result) {
@@ -84,7 +95,7 @@ TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
   profile.WriteInteger("Settings", "Sounds", 0);
   ASSERT_TRUE(app.InitInstance(CommandLine{}));
   EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
-                                   "show main frame"));
+                                   "new document", "show main frame"));
   EXPECT_TRUE(app.Initialised());
   EXPECT_EQ(app.Shared().newTransactionDate, calendar.Today());
   EXPECT_FALSE(test.services.SoundsOn());
@@ -126,7 +137,7 @@ TEST_F(CKXAppTest, StartUpGoesOnWithoutTheRecorderObject) {
   EXPECT_TRUE(app.InitInstance(CommandLine{}));
   EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
                                    "message: Unable to create an instance of the recorder object.",
-                                   "show main frame"));
+                                   "new document", "show main frame"));
 }
 
 TEST_F(CKXAppTest, TheStoredSelfVoicingModeIsAppliedWithoutAnnouncement) {
@@ -168,6 +179,69 @@ TEST_F(CKXAppTest, HighlightEntireRowFlipsTheSettingAndItsCheckMark) {
   EXPECT_TRUE(app.IsCommandChecked(CommandId::HighlightEntireRow));
   app.RunCommand(CommandId::HighlightEntireRow);
   EXPECT_FALSE(app.IsCommandChecked(CommandId::HighlightEntireRow));
+}
+
+struct StartCase {
+  const char* name;
+  std::string workspace;
+  std::vector<std::string> files;
+  int loadWorkspace;
+  bool started;
+  std::vector<std::string> opens;  // what start-up does after the recorder
+};
+
+class CKXAppStartFilesTest : public CKXAppTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(CKXAppStartFilesTest, OpensTheCommandLineTheWorkspaceOrANewAccount) {
+  const StartCase& c = GetParam();
+  shell.good = {"/a.kxf", "/b.kxf"};
+  profile.WriteString("Workspace", "Files", c.workspace);
+  profile.WriteInteger("Settings", "LoadWorkspace", c.loadWorkspace);
+  EXPECT_EQ(app.InitInstance(CommandLine{c.files, false}), c.started);
+  std::vector<std::string> lines(Lines().begin() + 3, Lines().end());
+  EXPECT_EQ(lines, c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CKXAppStartFilesTest,
+    ::testing::Values(
+        StartCase{"FirstStart", "", {}, 1, true, {"new document", "show main frame"}},
+        StartCase{"Workspace",
+                  "/a.kxf|3|/b.kxf|0|",
+                  {},
+                  1,
+                  true,
+                  {"open /a.kxf", "open /b.kxf", "show main frame"}},
+        StartCase{"WorkspaceOff", "/a.kxf|3|", {}, 0, true, {"new document", "show main frame"}},
+        StartCase{"WorkspaceFileGone",
+                  "/gone.kxf|3|",
+                  {},
+                  1,
+                  true,
+                  {"open /gone.kxf", "new document", "show main frame"}},
+        StartCase{"NumberMissing", "/a.kxf|", {}, 1, true, {"open /a.kxf", "show main frame"}},
+        StartCase{"CommandLineBeatsWorkspace",
+                  "/a.kxf|3|",
+                  {"/gone.kxf", "/b.kxf"},
+                  1,
+                  true,
+                  {"open /gone.kxf", "open /b.kxf", "show main frame"}},
+        StartCase{"NoCommandLineFileOpens", "", {"/gone.kxf"}, 1, false, {"open /gone.kxf"}}),
+    [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
+
+TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
+  const std::string text = WorkspaceText({{"/A/home.kxf", 12}, {"", 4}, {"/A/card.kxf", -1}});
+  EXPECT_EQ(text, "/A/home.kxf|12|/A/card.kxf|0|");
+  EXPECT_THAT(WorkspacePaths(text), ElementsAre("/A/home.kxf", "/A/card.kxf"));
+  EXPECT_THAT(WorkspacePaths("|3|/b.kxf|0|"), IsEmpty());
+  EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
+}
+
+TEST_F(CKXAppTest, NewAndOpenGoToTheShell) {
+  EXPECT_TRUE(app.HandlesCommand(CommandId::FileNew));
+  app.RunCommand(CommandId::FileNew);
+  app.RunCommand(CommandId::FileOpen);
+  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog"));
 }
 
 }  // namespace

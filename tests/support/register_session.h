@@ -125,7 +125,8 @@ class RegisterSession {
   }
   void Command(CommandId command) {
     if (view.OnCommand(command) || doc.OnCommand(command)) return;
-    if (command == CommandId::SayStatusBar) return SayStatusBar(io.services, &view);
+    if (command == CommandId::SayStatusBar)
+      return SayStatusBar(io.services, io.services.LastStatusText(), &view);
     ADD_FAILURE() << "nobody handles command " << static_cast<int>(command);
   }
   // Characters typed into the active grid.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/memory_profile_store.h"
+#include "app/settings.h"
 #include "support/command_target_double.h"
 #include "support/test_application.h"
 #include "support/test_services.h"
@@ -29,7 +30,7 @@ class FrameTest : public ::testing::Test {
     grid.AddItem("-2.00\tLandlord");
     grid.SetListener(&gridEvents);
     test.services.SetTrace(&test.transcript);
-    frame = std::make_unique<CMainFrame>(test.services, application, profile);
+    frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
     frame->resize(640, 480);
     frame->show();
   }
@@ -48,6 +49,7 @@ class FrameTest : public ::testing::Test {
   TestServices test;
   CommandTargetDouble application;  // the application object
   MemoryProfileStore profile;
+  Settings settings;
   GridModel grid;
   GridEventLog gridEvents;
   std::unique_ptr<CMainFrame> frame;

@@ -8,27 +8,20 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "app/status_panes.h"
+#include "support/register_session.h"
 #include "ui/frame_fixture.h"
-#include "view/tick_sink.h"
+#include "view/frame_window.h"
+#include "view/status_panes.h"
 
 namespace kexa {
 namespace {
 
 using ::testing::ElementsAre;
 
-class TickLog : public TickSink {
+class TickLog : public FrameWindow {
  public:
   std::vector<unsigned> ticks;
   void OnTick(unsigned tick) override { ticks.push_back(tick); }
-};
-
-class AccountPanes : public StatusPaneSource {
- public:
-  std::string PaneText(int pane) override {
-    const char* texts[] = {"", "Bank", "Trans 2 / 7", "Full view", "Splits On"};
-    return texts[pane];
-  }
 };
 
 class MainFrameTest : public FrameTest {
@@ -51,14 +44,16 @@ TEST_F(MainFrameTest, WithoutAnAccountF10SaysTheLastMessageAndFourEmptyPanes) {
 }
 
 TEST_F(MainFrameTest, TheActiveAccountWindowGivesThePaneTextsWhenIdle) {
-  AccountPanes panes;
-  frame->SetActiveWindow({}, &panes);
+  RegisterSession account;
+  ASSERT_TRUE(account.Open("checking.kxf"));
+  account.Press(KeyCode::Up);
+  frame->SetActiveWindow({}, &account.view);
   frame->UpdateCommandUi();
-  EXPECT_EQ(PaneTexts(), QStringList({"Bank", "Trans 2 / 7", "Full view", "Splits On"}));
+  EXPECT_EQ(PaneTexts(), QStringList({"Register", "Trans 3 / 6", "Full view", "Splits Off"}));
   test.engine.calls.clear();
   frame->Router().Execute(CommandId::SayStatusBar);
-  EXPECT_THAT(test.engine.calls, ElementsAre("speak ", "speak Bank", "speak Trans 2 / 7",
-                                             "speak Full view", "speak Splits On"));
+  EXPECT_THAT(test.engine.calls, ElementsAre("speak ", "speak Register", "speak Trans 3 / 6",
+                                             "speak Full view", "speak Splits Off"));
   frame->SetActiveWindow({}, nullptr);
   frame->UpdateCommandUi();
   EXPECT_EQ(PaneTexts(), QStringList({"", "", "", ""}));
@@ -78,10 +73,10 @@ TEST_F(MainFrameTest, TheAccountWindowIsAskedBeforeTheFrameAndTheApplication) {
 TEST_F(MainFrameTest, EveryTickReachesEveryWindowWithTheCountBeforeIt) {
   TickLog first;
   TickLog second;
-  frame->AddTickSink(&first);
-  frame->AddTickSink(&second);
+  frame->Core().AddWindow(&first);
+  frame->Core().AddWindow(&second);
   QTest::qWait(3 * CMainFrame::kTickMilliseconds + 20);
-  frame->RemoveTickSink(&second);
+  frame->Core().RemoveWindow(&second);
   const std::size_t seen = second.ticks.size();
   QTest::qWait(2 * CMainFrame::kTickMilliseconds + 20);
   ASSERT_GE(seen, 2u);
@@ -128,7 +123,7 @@ TEST_F(MainFrameTest, TheBarsCanBeHiddenAndComeBackAsTheyWereLeft) {
   frame->close();
   EXPECT_TRUE(profile.ReadString("BarState", "Bars").has_value());
   EXPECT_EQ(profile.ReadInteger("BarState", "StatusBar"), 0);
-  CMainFrame again(test.services, application, profile);
+  CMainFrame again(test.services, application, profile, settings);
   again.show();
   EXPECT_FALSE(again.Router().IsChecked(CommandId::ViewToolbar));
   EXPECT_FALSE(again.Router().IsChecked(CommandId::ViewStatusBar));
