@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "app/app_services.h"
+#include "ui/command_menus.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
 #include "ui/qt_text.h"
@@ -41,11 +42,13 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 }
 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
+  recentFiles_.Read(profile_);
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
-  windows_ = new DocumentWindows(
-      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_},
-      *frame_, settings);
+  frame_->Menus().SetRecentFiles(&recentFiles_);
+  windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
+                                  documents_.folders, profile_, recentFiles_},
+                                 *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
                      frame_->BringToFront();
@@ -84,7 +87,9 @@ void QtAppShell::DestroyMainFrame() {
   recorder_.reset();
   ui_.SetMainWindow(nullptr);
   windows_ = nullptr;
+  if (!frame_) return;
   frame_.reset();
+  recentFiles_.Write(profile_);
 }
 
 }  // namespace kexa

@@ -73,4 +73,5 @@ done <"$KEXA_TRACE"
 tr -d '\r' <"$account" | cmp -s - "$fixture" || fail "the saved account differs from what was opened"
 grep -qxF "Files=$account|4|" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" ||
   fail "workspace: $(grep Files= "$XDG_CONFIG_HOME/Norvane/Kexa.conf")"
+grep -qxF "File1=$account" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" || fail "no recent file"
 echo PASS
