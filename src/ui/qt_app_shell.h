@@ -61,7 +61,7 @@ class QtAppShell final : public AppShell {
   RecentFileList recentFiles_;
   std::unique_ptr<CMainFrame> frame_;
   SpeechEngineLibrary library_;
-  SonaSpeechEngine engine_{library_};
+  SonaSpeechEngine engine_;
   std::unique_ptr<SpeechDispatcherReader> recorder_;
 };
 

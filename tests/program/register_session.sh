@@ -7,13 +7,9 @@ set -u
 kexa=$1
 fixture=$2
 . "$(dirname "$0")/session.sh"
+account=$work/checking.kxf
+cp "$fixture" "$account"
 touch -d '2001-01-01' "$account"
-
-step=0
-mark() {
-  step=$((step + 1))
-  echo "== $step $1" >>"$KEXA_TRACE"
-}
 
 # The key, then the trace line it must bring after its mark.
 press() {
@@ -23,8 +19,7 @@ press() {
     fail "after $1 no \"$2\""
 }
 
-start_kexa
-sleep 0.5
+start_program "$account"
 
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
 press Up "speak -100.00 Hardware Store"

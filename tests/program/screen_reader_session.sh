@@ -9,12 +9,14 @@ kexa=$1
 fixture=$2
 python=$3
 . "$(dirname "$0")/session.sh"
+account=$work/checking.kxf
+cp "$fixture" "$account"
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
   variant:boolean:true >/dev/null || fail "no accessibility bus"
 
-start_kexa
+start_program "$account"
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
 "$python" "$(dirname "$0")/screen_reader_focus.py" "$pid" "$window" || fail "what the screen reader hears"
 echo PASS

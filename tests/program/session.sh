@@ -1,24 +1,29 @@
-# What the whole-program tests share: a fresh home folder, waiting, and the real program
-# started on an account with its main window found. Sourced by the session scripts.
-# Needs: $kexa (the program) and $fixture (an account file).
-
+# Shared by the whole-program tests, sourced after `set -u`: a private home and runtime
+# folder, the trace, waiting, and the program's main window.
 work=$(mktemp -d)
 pid=
-trap 'kill "$pid" 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/run KEXA_TRACE=$work/trace.txt
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-account=$work/$(basename "$fixture")
-cp "$fixture" "$account"
+
+# The processes started, ended by their ids; the work folder goes unless KEEP is set.
+cleanup() {
+  for started in $pid ${helpers:-}; do kill "$started" 2>/dev/null; done
+  [ -n "${KEEP:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*"
   echo "--- trace"
   cat "$KEXA_TRACE" 2>/dev/null
-  echo "--- output"
-  cat "$work/output.txt" 2>/dev/null
   exit 1
+}
+
+step=0
+mark() {
+  step=$((step + 1))
+  echo "== $step $1" >>"$KEXA_TRACE"
 }
 
 # Waits up to 10 s for a command to succeed.
@@ -30,9 +35,9 @@ await() {
   return 1
 }
 
-# Starts the program on the account and sets $window to its focused main window.
-start_kexa() {
-  "$kexa" "$account" >"$work/output.txt" 2>&1 &
+# Starts the program with the given arguments and waits for its main window, focused.
+start_program() {
+  "$kexa" "$@" >"$work/output.txt" 2>&1 &
   pid=$!
   window=
   for _ in $(seq 100); do
@@ -42,4 +47,5 @@ start_kexa() {
   done
   [ -n "$window" ] || fail "no main window"
   xdotool windowfocus --sync "$window" || fail "no focus"
+  sleep 0.5
 }
