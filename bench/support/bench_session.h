@@ -16,17 +16,17 @@
 #include "checks/date_value.h"
 #include "model/ckx_doc.h"
 #include "model/file_system.h"
-#include "speech/screen_reader_probe.h"
-#include "speech/sound_player.h"
+#include "speech/quiet_outputs.h"
 #include "speech/speech_engine.h"
 #include "speech/status_sink.h"
+#include "support/quiet_ui.h"
 #include "view/ckx_grid_view.h"
 #include "view/font_metrics.h"
 
 namespace kexa {
 
-// Quiet outputs for benchmarks: nothing is heard or shown, the speech engine counts what
-// reaches it, and every dialog is cancelled.
+// Quiet outputs for benchmarks: nothing is heard or shown and the speech engine counts
+// what reaches it.
 class StillClock final : public Clock {
  public:
   explicit StillClock(std::int64_t now) : now_(now) {}
@@ -46,46 +46,9 @@ class CountingEngine final : public SpeechEngine {
   int AfterHookStopped() override { return 0; }
 };
 
-class SilentSounds final : public SoundPlayer {
- public:
-  void Play(std::string_view, bool) override {}
-};
-
-class NoScreenReader final : public ScreenReaderProbe {
- public:
-  bool ScreenReaderRunning() override { return false; }
-};
-
 class StatusBar final : public StatusSink {
  public:
   void ShowMessageText(std::string_view) override {}
-};
-
-class QuietUi final : public Ui {
- public:
-  MessageAnswer ShowMessageBox(const MessageBoxRequest&) override { return MessageAnswer::Ok; }
-  void Beep() override {}
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  std::vector<std::string> ShowOpenDialog(const FileDialogRequest&) override { return {}; }
-  std::optional<std::string> ShowSaveDialog(const FileDialogRequest&) override { return {}; }
-  bool EditAccountProperties(AccountProperties&) override { return false; }
-  std::optional<TransactionEntry> ShowTransactionDialog(const TransactionDialogRequest&) override {
-    return {};
-  }
-  std::optional<SplitDialogResult> ShowSplitDialog(const SplitDialogRequest&) override {
-    return {};
-  }
-  std::optional<RecurrenceDialogValues> ShowRecurrenceDialog(
-      const RecurrenceDialogValues&) override {
-    return {};
-  }
-  FindDialogResult ShowFindDialog(const std::string&) override { return {}; }
-  std::optional<std::string> ShowFindDateDialog(const FindDateRequest&) override { return {}; }
-  std::optional<DateRangeTexts> ShowDateRangeDialog() override { return {}; }
-  std::optional<std::size_t> ShowSelectAccountDialog(const SelectAccountRequest&) override {
-    return {};
-  }
 };
 
 // Files in memory.
@@ -136,8 +99,8 @@ struct BenchSession {
   StillClock clock;
   Calendar calendar{clock, std::string(kDefaultDateFormat)};
   QuietUi ui;
-  SilentSounds sounds;
-  NoScreenReader screenReader;
+  SilentSoundPlayer sounds;
+  NoScreenReaderProbe screenReader;
   CountingEngine engine;
   StatusBar statusBar;
   AppServices services{ui, sounds, screenReader};

@@ -38,6 +38,14 @@ struct FileDialogRequest {
   bool multiple = false;         // an open dialog lets several files be chosen
 };
 
+// The Results dialog: a report shown as read-only text with a Close button. The text
+// opens with its caret on the starting line (see ResultsCaret); lines end in CR LF.
+struct ResultsRequest {
+  std::string title;
+  std::string text;
+  std::optional<int> startingLine;
+};
+
 // Everything the program asks of the person at the keyboard. Each dialog of the program
 // comes here as one more method that takes the dialog's own state and says how it closed.
 class Ui {
@@ -58,6 +66,8 @@ class Ui {
   // The account properties dialog on these values; false when it was cancelled, else
   // the values hold what was accepted.
   virtual bool EditAccountProperties(AccountProperties& properties) = 0;
+  // Returns when the person closes it.
+  virtual void ShowResults(const ResultsRequest& request) = 0;
 
   // The dialogs of the register's commands; none when cancelled.
   virtual std::optional<TransactionEntry> ShowTransactionDialog(

@@ -4,6 +4,7 @@
 
 #include "cli/account_commands.h"
 #include "cli/date_command.h"
+#include "cli/document_commands.h"
 #include "cli/number_commands.h"
 #include "cli/settings_command.h"
 
@@ -22,6 +23,25 @@ constexpr std::array kCommands{
                RunCheckCommand},
     CliCommand{"resave", "resave IN.kxf OUT.kxf           read an account file and write it again",
                RunResaveCommand},
+    CliCommand{"new",
+               "new FILE [--start-balance N] [--min-balance N] [--account-number T]\n"
+               "      [--institution T] [--comments T]      make a new account file",
+               RunNewCommand},
+    CliCommand{"info", "info FILE                       the account's properties and balances",
+               RunInfoCommand},
+    CliCommand{"register",
+               "register FILE [--bank]          the register (or bank list) as the grid shows it",
+               RunRegisterCommand},
+    CliCommand{"add",
+               "add FILE --amount A --payee P [--date D] [--item I] [--memo M]\n"
+               "      [--category C] [--subcategory S] [--cleared]   add a transaction",
+               RunAddCommand},
+    CliCommand{"import",
+               "import FILE qif|csv INPUT [--bank]  import into the register (or bank list)",
+               RunImportCommand},
+    CliCommand{"export", "export FILE qif|csv OUTPUT      export the register", RunExportCommand},
+    CliCommand{"summary", "summary FILE category|credit-debit [--include-uncleared]   a summary",
+               RunSummaryCommand},
     CliCommand{"settings", "settings                        every setting as Name=value, in order",
                RunSettingsCommand},
 };

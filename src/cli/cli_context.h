@@ -5,14 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "app/environment.h"
 #include "app/settings.h"
 #include "checks/calendar.h"
+#include "checks/clock.h"
 #include "model/file_system.h"
+#include "model/folders.h"
 
 namespace kexa {
 
 // What a kexa-cli command works with: its output streams, the user's calendar and the
-// user's settings (the defaults when the stored ones could not be read) and the files.
+// user's settings (the defaults when the stored ones could not be read), the files and
+// folders, the environment and the folder of the program's own data.
 struct CliContext {
   std::ostream& out;
   std::ostream& err;
@@ -20,6 +24,10 @@ struct CliContext {
   const Settings& settings;
   bool storedSettingsRead;
   FileSystem& files;
+  const Clock& clock;
+  Folders& folders;
+  const Environment& environment;
+  std::string programFolder;
 };
 
 // Reports a failure the way every command does: the text on standard error, status 1.

@@ -11,6 +11,8 @@
 #include "cli/user_settings.h"
 #include "platform/posix/locale_date_setting.h"
 #include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_folders.h"
+#include "platform/posix/program_folder.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
@@ -21,6 +23,16 @@ int main(int argc, char** argv) {
   auto store = kexa::OpenUserSettings();
   if (store) settings = kexa::LoadSettings(*store, settings);
   kexa::PosixFileSystem files;
-  kexa::CliContext context{std::cout, std::cerr, calendar, settings, store != nullptr, files};
+  kexa::PosixFolders folders;
+  kexa::CliContext context{std::cout,
+                           std::cerr,
+                           calendar,
+                           settings,
+                           store != nullptr,
+                           files,
+                           clock,
+                           folders,
+                           environment,
+                           kexa::ProgramDataFolder(kexa::ExecutablePath(), folders)};
   return kexa::RunCli(context, words);
 }

@@ -10,7 +10,6 @@
 #include "checks/split_fields.h"
 #include "model/account_version.h"
 #include "model/file_messages.h"
-#include "model/record_text.h"
 #include "model/recurrence.h"
 
 namespace kexa {
@@ -53,11 +52,11 @@ constexpr std::array<ZField, 8> kZFields{{
      [](const Transaction& t) -> std::int64_t { return t.actualDay; }},
 }};
 
-void AppendZLine(std::string& text, const ZField& field, const Transaction& transaction) {
+void AppendZLine(RecordWriter& text, const ZField& field, const Transaction& transaction) {
   std::array<char, 24> number{};
   auto written =
       std::to_chars(number.data(), number.data() + number.size(), field.write(transaction));
-  AppendRecordLine(text, field.start, std::string_view(number.data(), written.ptr));
+  text.Line(field.start, std::string_view(number.data(), written.ptr));
 }
 
 // The rest of a Z line after the "Z": key, a blank and a number.
@@ -74,7 +73,7 @@ void ApplyZLine(Transaction& transaction, std::string_view line) {
 
 AccountFile::AccountFile(const Calendar& calendar) : QifFile(calendar) {}
 
-void AccountFile::WriteHeader(std::string& text) const { AppendHeaderBlock(text, header); }
+void AccountFile::WriteHeader(RecordWriter& text) const { WriteHeaderBlock(text, header); }
 
 bool AccountFile::ReadHeader(std::string_view& text, std::string& message) {
   std::size_t end = text.starts_with("{\n") ? text.find("}\n", 1) : std::string_view::npos;
@@ -102,7 +101,7 @@ bool AccountFile::NormalizeDate(std::string_view value, char, std::string& out) 
   return true;
 }
 
-void AccountFile::WriteRecord(std::string& text, const Transaction& transaction, bool,
+void AccountFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bool,
                               std::optional<std::string_view>) const {
   std::size_t zLines = transaction.recurType != 0 ? kZFields.size() : 1;
   for (std::size_t i = 0; i < zLines; ++i) AppendZLine(text, kZFields[i], transaction);
@@ -111,11 +110,10 @@ void AccountFile::WriteRecord(std::string& text, const Transaction& transaction,
 
 bool AccountFile::ReadRecord(std::string_view recordText, Transaction& transaction,
                              std::optional<std::string_view>) const {
-  if (!QifFile::ReadRecord(recordText, transaction, kFileDateFormat)) return false;
-  ForEachField(recordText, '\n', [&](std::string_view line) {
+  auto zLine = [&transaction](std::string_view line) {
     if (line.size() >= 2 && line[0] == 'Z') ApplyZLine(transaction, line.substr(1));
-    return true;
-  });
+  };
+  if (!ReadRecordLines(recordText, transaction, kFileDateFormat, zLine)) return false;
   if (transaction.recurType == kRecurSemimonthly && transaction.prefDay >= transaction.prefDay2) {
     transaction.SetRecurType(kRecurOff);
   }

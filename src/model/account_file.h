@@ -14,16 +14,16 @@ class AccountFile : public QifFile {
 
   AccountHeader header;
 
-  void WriteHeader(std::string& text) const override;
+  void WriteHeader(RecordWriter& text) const override;
   // Reads the header block; refuses a file without one and a version this program
   // cannot read, leaving the header as it was.
   bool ReadHeader(std::string_view& text, std::string& message) override;
   // The file's dates are already in the fixed form: a plain copy.
   bool NormalizeDate(std::string_view value, char separator, std::string& out) const override;
   // The Z lines, then the QIF record with every item; full and dateFormat are not used.
-  void WriteRecord(std::string& text, const Transaction& transaction, bool full,
+  void WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
                    std::optional<std::string_view> dateFormat) const override;
-  // The QIF record in the fixed date form, then the Z lines.
+  // The QIF record in the fixed date form with its Z lines.
   bool ReadRecord(std::string_view recordText, Transaction& transaction,
                   std::optional<std::string_view> dateFormat) const override;
 };

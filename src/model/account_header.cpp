@@ -7,7 +7,6 @@
 #include "model/account_version.h"
 #include "model/ascii_case.h"
 #include "model/field_limits.h"
-#include "model/record_text.h"
 #include "model/utf8.h"
 #include "model/white_space.h"
 
@@ -33,17 +32,16 @@ void ApplyHeaderValue(AccountHeader& header, std::string_view key, std::string_v
 
 // A value ending in "}" gets a blank after it, which the reader drops again, so that
 // its line is never taken for the end of the block.
-void AppendHeaderLine(std::string& text, std::string_view start, std::string_view value) {
-  bool endsBlockLike = !value.empty() && value.back() == '}';
-  if (endsBlockLike) {
-    AppendRecordLine(text, start, value, ' ', {});
+void WriteHeaderLine(RecordWriter& text, std::string_view start, std::string_view value) {
+  if (!value.empty() && value.back() == '}') {
+    text.Line(start, value, ' ', {});
   } else {
-    AppendRecordLine(text, start, value);
+    text.Line(start, value);
   }
 }
 
-void AppendOptionalHeaderLine(std::string& text, std::string_view start, std::string_view value) {
-  if (!value.empty()) AppendHeaderLine(text, start, value);
+void WriteOptionalHeaderLine(RecordWriter& text, std::string_view start, std::string_view value) {
+  if (!value.empty()) WriteHeaderLine(text, start, value);
 }
 
 }  // namespace
@@ -56,16 +54,16 @@ void ApplyHeaderLine(AccountHeader& header, std::string_view line) {
   ApplyHeaderValue(header, key, TrimWhiteSpace(line.substr(space + 1)));
 }
 
-void AppendHeaderBlock(std::string& text, const AccountHeader& header) {
-  AppendRecordLine(text, "{", {});
-  AppendHeaderLine(text, "#ver ", kAccountFileVersionText);
-  AppendHeaderLine(text, "#StartBal ", AmountText(header.StartBal));
-  AppendHeaderLine(text, "#MinBal ", AmountText(header.MinBal));
-  AppendOptionalHeaderLine(text, "#AccNum ", header.AccNum);
-  AppendOptionalHeaderLine(text, "#inst ", header.Inst);
-  AppendOptionalHeaderLine(text, "#comments ", header.Comments);
-  AppendHeaderLine(text, "#NextImport ", header.NextImport);
-  AppendRecordLine(text, "}", {});
+void WriteHeaderBlock(RecordWriter& text, const AccountHeader& header) {
+  text.Line("{", {});
+  WriteHeaderLine(text, "#ver ", kAccountFileVersionText);
+  WriteHeaderLine(text, "#StartBal ", AmountText(header.StartBal));
+  WriteHeaderLine(text, "#MinBal ", AmountText(header.MinBal));
+  WriteOptionalHeaderLine(text, "#AccNum ", header.AccNum);
+  WriteOptionalHeaderLine(text, "#inst ", header.Inst);
+  WriteOptionalHeaderLine(text, "#comments ", header.Comments);
+  WriteHeaderLine(text, "#NextImport ", header.NextImport);
+  text.Line("}", {});
 }
 
 }  // namespace kexa

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/record_writer.h"
+
 namespace kexa {
 
 // The account's properties, kept in the header block of its account file.
@@ -23,7 +25,7 @@ struct AccountHeader {
 // lines of another form and unknown keys change nothing.
 void ApplyHeaderLine(AccountHeader& header, std::string_view line);
 
-// Appends the header block, from "{" to "}", with the current version.
-void AppendHeaderBlock(std::string& text, const AccountHeader& header);
+// Writes the header block, from "{" to "}", with the current version.
+void WriteHeaderBlock(RecordWriter& text, const AccountHeader& header);
 
 }  // namespace kexa

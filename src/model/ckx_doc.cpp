@@ -26,6 +26,11 @@ std::string CKXDoc::RowText(int n, int index) const {
   return At(index, n).RowText(context_.settings.columnLayout.VisibleColumns(), context_.calendar);
 }
 
+void CKXDoc::AppendRowText(std::string& text, int n, int index) const {
+  At(index, n).AppendRowText(text, context_.settings.columnLayout.VisibleColumns(),
+                             context_.calendar);
+}
+
 std::string CKXDoc::CellText(int n, int index, ColumnId column) const {
   if (column == ColumnId::Status) return {};
   return At(index, n).ColumnText(column, context_.calendar);

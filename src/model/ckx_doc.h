@@ -72,6 +72,7 @@ class CKXDoc {
   const Transaction& At(int index, int n) const { return List(n)[index]; }
   // The texts of the visible columns, tab-separated.
   std::string RowText(int n, int index) const;
+  void AppendRowText(std::string& text, int n, int index) const;
   // One column's text; the Status column gives the empty text.
   std::string CellText(int n, int index, ColumnId column) const;
 
@@ -92,6 +93,8 @@ class CKXDoc {
   double StartBal() const { return properties_.startBal; }
   double MinBal() const { return properties_.minBal; }
   const AccountProperties& Properties() const { return properties_; }
+  // Imports move it past the newest transaction they took.
+  void SetNextImport(DateValue date) { properties_.nextImport = date; }
   bool CanSave() const { return canSave_; }
   bool IsRestricted() const { return restricted_; }
   void SetRestricted(bool restricted) { restricted_ = restricted; }

@@ -3,6 +3,7 @@
 
 #include "app/ui.h"
 #include "checks/calendar.h"
+#include "checks/date_format.h"
 #include "model/account_file.h"
 #include "model/ckx_doc.h"
 #include "model/split_folding.h"
@@ -10,8 +11,6 @@
 namespace kexa {
 
 namespace {
-
-constexpr std::string_view kFileDateFormat = "%m/%d/%y";
 
 void Report(Ui& ui, const FileResult& result) {
   if (!result.ok && !result.message.empty()) ui.ShowMessage(result.message);

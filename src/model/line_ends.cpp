@@ -10,9 +10,10 @@ namespace {
 
 // Every byte is copied and only the ones that are not CR are kept, without a branch.
 void RemoveCarriageReturns(std::string& text) {
-  char* data = text.data();
+  char* const data = text.data();
+  const std::size_t size = text.size();
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < size; ++i) {
     data[kept] = data[i];
     kept += data[i] != '\r' ? 1 : 0;
   }

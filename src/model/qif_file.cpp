@@ -15,7 +15,6 @@
 #include "model/line_ends.h"
 #include "model/parse_amount.h"
 #include "model/qif_date.h"
-#include "model/record_text.h"
 #include "model/split_category.h"
 #include "model/text_file.h"
 #include "model/utf8.h"
@@ -27,25 +26,25 @@ namespace {
 
 constexpr std::size_t kHeaderSearchLimit = 2048;
 
-void AppendLine(std::string& text, char letter, std::string_view value) {
-  AppendRecordLine(text, std::string_view(&letter, 1), value);
+void AppendLine(RecordWriter& text, char letter, std::string_view value) {
+  text.Line(std::string_view(&letter, 1), value);
 }
 
-void AppendCategoryLine(std::string& text, char letter, std::string_view category,
+void AppendCategoryLine(RecordWriter& text, char letter, std::string_view category,
                         std::string_view subcategory) {
-  std::string_view prefix(&letter, 1);
+  std::string_view start(&letter, 1);
   if (subcategory.empty()) {
-    AppendRecordLine(text, prefix, category);
+    text.Line(start, category);
   } else {
-    AppendRecordLine(text, prefix, category, ':', subcategory);
+    text.Line(start, category, ':', subcategory);
   }
 }
 
-void AppendAmountLine(std::string& text, char letter, double amount) {
+void AppendAmountLine(RecordWriter& text, char letter, double amount) {
   AppendLine(text, letter, AmountText(amount));
 }
 
-void AppendSplitLines(std::string& text, const SplitList& splits) {
+void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   for (const SplitItem& line : splits.items) {
     AppendCategoryLine(text, 'S', line.category, line.subcategory);
     if (!line.memo.empty()) AppendLine(text, 'E', line.memo);
@@ -64,6 +63,66 @@ std::string PayeeOfValue(std::string_view value) {
   std::replace(payee.begin(), payee.end(), '[', '(');
   std::replace(payee.begin(), payee.end(), ']', ')');
   return payee;
+}
+
+// The values of S and E lines waiting for the $ line that completes a split item.
+struct PendingSplit {
+  std::string category;
+  std::string subcategory;
+  std::string memo;
+};
+
+struct RecordState {
+  Transaction& transaction;
+  PendingSplit split;
+  bool amountRead = false;
+  bool dateRead = false;
+};
+
+void ReadSplitAmount(std::string_view value, RecordState& state) {
+  double amount = 0.0;
+  if (state.split.category.empty() || !ParseAmount(value, amount)) return;
+  PendingSplit& split = state.split;
+  state.transaction.AddSplitItem(SplitItem{std::move(split.memo), amount, std::move(split.category),
+                                           std::move(split.subcategory)});
+  split = PendingSplit{};
+}
+
+// False for a letter this reader does not use.
+bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
+  Transaction& transaction = state.transaction;
+  switch (letter) {
+    case 'T':
+      state.amountRead = ParseAmount(value, transaction.amount);
+      break;
+    case 'C':
+      transaction.SetCleared(value == "X" || value == "*");
+      break;
+    case 'N':
+      transaction.item = Utf8Prefix(value, kItemLimit);
+      break;
+    case 'P':
+      transaction.payee = PayeeOfValue(value);
+      break;
+    case 'M':
+      transaction.memo = Utf8Prefix(value, kMemoLimit);
+      break;
+    case 'L':
+      SplitCategory(value, transaction.category, transaction.subcategory);
+      break;
+    case 'S':
+      SplitCategory(value, state.split.category, state.split.subcategory);
+      break;
+    case 'E':
+      state.split.memo = Utf8Prefix(value, kMemoLimit);
+      break;
+    case '$':
+      ReadSplitAmount(value, state);
+      break;
+    default:
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -116,16 +175,16 @@ FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
 }
 
 std::string QifFile::SaveText() const {
-  std::string text;
-  text.reserve(200 * transactions.size());
+  RecordWriter text;
+  text.Reserve(200 * transactions.size());
   WriteHeader(text);
   for (const Transaction& transaction : transactions) {
     WriteRecord(text, transaction, false, std::nullopt);
   }
-  return text;
+  return text.TakeText();
 }
 
-void QifFile::WriteHeader(std::string& text) const { AppendRecordLine(text, "!Type:Bank", {}); }
+void QifFile::WriteHeader(RecordWriter& text) const { text.Line("!Type:Bank", {}); }
 
 bool QifFile::ReadHeader(std::string_view& text, std::string& message) {
   std::string_view start = Utf8Prefix(text, kHeaderSearchLimit);
@@ -146,7 +205,7 @@ bool QifFile::NormalizeDate(std::string_view value, char separator, std::string&
   return NormalizeQifDate(value, separator, calendar_.YearPosition(), out);
 }
 
-void QifFile::WriteRecord(std::string& text, const Transaction& transaction, bool full,
+void QifFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
                           std::optional<std::string_view> dateFormat) const {
   std::string_view format = dateFormat.value_or(calendar_.ShortDateFormat());
   AppendLine(text, 'D', calendar_.FormatDate(transaction.date, format));
@@ -164,80 +223,24 @@ void QifFile::WriteRecord(std::string& text, const Transaction& transaction, boo
   AppendLine(text, '^', {});
 }
 
-namespace {
-
-// The values of S and E lines waiting for the $ line that completes a split item.
-struct PendingSplit {
-  std::string category;
-  std::string subcategory;
-  std::string memo;
-};
-
-struct RecordState {
-  Transaction& transaction;
-  PendingSplit split;
-  bool amountRead = false;
-  bool dateRead = false;
-};
-
-void ReadSplitAmount(std::string_view value, RecordState& state) {
-  double amount = 0.0;
-  if (state.split.category.empty() || !ParseAmount(value, amount)) return;
-  PendingSplit& split = state.split;
-  state.transaction.AddSplitItem(SplitItem{std::move(split.memo), amount, std::move(split.category),
-                                           std::move(split.subcategory)});
-  split = PendingSplit{};
-}
-
-void ReadTextLine(char letter, std::string_view value, RecordState& state) {
-  Transaction& transaction = state.transaction;
-  switch (letter) {
-    case 'T':
-      state.amountRead = ParseAmount(value, transaction.amount);
-      break;
-    case 'C':
-      transaction.SetCleared(value == "X" || value == "*");
-      break;
-    case 'N':
-      transaction.item = Utf8Prefix(value, kItemLimit);
-      break;
-    case 'P':
-      transaction.payee = PayeeOfValue(value);
-      break;
-    case 'M':
-      transaction.memo = Utf8Prefix(value, kMemoLimit);
-      break;
-    case 'L':
-      SplitCategory(value, transaction.category, transaction.subcategory);
-      break;
-    case 'S':
-      SplitCategory(value, state.split.category, state.split.subcategory);
-      break;
-    case 'E':
-      state.split.memo = Utf8Prefix(value, kMemoLimit);
-      break;
-    case '$':
-      ReadSplitAmount(value, state);
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace
-
 bool QifFile::ReadRecord(std::string_view recordText, Transaction& transaction,
                          std::optional<std::string_view> dateFormat) const {
-  std::string_view format = dateFormat.value_or(calendar_.ShortDateFormat());
+  return ReadRecordLines(recordText, transaction, dateFormat.value_or(calendar_.ShortDateFormat()),
+                         {});
+}
+
+bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transaction,
+                              std::string_view dateFormat,
+                              const std::function<void(std::string_view)>& otherLine) const {
   RecordState state{transaction, {}};
   std::string date;
   ForEachField(recordText, '\n', [&](std::string_view line) {
     if (line.empty()) return true;
     std::string_view value = TrimWhiteSpace(line.substr(1));
-    if (line[0] != 'D') {
-      ReadTextLine(line[0], value, state);
-    } else if (ReadDate(value, format, date, transaction.date)) {
-      state.dateRead = true;
+    if (line[0] == 'D') {
+      if (ReadDate(value, dateFormat, date, transaction.date)) state.dateRead = true;
+    } else if (!ReadTextLine(line[0], value, state) && otherLine) {
+      otherLine(line);
     }
     return true;
   });
@@ -261,7 +264,7 @@ bool QifFile::StartsOtherSection(std::string_view field) const {
 
 void QifFile::ParseRecords(std::string_view text) {
   std::vector<Transaction> read;
-  read.reserve(CountOf(text, '^'));
+  read.reserve(CountOf(text, '^') + 1);
   ForEachField(text, '^', [&](std::string_view field) {
     if (StartsOtherSection(field)) return false;
     if (!ReadRecord(field, read.emplace_back(), std::nullopt)) read.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 
 #include "model/file_result.h"
 #include "model/file_system.h"
+#include "model/record_writer.h"
 #include "model/transaction.h"
 
 namespace kexa {
@@ -32,15 +34,14 @@ class QifFile {
   FileResult Save(const std::string& path, FileSystem& files) const;
   std::string SaveText() const;
 
-  // Appends the header to text.
-  virtual void WriteHeader(std::string& text) const;
+  virtual void WriteHeader(RecordWriter& text) const;
   // Reads the header at the start of text and removes it from text.
   virtual bool ReadHeader(std::string_view& text, std::string& message);
   // Brings the value of a D line into the form of the date format with this separator.
   virtual bool NormalizeDate(std::string_view value, char separator, std::string& out) const;
-  // Appends the record of a transaction; full writes every item, not only check numbers.
-  // No dateFormat means the short date format.
-  virtual void WriteRecord(std::string& text, const Transaction& transaction, bool full,
+  // The record of a transaction; full writes every item, not only check numbers. No
+  // dateFormat means the short date format.
+  virtual void WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
                            std::optional<std::string_view> dateFormat) const;
   // Fills the transaction from one record; false when it has no valid date or amount.
   virtual bool ReadRecord(std::string_view recordText, Transaction& transaction,
@@ -48,6 +49,13 @@ class QifFile {
 
   // The records after the header, up to a section of another type, become transactions.
   void ParseRecords(std::string_view text);
+
+ protected:
+  // ReadRecord in dateFormat, handing each line whose letter QIF does not use to
+  // otherLine, when there is one. On false the transaction is to be dropped.
+  bool ReadRecordLines(std::string_view recordText, Transaction& transaction,
+                       std::string_view dateFormat,
+                       const std::function<void(std::string_view)>& otherLine) const;
 
  private:
   FileResult LoadDecoded(std::string text);

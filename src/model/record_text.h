@@ -1,21 +1,23 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace kexa {
 
-// Text values are written with every "^", CR and LF replaced by a blank, so that no value
-// can end a record or a line of the files the program writes.
+// A byte as it may stand in a stored text value: "^", CR and LF, which would end a
+// record or a line of the program's files, become a blank.
+inline constexpr std::array<char, 256> kRecordSafeBytes = [] {
+  std::array<char, 256> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
+  bytes['^'] = bytes['\r'] = bytes['\n'] = ' ';
+  return bytes;
+}();
+
+inline char RecordSafeByte(char c) { return kRecordSafeBytes[static_cast<unsigned char>(c)]; }
 
 // Appends the value, made safe.
 void AppendRecordSafe(std::string& out, std::string_view value);
-
-// Appends a line: the prefix as it is, the value made safe, CR LF.
-void AppendRecordLine(std::string& out, std::string_view prefix, std::string_view value);
-
-// Appends a line of two values joined by a separator: prefix, first, separator, second.
-void AppendRecordLine(std::string& out, std::string_view prefix, std::string_view first,
-                      char separator, std::string_view second);
 
 }  // namespace kexa

@@ -131,11 +131,16 @@ std::string Transaction::RowText(std::span<const ColumnId> columns,
                                  const Calendar& calendar) const {
   std::string text;
   text.reserve(160);
+  AppendRowText(text, columns, calendar);
+  return text;
+}
+
+void Transaction::AppendRowText(std::string& text, std::span<const ColumnId> columns,
+                                const Calendar& calendar) const {
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i != 0) text += '\t';
     AppendColumnText(text, columns[i], calendar);
   }
-  return text;
 }
 
 // The texts the record holds go straight into the row, without a copy of their own.

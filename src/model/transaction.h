@@ -65,6 +65,9 @@ class Transaction {
   std::string ColumnText(ColumnId column, const Calendar& calendar) const;
   // The texts of the columns, in order, joined by TAB.
   std::string RowText(std::span<const ColumnId> columns, const Calendar& calendar) const;
+  // The same, appended to text.
+  void AppendRowText(std::string& text, std::span<const ColumnId> columns,
+                     const Calendar& calendar) const;
 
  private:
   void AppendColumnText(std::string& text, ColumnId column, const Calendar& calendar) const;

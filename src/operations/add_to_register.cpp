@@ -6,12 +6,13 @@
 #include "app/ui.h"
 #include "checks/c_numbers.h"
 #include "model/ckx_doc.h"
+#include "model/document_messages.h"
 
 namespace kexa {
 
 bool RegisterHasRoom(CKXDoc& doc) {
   if (doc.HasRoom(kRegisterList)) return true;
-  doc.Context().ui.ShowMessage("This document is full.");
+  doc.Context().ui.ShowMessage(kDocumentFull);
   return false;
 }
 

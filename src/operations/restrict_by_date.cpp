@@ -55,8 +55,7 @@ bool RestrictToMonth(CKXDoc& doc, int k) {
     month -= 12;
     ++year;
   }
-  return RestrictByDate(doc, DateOf(year, month, 1),
-                        DateOf(year, month, DaysInMonth(month, year)));
+  return RestrictByDate(doc, DateOf(year, month, 1), DateOf(year, month, DaysInMonth(month, year)));
 }
 
 void RestrictByDateCommand(CKXDoc& doc) {

@@ -53,9 +53,12 @@ void CKXGridView::FillGrid(int list, bool keepPosition) {
   grid.SetRows(grid.FixedRows());
   grid.SetCols(static_cast<int>(context_.settings.columnLayout.VisibleColumns().size()));
   ApplyWidths(grid);
+  std::string text;
   for (int i = 0; i < doc_.Count(list); ++i) {
     if (doc_.At(i, list).shown != 1) continue;
-    grid.AddItem(doc_.RowText(list, i));
+    text.clear();
+    doc_.AppendRowText(text, list, i);
+    grid.AddItem(text);
     grid.SetRowData(grid.Rows() - 1, i);
   }
   if (grid.Rows() == grid.FixedRows()) {

@@ -67,6 +67,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   // The view's commands; false for a command that is not the view's. A disabled
   // command is ignored.
   bool OnCommand(CommandId command);
+  // Whether OnCommand takes the command.
+  static bool HandlesCommand(CommandId command);
   bool IsEnabled(CommandId command);
   bool IsChecked(CommandId command);
   // A right click: false (and a beep) unless it was on one of the grids, which becomes
@@ -160,6 +162,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void Rebuild(const Hint& hint);
 
   // view_commands.cpp
+  bool GridCommand(CommandId command);
+  bool PrintCommand(CommandId command);
   void EnterAction();
   void SwitchGrid();
   void GoToEdge(bool last);

@@ -18,11 +18,14 @@ void MainFrameCore::RemoveWindow(FrameWindow* window) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
 }
 
-// A copy of the list, so that a window may come or go while they are told.
+// A copy of the list, so that a window may come or go while they are told; one that
+// went is not told.
 template <typename Message>
 void MainFrameCore::SendToAll(Message message) {
   const std::vector<FrameWindow*> windows = windows_;
-  for (FrameWindow* window : windows) message(*window);
+  for (FrameWindow* window : windows) {
+    if (std::find(windows_.begin(), windows_.end(), window) != windows_.end()) message(*window);
+  }
 }
 
 void MainFrameCore::OnCreate() {

@@ -26,8 +26,13 @@ std::array<std::string, 4> StatusPaneTexts(CKXGridView* activeView) {
           view.Document().SplitsExpanded() ? "Splits On" : "Splits Off"};
 }
 
-void SayStatusBar(AppServices& services, CKXGridView* activeView) {
-  const std::string message = services.LastStatusText();
+std::string_view StatusPaneSizingText(int pane) {
+  static constexpr std::array<std::string_view, kStatusPaneCount> kSizing{
+      "", "Register", "Trans 55555 / 55555", "Restricted view, Esc for full view", "Splits Off"};
+  return pane >= 0 && pane < kStatusPaneCount ? kSizing[pane] : std::string_view{};
+}
+
+void SayStatusBar(AppServices& services, std::string_view message, CKXGridView* activeView) {
   services.Speak(message, true);
   for (const std::string& pane : StatusPaneTexts(activeView)) services.Speak(pane, true);
 }

@@ -88,7 +88,7 @@ bool CKXGridView::HideUnmatched(int col, std::string_view text) {
   bool any = false;
   for (int row = fixed; row < registerGrid_.Rows(); ++row) {
     const int index = registerGrid_.RowData(row);
-    if (index < 0) continue;
+    if (index < 0 || index >= doc_.Count(kRegisterList)) continue;
     if (BeginsWith(registerGrid_.TextMatrix(row, col), text, length)) {
       any = true;
     } else {

@@ -1,5 +1,6 @@
 // The register view's commands and the keys bound to them.
 #include <algorithm>
+#include <array>
 
 #include "app/app_services.h"
 #include "app/command_id.h"
@@ -23,7 +24,39 @@ ColumnId JumpTarget(CommandId command) {
   return static_cast<ColumnId>(static_cast<int>(command) - static_cast<int>(C::JumpToAmount));
 }
 
+// The commands of GridCommand, SayCommand and PrintCommand.
+constexpr std::array kViewCommands{C::EnterKey,
+                                   C::EscapeKey,
+                                   C::Unrestrict,
+                                   C::SwitchGrid,
+                                   C::FirstRow,
+                                   C::LastRow,
+                                   C::SelectAll,
+                                   C::NarrowColumn,
+                                   C::WidenColumn,
+                                   C::RestrictByColumnMatches,
+                                   C::ExpandSplits,
+                                   C::Duplicate,
+                                   C::IgnoredCtrlF1,
+                                   C::IgnoredCtrlF2,
+                                   C::FilePrint,
+                                   C::FilePrintDirect,
+                                   C::FilePrintPreview,
+                                   C::EmbossRegister,
+                                   C::PrintCheck,
+                                   C::CalibrateCheck,
+                                   C::SayClearedBalance,
+                                   C::SayTotalBalance,
+                                   C::SayCurrentTransaction,
+                                   C::SayCurrentCell,
+                                   C::SayAccountName};
+
 }  // namespace
+
+bool CKXGridView::HandlesCommand(CommandId command) {
+  return IsColumnJump(command) ||
+         std::find(kViewCommands.begin(), kViewCommands.end(), command) != kViewCommands.end();
+}
 
 bool CKXGridView::OnCommand(CommandId command) {
   if (!IsEnabled(command)) return true;
@@ -31,6 +64,10 @@ bool CKXGridView::OnCommand(CommandId command) {
     JumpToColumn(JumpTarget(command));
     return true;
   }
+  return GridCommand(command) || SayCommand(command) || PrintCommand(command);
+}
+
+bool CKXGridView::GridCommand(CommandId command) {
   switch (command) {
     case C::EnterKey:
       TypeAheadPending() ? CommitTypeAhead() : EnterAction();
@@ -67,6 +104,13 @@ bool CKXGridView::OnCommand(CommandId command) {
     case C::IgnoredCtrlF1:
     case C::IgnoredCtrlF2:
       return true;
+    default:
+      return false;
+  }
+}
+
+bool CKXGridView::PrintCommand(CommandId command) {
+  switch (command) {
     case C::FilePrint:
       Print(PrintMode::Register, PrintStart::WithDialog);
       return true;
@@ -86,7 +130,7 @@ bool CKXGridView::OnCommand(CommandId command) {
       if (commands_) commands_->CalibrateCheck();
       return true;
     default:
-      return SayCommand(command);
+      return false;
   }
 }
 

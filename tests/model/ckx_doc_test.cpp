@@ -5,23 +5,13 @@
 #include <vector>
 
 #include "app/command_id.h"
-#include "app/settings.h"
-#include "checks/calendar.h"
-#include "checks/date_format.h"
-#include "model/ckx_doc.h"
-#include "support/memory_file_system.h"
-#include "support/recording_document_view.h"
-#include "support/test_clock.h"
-#include "support/test_services.h"
+#include "support/document_fixture.h"
 
 namespace kexa {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-DateValue March(int day) { return static_cast<DateValue>(SecondsOfDate(2024, 3, day)); }
 
 std::string Header(const std::string& extra = "") {
   return "{\n#ver 1.1\n#StartBal 100.00\n#MinBal 0.00\n" + extra + "}\n";
@@ -36,28 +26,18 @@ std::string Record(int bank, const std::string& date, const std::string& amount,
 
 Transaction Entry(int day, double amount, const std::string& payee = "") {
   Transaction t;
-  t.date = March(day);
+  t.date = DocumentFixture::March(day);
   t.amount = amount;
   t.payee = payee;
   return t;
 }
 
-class Document : public ::testing::Test {
+class Document : public ::testing::Test, protected DocumentFixture {
  protected:
-  Document() { doc.SetView(&view); }
-
   bool OpenText(std::string text) {
     files.files["/a.kxf"] = std::move(text);
     return doc.OnOpenDocument("/a.kxf");
   }
-
-  test::FixedClock clock{SecondsOfDate(2024, 3, 12)};
-  Calendar calendar{clock, std::string(kDefaultDateFormat)};
-  TestServices io;
-  MemoryFileSystem files;
-  Settings settings;
-  CKXDoc doc{DocumentContext{calendar, files, io.ui, io.services, settings}};
-  RecordingDocumentView view;
 };
 
 TEST_F(Document, OpensBothListsInFileOrderWithTheirBalances) {

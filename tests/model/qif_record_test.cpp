@@ -185,9 +185,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, QifDateTest,
 class QifWriteTest : public QifRecordTest {
  protected:
   std::string Write(const Transaction& t, bool full) {
-    std::string text;
+    RecordWriter text;
     file.WriteRecord(text, t, full, std::nullopt);
-    return text;
+    return text.TakeText();
   }
 };
 

@@ -151,8 +151,8 @@ TEST(PostDue, PostsWhatTheDayByDayLoopPostsInTheSameOrderAndPlaces) {
     EXPECT_EQ(Describe(actual.doc), Describe(expected.doc));
     EXPECT_EQ(actual.doc.IsRestricted(), expected.doc.IsRestricted());
     if (expectedPosted > 0) {  // the view rebuilds on the first posted
-      EXPECT_EQ(actual.view.updates, std::vector<std::string>{"11 (0, " +
-                                                              std::to_string(expectedFirst) + ")"});
+      EXPECT_EQ(actual.view.updates,
+                std::vector<std::string>{"11 (0, " + std::to_string(expectedFirst) + ")"});
     }
     postedInAll += expectedPosted;
   }

@@ -125,7 +125,8 @@ class RegisterSession {
   }
   void Command(CommandId command) {
     if (view.OnCommand(command) || doc.OnCommand(command)) return;
-    if (command == CommandId::SayStatusBar) return SayStatusBar(io.services, &view);
+    if (command == CommandId::SayStatusBar)
+      return SayStatusBar(io.services, io.services.LastStatusText(), &view);
     ADD_FAILURE() << "nobody handles command " << static_cast<int>(command);
   }
   // Characters typed into the active grid.
@@ -135,6 +136,18 @@ class RegisterSession {
   }
   void Tick(int times = 1) {
     for (int i = 0; i < times; ++i) frame.OnTimer();
+  }
+
+  // The bank transaction at index leaves the bank list the way clearing it does: the
+  // removal inside a busy bracket, the bank balances, then the cleared news.
+  void RemoveBankTransaction(int index) {
+    doc.List(kBankList).erase(doc.List(kBankList).begin() + index);
+    doc.RecomputeBalances(kBankList);
+    view.Busy(true);
+    doc.Update(UpdateCode::RowsRemoved, Hint::Range(kBankList, index, index));
+    view.Busy(false);
+    doc.Update(UpdateCode::BalancesChanged, Hint::At(kBankList, 0));
+    doc.Update(UpdateCode::Cleared);
   }
 
   // What the user was given since the last call.

@@ -41,6 +41,7 @@ class ScriptedUi : public Ui {
   std::vector<SelectAccountRequest> selectAccountDialogs;
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
+  std::vector<ResultsRequest> results;
   int waitDepth = 0;
   int waitCursorsShown = 0;
 
@@ -83,6 +84,10 @@ class ScriptedUi : public Ui {
     if (!answer) return false;
     properties = *answer;
     return true;
+  }
+  void ShowResults(const ResultsRequest& request) override {
+    results.push_back(request);
+    transcript_.Add("results: " + request.title);
   }
   std::optional<TransactionEntry> ShowTransactionDialog(
       const TransactionDialogRequest& request) override {

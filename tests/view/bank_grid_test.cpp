@@ -28,18 +28,6 @@ class BankGrid : public ::testing::Test {
   GridModel& Register() { return session.view.RegisterGrid(); }
   int RegisterRows() { return Register().Rows() - Register().FixedRows(); }
 
-  // The bank transaction at index leaves the bank list the way clearing it does.
-  void RemoveBankTransaction(int index) {
-    CKXDoc& doc = session.doc;
-    doc.List(kBankList).erase(doc.List(kBankList).begin() + index);
-    doc.RecomputeBalances(kBankList);
-    session.view.Busy(true);
-    doc.Update(UpdateCode::RowsRemoved, Hint::Range(kBankList, index, index));
-    session.view.Busy(false);
-    doc.Update(UpdateCode::BalancesChanged, Hint::At(kBankList, 0));
-    doc.Update(UpdateCode::Cleared);
-  }
-
   RegisterSession session;
 };
 
@@ -144,10 +132,10 @@ TEST_F(BankGrid, EnterOnTheBankGridBeeps) {
 TEST_F(BankGrid, GoesWhenItsLastTransactionIsCleared) {
   session.Press(KeyCode::Tab);
   session.Press(KeyCode::Down);  // restricts the register to the two matches
-  RemoveBankTransaction(2);
-  RemoveBankTransaction(1);
+  session.RemoveBankTransaction(2);
+  session.RemoveBankTransaction(1);
   session.Take();
-  RemoveBankTransaction(0);
+  session.RemoveBankTransaction(0);
   EXPECT_THAT(session.Take(),
               ElementsAre("spoken: register", "sound, wait: BankDone.wav",
                           "sound, wait: Cleared.wav", "spoken: cleared balance is 440.00"));

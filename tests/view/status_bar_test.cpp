@@ -30,7 +30,7 @@ TEST(StatusBar, WithoutAnAccountSaysTheMessageAndFourEmptyPanes) {
   TestServices io;
   io.services.ShowStatus("3 recurring transactions were posted");
   io.transcript.lines.clear();
-  SayStatusBar(io.services, nullptr);
+  SayStatusBar(io.services, io.services.LastStatusText(), nullptr);
   EXPECT_THAT(io.transcript.lines, ElementsAre("forced: 3 recurring transactions were posted",
                                                "forced: ", "forced: ", "forced: ", "forced: "));
 }
@@ -45,6 +45,13 @@ TEST(StatusBar, TheBlankRowIsNoTransaction) {
   session.Press(KeyCode::Tab);
   EXPECT_THAT(StatusPaneTexts(&session.view),
               ElementsAre("Register", "blank transaction", "Full view", "Splits Off"));
+}
+
+TEST(StatusBar, PanesAreAsWideAsTheirSizingTexts) {
+  EXPECT_EQ(StatusPaneSizingText(0), "");
+  EXPECT_EQ(StatusPaneSizingText(2), "Trans 55555 / 55555");
+  EXPECT_EQ(StatusPaneSizingText(4), "Splits Off");
+  EXPECT_EQ(StatusPaneSizingText(kStatusPaneCount), "");
 }
 
 TEST(MainFrame, MessagesOfItsOwn) {

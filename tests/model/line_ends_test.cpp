@@ -1,42 +1,11 @@
-#include "model/record_text.h"
+#include "model/line_ends.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/line_ends.h"
-
 namespace kexa {
 namespace {
-
-struct SafeCase {
-  std::string value;
-  std::string written;
-};
-
-class RecordSafeTest : public testing::TestWithParam<SafeCase> {};
-
-TEST_P(RecordSafeTest, BreakingCharactersBecomeBlanks) {
-  std::string out = "P";
-  AppendRecordSafe(out, GetParam().value);
-  EXPECT_EQ(out, "P" + GetParam().written);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RecordSafeTest,
-    testing::Values(SafeCase{"", ""}, SafeCase{"Grocer", "Grocer"}, SafeCase{"a^b", "a b"},
-                    SafeCase{"two\r\nlines", "two  lines"}, SafeCase{"^", " "},
-                    SafeCase{"exactly8\n", "exactly8 "},
-                    SafeCase{"a longer value with a caret ^ in its second word",
-                             "a longer value with a caret   in its second word"},
-                    SafeCase{"Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"}));
-
-TEST(RecordLineTest, JoinedValuesAreEachMadeSafe) {
-  std::string out;
-  AppendRecordLine(out, "L", "Food^", ':', "Gro\ncery");
-  AppendRecordLine(out, "M", "memo\r");
-  EXPECT_EQ(out, "LFood :Gro cery\r\nMmemo \r\n");
-}
 
 struct LineEndCase {
   std::string text;

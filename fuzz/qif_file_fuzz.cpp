@@ -1,0 +1,11 @@
+// The QIF reader on any bytes; what it reads must survive a save and a second read.
+#include <cstddef>
+#include <cstdint>
+
+#include "model/qif_file.h"
+#include "support/fuzz_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  kexa::LoadSaveAndLoad<kexa::QifFile>(data, size);
+  return 0;
+}

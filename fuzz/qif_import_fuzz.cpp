@@ -1,0 +1,41 @@
+// Reads arbitrary bytes as a QIF file to import. What an import takes is dated on or
+// after the next import date, before the new one, holds safe texts, and reads back from
+// the QIF file it exports to with the same dates and amounts.
+#include <cstddef>
+#include <cstdint>
+
+#include "checks/amount_text.h"
+#include "import_checks.h"
+#include "interchange/import_selection.h"
+#include "model/qif_file.h"
+
+namespace {
+
+constexpr kexa::DateValue kNextImport = 946684800;  // 1 January 2000
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using kexa::fuzz::Check;
+  const kexa::Calendar& calendar = kexa::fuzz::FuzzCalendar();
+  kexa::QifFile file(calendar);
+  if (!file.LoadText(std::string_view(reinterpret_cast<const char*>(data), size)).ok) return 0;
+  int target = size % 2 ? 1 : 0;
+  kexa::ImportSelection selection =
+      kexa::SelectImports(std::move(file.transactions), kNextImport, 50, target);
+  for (const kexa::Transaction& t : selection.taken) {
+    Check(t.date >= kNextImport && t.date < selection.nextImport && t.bank == target);
+    kexa::fuzz::CheckSafe(t);
+  }
+  kexa::QifFile exported(calendar);
+  exported.transactions = selection.taken;
+  kexa::QifFile again(calendar);
+  Check(again.LoadText(exported.SaveText()).ok);
+  Check(again.transactions.size() == selection.taken.size());
+  for (std::size_t i = 0; i < again.transactions.size(); ++i) {
+    Check(again.transactions[i].date == selection.taken[i].date);
+    Check(kexa::AmountText(again.transactions[i].amount) ==
+          kexa::AmountText(selection.taken[i].amount));
+  }
+  return 0;
+}

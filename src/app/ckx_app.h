@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/command_line.h"
+#include "app/command_target.h"
+#include "app/settings.h"
+#include "app/shared_values.h"
+
+namespace kexa {
+
+class AppServices;
+class AppShell;
+class Calendar;
+class Environment;
+class ProfileStore;
+class ReferenceLists;
+class Ui;
+
+// What the application object works with; everything outlives it.
+struct CKXAppParts {
+  ProfileStore& profile;
+  const Environment& environment;
+  const Calendar& calendar;
+  AppServices& services;
+  ReferenceLists& lists;
+  Ui& ui;
+  AppShell& shell;
+};
+
+// The application object: start-up in its fixed order, shutdown, the settings and the
+// shared values, and the commands the application handles.
+class CKXApp final : public CommandTarget {
+ public:
+  explicit CKXApp(CKXAppParts parts);
+
+  // False when the program must end; ExitInstance runs then all the same.
+  bool InitInstance(const CommandLine& commandLine);
+  // Writes the reference lists and the settings, once the settings were loaded.
+  void ExitInstance();
+
+  Settings& CurrentSettings() { return settings_; }
+  SharedValues& Shared() { return shared_; }
+  bool Initialised() const { return initialised_; }
+
+  bool HandlesCommand(CommandId command) const override;
+  bool IsCommandChecked(CommandId command) override;
+  void RunCommand(CommandId command) override;
+
+ private:
+  void SetSelfVoicingMode(int mode);
+  // The files of the command line, else the workspace, else a new account; false when
+  // none of the named files opens.
+  bool OpenStartDocuments(const CommandLine& commandLine);
+  // True when at least one file of the workspace opened.
+  bool ReopenWorkspace();
+
+  CKXAppParts parts_;
+  Settings settings_;
+  SharedValues shared_;
+  bool initialised_ = false;
+};
+
+}  // namespace kexa

@@ -1,0 +1,67 @@
+#include <string>
+#include <vector>
+
+#include "cli/account_command_line.h"
+#include "cli/cli_account.h"
+#include "cli/document_commands.h"
+#include "lists/pay_name_list.h"
+#include "model/field_limits.h"
+#include "model/utf8.h"
+#include "operations/add_to_register.h"
+
+namespace kexa {
+
+namespace {
+
+std::string Text(const AccountCommandLine& line, const char* option, std::size_t limit) {
+  return std::string(Utf8Prefix(line.arguments.Value(option).value_or(""), limit));
+}
+
+// The transaction the command line gives, as the transaction dialog hands it back; none,
+// after saying why, when its amount, pay name or date is not valid.
+std::optional<Transaction> NewTransaction(CliContext& context, const AccountCommandLine& line) {
+  std::optional<double> amount = CliAmount(line.arguments.Value("amount").value_or(""));
+  if (!amount) {
+    CliFailure(context, "The amount entered is invalid.");
+    return std::nullopt;
+  }
+  Transaction t;
+  t.amount = *amount;
+  t.payee = Text(line, "payee", kPayeeLimit);
+  if (t.payee.empty()) {
+    CliFailure(context, "Give the pay name with --payee.");
+    return std::nullopt;
+  }
+  std::optional<std::string> date = line.arguments.Value("date");
+  t.date = date ? line.calendar.ParseDate(*date) : line.calendar.Today();
+  if (t.date == 0) {
+    CliFailure(context, "The date entered is invalid.");
+    return std::nullopt;
+  }
+  t.item = Text(line, "item", kItemLimit);
+  t.memo = Text(line, "memo", kMemoLimit);
+  t.category = Text(line, "category", kCategoryLimit);
+  t.subcategory = Text(line, "subcategory", kSubcategoryLimit);
+  t.SetCleared(line.arguments.Flag("cleared"));
+  return t;
+}
+
+}  // namespace
+
+int RunAddCommand(CliContext& context, const std::vector<std::string>& words) {
+  auto line = ParseAccountCommandLine(
+      context, words, {"amount", "payee", "date", "item", "memo", "category", "subcategory"},
+      {"cleared"}, 1, "Give one account file.");
+  if (!line) return 1;
+  std::optional<Transaction> t = NewTransaction(context, *line);
+  if (!t) return 1;
+  CliAccount account(context, line->calendar, context.settings);
+  account.LoadReferenceLists();
+  if (!account.Open(line->Word(0))) return 1;
+  // The transaction dialog stores the pay name with the values of its last use.
+  account.PayNames().StorePayName({t->amount, t->payee, t->category, t->subcategory}, true);
+  if (!AddToRegister(account.Doc(), *t) || !account.Save()) return 1;
+  return account.SaveReferenceLists() ? 0 : 1;
+}
+
+}  // namespace kexa

@@ -1,0 +1,29 @@
+#include "cli/cli_account.h"
+
+#include "lists/reference_lists.h"
+
+namespace kexa {
+
+CliAccount::CliAccount(CliContext& context, const Calendar& calendar, const Settings& settings)
+    : ui_(context.out, context.err),
+      services_(ui_, sounds_, screenReader_),
+      doc_(DocumentContext{calendar, context.files, ui_, services_, settings}),
+      view_(doc_),
+      userFolders_(context.folders, context.files, context.environment, context.programFolder, ui_),
+      lists_(std::make_unique<ReferenceLists>(context.files, context.folders, userFolders_, ui_)) {
+  doc_.SetView(&view_);
+}
+
+CliAccount::~CliAccount() = default;
+
+bool CliAccount::LoadReferenceLists() { return lists_->LoadReferenceLists(); }
+
+bool CliAccount::SaveReferenceLists() { return lists_->SaveReferenceLists(); }
+
+PayNameList& CliAccount::PayNames() { return lists_->PayNames(); }
+
+bool CliAccount::Open(const std::string& path) { return doc_.OnOpenDocument(path); }
+
+bool CliAccount::Save() { return doc_.OnSaveDocument(doc_.PathName()); }
+
+}  // namespace kexa

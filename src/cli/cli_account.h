@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/app_services.h"
+#include "app/settings.h"
+#include "app/user_folders.h"
+#include "checks/calendar.h"
+#include "cli/cli_context.h"
+#include "cli/cli_ui.h"
+#include "model/ckx_doc.h"
+#include "speech/quiet_outputs.h"
+#include "view/headless_document_view.h"
+
+namespace kexa {
+
+class PayNameList;
+class ReferenceLists;
+
+// One account document as kexa-cli works on it: the program's own document with a
+// terminal Ui, no sound and no screen reader, and the reference lists of the user.
+class CliAccount {
+ public:
+  CliAccount(CliContext& context, const Calendar& calendar, const Settings& settings);
+  ~CliAccount();
+  CliAccount(const CliAccount&) = delete;
+  CliAccount& operator=(const CliAccount&) = delete;
+
+  CKXDoc& Doc() { return doc_; }
+  CliUi& Ui() { return ui_; }
+  // The user's category, pay-name and item lists, as the program loads them at start
+  // and saves them at exit; their messages go to standard error.
+  bool LoadReferenceLists();
+  bool SaveReferenceLists();
+  PayNameList& PayNames();
+
+  // Opens the account file as the program does; its messages go to standard error.
+  bool Open(const std::string& path);
+  // Saves to the path it was opened from or given.
+  bool Save();
+
+ private:
+  CliUi ui_;
+  SilentSoundPlayer sounds_;
+  NoScreenReaderProbe screenReader_;
+  AppServices services_;
+  CKXDoc doc_;
+  HeadlessDocumentView view_;
+  UserFolders userFolders_;
+  std::unique_ptr<ReferenceLists> lists_;
+};
+
+}  // namespace kexa

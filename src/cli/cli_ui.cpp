@@ -1,0 +1,33 @@
+#include "cli/cli_ui.h"
+
+namespace kexa {
+
+MessageAnswer CliUi::ShowMessageBox(const MessageBoxRequest& request) {
+  ++complaints_;
+  err_ << request.text << '\n';
+  return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+}
+
+std::vector<std::string> CliUi::ShowOpenDialog(const FileDialogRequest&) {
+  if (!chosenFile_) return {};
+  return {*chosenFile_};
+}
+
+std::optional<std::string> CliUi::ShowSaveDialog(const FileDialogRequest&) { return chosenFile_; }
+
+void CliUi::ShowResults(const ResultsRequest& request) {
+  std::string_view text = request.text;
+  for (std::size_t end; (end = text.find("\r\n")) != std::string_view::npos;) {
+    out_ << text.substr(0, end) << '\n';
+    text.remove_prefix(end + 2);
+  }
+  out_ << text;
+}
+
+bool CliUi::EditAccountProperties(AccountProperties& properties) {
+  if (!properties_) return false;
+  properties = *properties_;
+  return true;
+}
+
+}  // namespace kexa

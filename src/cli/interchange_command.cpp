@@ -1,0 +1,27 @@
+#include "cli/interchange_command.h"
+
+#include "interchange/interchange_commands.h"
+
+namespace kexa {
+
+std::optional<CommandId> InterchangeCommandFor(CliContext& context, std::string_view kind,
+                                               CommandId qif, CommandId csv) {
+  if (kind == "qif") return qif;
+  if (kind == "csv") return csv;
+  CliFailure(context, "The file kind is qif or csv.");
+  return std::nullopt;
+}
+
+bool RunInterchangeCommand(CliContext& context, CliAccount& account, CommandId command,
+                           const std::string& file) {
+  if (!InterchangeCommandEnabled(account.Doc(), command)) {
+    CliFailure(context, "The register has no transactions, so the command is not available.");
+    return false;
+  }
+  account.Ui().ChooseFile(file);
+  const int complaints = account.Ui().Complaints();
+  OnInterchangeCommand(account.Doc(), command, account.PayNames());
+  return account.Ui().Complaints() == complaints;
+}
+
+}  // namespace kexa

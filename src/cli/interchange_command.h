@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/command_id.h"
+#include "cli/cli_account.h"
+#include "cli/cli_context.h"
+
+namespace kexa {
+
+// The command of the file kind ("qif" or "csv"); none, after saying so, for another kind.
+std::optional<CommandId> InterchangeCommandFor(CliContext& context, std::string_view kind,
+                                               CommandId qif, CommandId csv);
+
+// Runs an import, export or summary command of the account's menus with file as what its
+// file dialog chooses. False, after saying why, when the command is not available or
+// could not act.
+bool RunInterchangeCommand(CliContext& context, CliAccount& account, CommandId command,
+                           const std::string& file);
+
+}  // namespace kexa

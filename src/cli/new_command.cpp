@@ -1,0 +1,53 @@
+#include <string>
+#include <vector>
+
+#include "cli/account_command_line.h"
+#include "cli/cli_account.h"
+#include "cli/document_commands.h"
+#include "model/field_limits.h"
+#include "model/utf8.h"
+
+namespace kexa {
+
+namespace {
+
+std::string Text(const AccountCommandLine& line, const char* option, std::size_t limit) {
+  return std::string(Utf8Prefix(line.arguments.Value(option).value_or(""), limit));
+}
+
+bool ReadAmount(const AccountCommandLine& line, const char* option, double& amount) {
+  std::optional<std::string> text = line.arguments.Value(option);
+  if (!text) return true;
+  std::optional<double> value = CliAmount(*text);
+  if (value) amount = *value;
+  return value.has_value();
+}
+
+}  // namespace
+
+int RunNewCommand(CliContext& context, const std::vector<std::string>& words) {
+  auto line = ParseAccountCommandLine(
+      context, words, {"start-balance", "min-balance", "account-number", "institution", "comments"},
+      {}, 1, "Give the account file to make.");
+  if (!line) return 1;
+  const std::string& path = line->Word(0);
+  if (context.folders.KindOf(path) != PathKind::Missing) {
+    return CliFailure(context, path + " exists already.");
+  }
+  AccountProperties properties;
+  if (!ReadAmount(*line, "start-balance", properties.startBal) ||
+      !ReadAmount(*line, "min-balance", properties.minBal)) {
+    return CliFailure(context, "The amount entered is invalid.");
+  }
+  properties.accNum = Text(*line, "account-number", kAccountNumberLimit);
+  properties.inst = Text(*line, "institution", kInstitutionLimit);
+  properties.comments = Text(*line, "comments", kCommentsLimit);
+
+  CliAccount account(context, line->calendar, context.settings);
+  account.Ui().AcceptProperties(properties);
+  account.Doc().EditProperties();
+  account.Doc().SetPathName(path);
+  return account.Save() ? 0 : 1;
+}
+
+}  // namespace kexa

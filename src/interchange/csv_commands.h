@@ -1,0 +1,17 @@
+#pragma once
+
+namespace kexa {
+
+class CKXDoc;
+class PayNameList;
+
+// File, Import, "Register Transactions From a &CSV File..." (target 0) and "Ban&k
+// Transactions From a CSV File..." (target 1): the rows of the chosen CSV file dated on
+// or after the next import date go into the target list.
+void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames);
+
+// File, Export, "&CSV File...": the whole register list, one line per transaction and
+// splits folded, to the chosen file. The document does not change.
+void ExportCsv(const CKXDoc& doc);
+
+}  // namespace kexa

@@ -1,0 +1,32 @@
+#include "interchange/import_selection.h"
+
+#include <algorithm>
+
+#include "interchange/imported_text.h"
+
+namespace kexa {
+
+ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImport, std::size_t room,
+                              int target) {
+  ImportSelection selection;
+  std::size_t taken = 0;
+  DateValue latest = nextImport;
+  for (Transaction& transaction : read) {
+    if (transaction.date < nextImport) continue;
+    if (taken == room) {
+      selection.listFull = true;
+      break;
+    }
+    transaction.bank = target == 1 ? 1 : 0;
+    latest = std::max(latest, transaction.date);
+    if (&read[taken] != &transaction) read[taken] = std::move(transaction);
+    ++taken;
+  }
+  read.resize(taken);
+  MakeImportedTextsSafe(read);
+  selection.taken = std::move(read);
+  selection.nextImport = taken == 0 ? nextImport : NextDay(latest);
+  return selection;
+}
+
+}  // namespace kexa

@@ -1,0 +1,54 @@
+#include "interchange/interchange_commands.h"
+
+#include "app/command_id.h"
+#include "interchange/csv_commands.h"
+#include "interchange/qif_commands.h"
+#include "interchange/summary_commands.h"
+#include "model/ckx_doc.h"
+
+namespace kexa {
+
+bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command) {
+  switch (command) {
+    case CommandId::ImportBankQif:
+    case CommandId::ExportQif:
+    case CommandId::ExportCsv:
+      return doc.Count(kRegisterList) > 0;
+    default:
+      return true;
+  }
+}
+
+bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames) {
+  if (!InterchangeCommandEnabled(doc, command)) return true;
+  switch (command) {
+    case CommandId::ImportRegisterQif:
+      ImportQif(doc, kRegisterList, payNames);
+      return true;
+    case CommandId::ImportBankQif:
+      ImportQif(doc, kBankList, payNames);
+      return true;
+    case CommandId::ExportQif:
+      ExportQif(doc);
+      return true;
+    case CommandId::ImportRegisterCsv:
+      ImportCsv(doc, kRegisterList, payNames);
+      return true;
+    case CommandId::ImportBankCsv:
+      ImportCsv(doc, kBankList, payNames);
+      return true;
+    case CommandId::ExportCsv:
+      ExportCsv(doc);
+      return true;
+    case CommandId::CategorySummary:
+      CategorySummary(doc);
+      return true;
+    case CommandId::CreditDebitSummary:
+      CreditDebitSummary(doc);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace kexa

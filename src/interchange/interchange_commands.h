@@ -1,0 +1,19 @@
+#pragma once
+
+namespace kexa {
+
+class CKXDoc;
+class PayNameList;
+enum class CommandId : int;
+
+// The import, export and summary commands of an account's menus.
+
+// False while the command cannot act: QIF import into the bank list and both exports
+// need a register transaction; every other command is enabled.
+bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command);
+
+// Runs one of the commands, when it is enabled; false for a command that is not one of
+// them. Imports offer their pay names to payNames.
+bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames);
+
+}  // namespace kexa

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace kexa {
+
+inline constexpr std::string_view kNothingImported =
+    "No transactions were imported.\n\n"
+    "Either the file is empty, or all dates in the file\n"
+    "are before the next import date.";
+inline constexpr std::string_view kExportFailed = "An error occurred while exporting the document.";
+inline constexpr std::string_view kInvalidCsvFile =
+    "The specified CSV file is invalid or is not supported.";
+inline constexpr std::string_view kTooManyToExpand =
+    "This document contains too many transactions to expand splits.";
+
+}  // namespace kexa

@@ -1,0 +1,127 @@
+#include "ui/command_menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QTimer>
+
+#include "app/command_prompts.h"
+#include "app/command_router.h"
+#include "ui/qt_text.h"
+
+namespace kexa {
+
+namespace {
+
+// Disabled items can be highlighted too, so their prompts are seen and heard.
+class MenuStyle final : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+QStyle* SharedMenuStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new MenuStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
+
+CommandMenus::CommandMenus(CommandRouter& router, QObject* parent)
+    : QObject(parent), router_(router) {}
+
+std::optional<CommandId> CommandMenus::CommandOf(const QAction& action) {
+  bool isNumber = false;
+  const int id = action.data().toInt(&isNumber);
+  if (!isNumber || action.menu() != nullptr) return std::nullopt;
+  return static_cast<CommandId>(id);
+}
+
+void CommandMenus::FillMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries) {
+  bar.clear();
+  for (const MenuEntry& entry : entries) {
+    QMenu* menu = bar.addMenu(QtText(entry.text));
+    Watch(*menu);
+    AddEntries(*menu, entry.entries);
+  }
+}
+
+QMenu* CommandMenus::CreatePopup(const std::vector<MenuEntry>& entries, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  Watch(*menu);
+  AddEntries(*menu, entries);
+  return menu;
+}
+
+void CommandMenus::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& entry : entries) {
+    switch (entry.kind) {
+      case MenuEntry::Kind::Command:
+        AddCommand(menu, entry.command, QtText(entry.text));
+        break;
+      case MenuEntry::Kind::Separator:
+        menu.addSeparator();
+        break;
+      case MenuEntry::Kind::Popup: {
+        QMenu* popup = menu.addMenu(QtText(entry.text));
+        Watch(*popup);
+        AddEntries(*popup, entry.entries);
+        break;
+      }
+      case MenuEntry::Kind::RecentFiles:
+        AddCommand(menu, CommandId::FileRecentFirst, kNoRecentFileText);
+        break;
+    }
+  }
+}
+
+void CommandMenus::AddCommand(QMenu& menu, CommandId command, const QString& text) {
+  QAction* action = menu.addAction(text);
+  action->setData(static_cast<int>(command));
+  connect(action, &QAction::triggered, this, [this, command] { router_.Execute(command); });
+}
+
+void CommandMenus::Watch(QMenu& menu) {
+  menu.setStyle(SharedMenuStyle());
+  connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { UpdateItems(menu); });
+  connect(&menu, &QMenu::hovered, this, &CommandMenus::Highlighted);
+  connect(&menu, &QMenu::aboutToHide, this, &CommandMenus::MenuHidden);
+}
+
+void CommandMenus::UpdateItems(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    const std::optional<CommandId> command = CommandOf(*action);
+    if (!command) continue;
+    action->setEnabled(router_.IsEnabled(*command));
+    const bool checked = router_.IsChecked(*command);
+    action->setCheckable(checked);
+    action->setChecked(checked);
+  }
+}
+
+void CommandMenus::Highlighted(QAction* action) {
+  const std::optional<CommandId> command = action ? CommandOf(*action) : std::nullopt;
+  emit promptChanged(command ? QtText(CommandPrompt(static_cast<int>(*command))) : QString());
+}
+
+// A menu that hides may only make way for the next one of the bar.
+void CommandMenus::MenuHidden() {
+  if (closeCheckQueued_) return;
+  closeCheckQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    closeCheckQueued_ = false;
+    if (!QApplication::activePopupWidget()) emit menusClosed();
+  });
+}
+
+}  // namespace kexa

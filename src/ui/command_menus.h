@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "app/menu_resources.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace kexa {
+
+class CommandRouter;
+
+// The program's menus as Qt menus. Each command entry is an action that carries its
+// command id and its text as written, with "&" before the mnemonic and the key after
+// "\t", which the menu shows as the item's shortcut; no action has a shortcut of its own,
+// since every key goes through CommandKeys. Choosing an item runs its command through
+// the router; before a menu shows, each item asks the router whether it is enabled and
+// checked. While an item is highlighted its command prompt is offered, and when the last
+// open menu closes, menusClosed is signalled.
+class CommandMenus final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CommandMenus(CommandRouter& router, QObject* parent = nullptr);
+
+  // Replaces the menus of the bar.
+  void FillMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
+  // A pop-up menu, such as the register view's context menu, owned by `parent`.
+  QMenu* CreatePopup(const std::vector<MenuEntry>& entries, QWidget* parent);
+
+  static std::optional<CommandId> CommandOf(const QAction& action);
+  // Brings the items of a menu up to date with the router.
+  void UpdateItems(QMenu& menu);
+
+ signals:
+  // The prompt of the highlighted item; empty for pop-ups and commands without one.
+  void promptChanged(const QString& prompt);
+  void menusClosed();
+
+ private:
+  void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
+  void AddCommand(QMenu& menu, CommandId command, const QString& text);
+  void Watch(QMenu& menu);
+  void Highlighted(QAction* action);
+  void MenuHidden();
+
+  CommandRouter& router_;
+  bool closeCheckQueued_ = false;
+};
+
+// The text of the placeholder item that stands for the recent files while there are none.
+inline constexpr char kNoRecentFileText[] = "Recent File";
+
+}  // namespace kexa

@@ -1,0 +1,110 @@
+#include "ui/document_windows.h"
+
+#include <QMdiArea>
+#include <QTimer>
+
+#include "app/workspace.h"
+#include "ui/child_frame.h"
+#include "ui/main_frame.h"
+
+namespace kexa {
+
+DocumentWindows::DocumentWindows(DocumentWindowsParts parts, CMainFrame& frame, Settings& settings)
+    : QObject(&frame),
+      parts_(parts),
+      frame_(frame),
+      settings_(settings),
+      dialogs_(parts.ui, settings, parts.folders) {
+  connect(&frame_.MdiArea(), &QMdiArea::subWindowActivated, this, &DocumentWindows::Activated);
+  frame_.SetCloseCheck([this] { return SaveAllModified(); });
+}
+
+CChildFrame* DocumentWindows::MakeWindow() {
+  ChildFrameParts parts{{parts_.calendar, parts_.files, parts_.ui, parts_.services, settings_},
+                        {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
+                        frame_.Core(),
+                        dialogs_};
+  return new CChildFrame(parts);
+}
+
+void DocumentWindows::Show(CChildFrame& window) {
+  frame_.MdiArea().addSubWindow(&window);
+  window.ActivateFrame();
+  frame_.MdiArea().setActiveSubWindow(&window);
+}
+
+void DocumentWindows::NewDocument() {
+  CChildFrame* window = MakeWindow();
+  window->NewDocument("Account" + std::to_string(++newCount_));
+  Show(*window);
+  QTimer::singleShot(0, window, [window] { window->View().EditNewAccount(); });
+}
+
+bool DocumentWindows::OpenDocumentFile(const std::string& path) {
+  if (CChildFrame* open = WindowOf(path)) {
+    open->ActivateFrame();
+    frame_.MdiArea().setActiveSubWindow(open);
+    return true;
+  }
+  CChildFrame* window = MakeWindow();
+  if (!window->OpenDocument(path)) {
+    delete window;
+    return false;
+  }
+  Show(*window);
+  return true;
+}
+
+void DocumentWindows::OpenDocuments() {
+  bool opened = false;
+  for (const std::string& path : dialogs_.PromptOpen()) {
+    opened = OpenDocumentFile(path) || opened;
+  }
+  if (opened) dialogs_.Opened();
+}
+
+std::vector<CChildFrame*> DocumentWindows::Windows() const {
+  std::vector<CChildFrame*> windows;
+  for (QMdiSubWindow* window : frame_.MdiArea().subWindowList(QMdiArea::StackingOrder)) {
+    if (auto* child = qobject_cast<CChildFrame*>(window)) windows.push_back(child);
+  }
+  return windows;
+}
+
+CChildFrame* DocumentWindows::WindowOf(const std::string& path) const {
+  for (CChildFrame* window : Windows()) {
+    if (window->Document().PathName() == path) return window;
+  }
+  return nullptr;
+}
+
+void DocumentWindows::Activated(QMdiSubWindow* window) {
+  auto* child = qobject_cast<CChildFrame*>(window);
+  if (!child) {
+    frame_.SetActiveWindow({}, nullptr);
+    return;
+  }
+  frame_.SetActiveWindow({child}, &child->View());
+  child->Activated();
+}
+
+bool DocumentWindows::SaveAllModified() {
+  for (CChildFrame* window : Windows()) {
+    if (!window->SaveModified()) return false;
+  }
+  SaveWorkspace();
+  return true;
+}
+
+// Bottom-most window first, so the active one comes last.
+void DocumentWindows::SaveWorkspace() {
+  std::vector<WorkspaceEntry> entries;
+  if (frame_.MdiArea().activeSubWindow()) {
+    for (CChildFrame* window : Windows()) {
+      entries.push_back({window->Document().PathName(), window->View().GetCurrentTransaction(0)});
+    }
+  }
+  WriteWorkspace(parts_.profile, entries);
+}
+
+}  // namespace kexa

@@ -1,0 +1,90 @@
+#include "ui/qt_app_shell.h"
+
+#include <QStringList>
+#include <QThread>
+
+#include "app/app_services.h"
+#include "ui/document_windows.h"
+#include "ui/main_frame.h"
+#include "ui/qt_text.h"
+#include "ui/qt_ui.h"
+#include "ui/single_instance.h"
+
+namespace kexa {
+
+namespace {
+
+constexpr int kHandOverAttempts = 10;
+constexpr int kHandOverPauseMilliseconds = 1000;
+
+}  // namespace
+
+QtAppShell::QtAppShell(SingleInstance& instance, AppServices& services, ProfileStore& profile,
+                       QtUi& ui, QtDocumentParts documents)
+    : instance_(instance), services_(services), profile_(profile), ui_(ui), documents_(documents) {}
+
+QtAppShell::~QtAppShell() { DestroyMainFrame(); }
+
+bool QtAppShell::AnotherInstanceRuns() {
+  if (!first_) first_ = instance_.BecomeFirst();
+  return !*first_;
+}
+
+// The first copy may still be starting: try for a while, then give up silently.
+void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) {
+  QStringList names;
+  for (const std::string& file : files) names << QtText(file);
+  for (int attempt = 0; attempt < kHandOverAttempts; ++attempt) {
+    if (instance_.HandOver(names, kHandOverPauseMilliseconds)) return;
+    QThread::msleep(kHandOverPauseMilliseconds);
+  }
+}
+
+bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
+  frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
+  ui_.SetMainWindow(frame_.get());
+  windows_ = new DocumentWindows(
+      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_},
+      *frame_, settings);
+  QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
+                   [this](const QStringList& files) {
+                     frame_->BringToFront();
+                     for (const QString& file : files)
+                       windows_->OpenDocumentFile(file.toStdString());
+                   });
+  return true;
+}
+
+std::optional<std::string> QtAppShell::LoadSpeechEngine() {
+  std::optional<std::string> failure = library_.Load(reinterpret_cast<std::intptr_t>(frame_.get()));
+  if (!failure) services_.SetSpeechEngine(&engine_);
+  return failure;
+}
+
+bool QtAppShell::CreateRecorder() {
+  recorder_ = std::make_unique<SpeechDispatcherReader>();
+  services_.SetRecorder(recorder_.get());
+  return true;
+}
+
+void QtAppShell::ShowMainFrame() { frame_->show(); }
+
+void QtAppShell::NewDocument() { windows_->NewDocument(); }
+
+bool QtAppShell::OpenDocumentFile(const std::string& path) {
+  return windows_->OpenDocumentFile(path);
+}
+
+void QtAppShell::OpenDocuments() { windows_->OpenDocuments(); }
+
+void QtAppShell::DestroyMainFrame() {
+  services_.SetSpeechEngine(nullptr);
+  library_.Unload();
+  services_.SetRecorder(nullptr);
+  recorder_.reset();
+  ui_.SetMainWindow(nullptr);
+  windows_ = nullptr;
+  frame_.reset();
+}
+
+}  // namespace kexa

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/app_shell.h"
+#include "platform/speech/speech_engine_library.h"
+#include "ui/speech_outputs.h"
+
+namespace kexa {
+
+class AppServices;
+class CMainFrame;
+class Calendar;
+class DocumentWindows;
+class FileSystem;
+class ProfileStore;
+class QtUi;
+class SingleInstance;
+class UserFolders;
+
+// What the account windows work with besides the shell's own parts.
+struct QtDocumentParts {
+  const Calendar& calendar;
+  FileSystem& files;
+  UserFolders& folders;
+};
+
+// Start-up's window system on Qt: the instance lock, the main frame, the speech engine
+// library and the recorder object.
+class QtAppShell final : public AppShell {
+ public:
+  QtAppShell(SingleInstance& instance, AppServices& services, ProfileStore& profile, QtUi& ui,
+             QtDocumentParts documents);
+  ~QtAppShell() override;
+
+  bool AnotherInstanceRuns() override;
+  void ActivateRunningInstance(const std::vector<std::string>& files) override;
+  bool CreateMainFrame(CommandTarget& application, Settings& settings) override;
+  std::optional<std::string> LoadSpeechEngine() override;
+  bool CreateRecorder() override;
+  void ShowMainFrame() override;
+  void NewDocument() override;
+  bool OpenDocumentFile(const std::string& path) override;
+  void OpenDocuments() override;
+
+  CMainFrame* MainFrame() { return frame_.get(); }
+  // After the message loop: the engine is unloaded and the recorder object released,
+  // then the main frame goes.
+  void DestroyMainFrame();
+
+ private:
+  SingleInstance& instance_;
+  AppServices& services_;
+  ProfileStore& profile_;
+  QtUi& ui_;
+  QtDocumentParts documents_;
+  DocumentWindows* windows_ = nullptr;
+  std::optional<bool> first_;
+  std::unique_ptr<CMainFrame> frame_;
+  SpeechEngineLibrary library_;
+  SonaSpeechEngine engine_{library_};
+  std::unique_ptr<SpeechDispatcherReader> recorder_;
+};
+
+}  // namespace kexa

@@ -1,0 +1,55 @@
+#include "ui/qt_program.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "checks/date_format.h"
+#include "platform/posix/locale_date_setting.h"
+
+namespace kexa {
+
+namespace {
+
+std::unique_ptr<FileTrace> TraceFromEnvironment(const Environment& environment) {
+  const std::optional<std::string> path = environment.Variable("KEXA_TRACE");
+  if (!path || path->empty()) return nullptr;
+  return std::make_unique<FileTrace>(*path);
+}
+
+}  // namespace
+
+QtProgram::QtProgram(const std::string& programFolder)
+    : calendar_(clock_, ShortDateFormatFromSetting(LocaleShortDateSetting())),
+      bellPath_(BellSoundPath(programFolder)),
+      bell_(FolderOfPath(bellPath_)),
+      ui_(&bell_, bellPath_.substr(bellPath_.rfind('/') + 1)),
+      trace_(TraceFromEnvironment(environment_)),
+      sounds_(programFolder + "/kx_sound"),
+      services_(ui_, sounds_, screenReader_),
+      userFolders_(folders_, files_, environment_, programFolder, ui_),
+      lists_(files_, folders_, userFolders_, ui_),
+      instance_(SingleInstance::DefaultFolder()),
+      shell_(instance_, services_, profile_, ui_, {calendar_, files_, userFolders_}),
+      app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_}) {
+  ui_.SetCalendar(&calendar_);
+  if (trace_) {
+    services_.SetTrace(trace_.get());
+    ui_.SetTrace(trace_.get());
+  }
+}
+
+// A second copy ends without having loaded anything: that is no failure.
+int QtProgram::Run(const std::vector<std::string>& arguments) {
+  const bool started = app_.InitInstance(ParseCommandLine(arguments));
+  int status = EXIT_SUCCESS;
+  if (started) {
+    status = QApplication::exec();
+  } else if (app_.Initialised()) {
+    status = EXIT_FAILURE;
+  }
+  shell_.DestroyMainFrame();
+  app_.ExitInstance();
+  return status;
+}
+
+}  // namespace kexa

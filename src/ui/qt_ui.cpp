@@ -1,0 +1,151 @@
+#include "ui/qt_ui.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <utility>
+
+#include "speech/file_trace.h"
+#include "speech/sound_player.h"
+#include "ui/account_properties_dialog.h"
+#include "ui/qt_text.h"
+#include "ui/results_dialog.h"
+
+namespace kexa {
+
+namespace {
+
+QMessageBox::Icon IconOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
+    case MessageIcon::Question:
+      return QMessageBox::Question;
+    case MessageIcon::Error:
+      return QMessageBox::Critical;
+    case MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ButtonsOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+      break;
+  }
+  return QMessageBox::Ok;
+}
+
+MessageAnswer AnswerOf(QMessageBox::StandardButton button, MessageButtons buttons) {
+  switch (button) {
+    case QMessageBox::Yes:
+      return MessageAnswer::Yes;
+    case QMessageBox::No:
+      return MessageAnswer::No;
+    case QMessageBox::Ok:
+      return MessageAnswer::Ok;
+    default:
+      return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+  }
+}
+
+// The file dialog of a request; the system's own dialogs are not used, so the dialog is
+// the same everywhere and the self-voicing hook can speak it.
+void Prepare(QFileDialog& dialog, const FileDialogRequest& request) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  QStringList filters;
+  for (const FileFilter& filter : request.filters) filters << NameFilterOf(filter);
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(QtText(request.defaultExtension));
+  if (!request.folder.empty()) dialog.setDirectory(QtText(request.folder));
+  if (!request.fileName.empty()) dialog.selectFile(QtText(request.fileName));
+}
+
+std::vector<std::string> Chosen(QFileDialog& dialog) {
+  std::vector<std::string> files;
+  if (dialog.exec() != QDialog::Accepted) return files;
+  for (const QString& file : dialog.selectedFiles()) files.push_back(file.toStdString());
+  return files;
+}
+
+}  // namespace
+
+QString NameFilterOf(const FileFilter& filter) {
+  QString name = QtText(filter.name);
+  const qsizetype open = name.lastIndexOf(QLatin1String(" ("));
+  if (open >= 0 && name.endsWith(QLatin1Char(')'))) name.truncate(open);
+  QString patterns = QtText(filter.pattern).replace(QLatin1Char(';'), QLatin1Char(' '));
+  if (patterns == QLatin1String("*.*")) patterns = QStringLiteral("*");
+  return name + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+QtUi::QtUi(SoundPlayer* bellPlayer, std::string bellName)
+    : bellPlayer_(bellPlayer), bellName_(std::move(bellName)) {}
+
+QWidget* QtUi::DialogParent() const {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : mainWindow_;
+}
+
+MessageAnswer QtUi::ShowMessageBox(const MessageBoxRequest& request) {
+  QMessageBox box(IconOf(request.icon), QtText(request.caption), QtText(request.text),
+                  ButtonsOf(request.buttons), DialogParent());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(request.buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+  box.exec();
+  return AnswerOf(box.standardButton(box.clickedButton()), request.buttons);
+}
+
+void QtUi::Beep() {
+  if (trace_) trace_->RecordBeep();
+  if (bellPlayer_) {
+    bellPlayer_->Play(bellName_, false);
+  } else {
+    QApplication::beep();
+  }
+}
+
+void QtUi::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void QtUi::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+
+std::vector<std::string> QtUi::ShowOpenDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(DialogParent(), QtText(request.title));
+  Prepare(dialog, request);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+  return Chosen(dialog);
+}
+
+std::optional<std::string> QtUi::ShowSaveDialog(const FileDialogRequest& request) {
+  QFileDialog dialog(DialogParent(), QtText(request.title));
+  Prepare(dialog, request);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  std::vector<std::string> chosen = Chosen(dialog);
+  if (chosen.empty()) return std::nullopt;
+  return chosen.front();
+}
+
+bool QtUi::EditAccountProperties(AccountProperties& properties) {
+  if (calendar_ == nullptr) return false;
+  AccountPropertiesDialog dialog(properties, *calendar_, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  properties = dialog.Properties();
+  return true;
+}
+
+void QtUi::ShowResults(const ResultsRequest& request) {
+  ResultsDialog dialog(request, *this, DialogParent());
+  dialog.exec();
+}
+
+}  // namespace kexa

@@ -1,0 +1,32 @@
+#include "ui/speech_outputs.h"
+
+#include <QStandardPaths>
+#include <cstdint>
+
+#include "platform/speech/speech_engine_library.h"
+
+namespace kexa {
+
+int SonaSpeechEngine::Speak(const std::string& text) {
+  return library_.Call(kSonaSpeak, reinterpret_cast<std::intptr_t>(text.c_str()));
+}
+
+int SonaSpeechEngine::StartHook() { return library_.Call(kSonaStartHook); }
+
+int SonaSpeechEngine::StopHook() { return library_.Call(kSonaStopHook); }
+
+int SonaSpeechEngine::AfterHookStopped() { return library_.Call(kSonaSilence); }
+
+void FolderSoundPlayer::Play(std::string_view name, bool wait) {
+  if (name.empty() || name.find('/') != std::string_view::npos || name == "..") return;
+  player_.Play(folder_ + "/" + std::string(name), wait);
+}
+
+std::string BellSoundPath(const std::string& programFolder) {
+  const QString theme = QStandardPaths::locate(
+      QStandardPaths::GenericDataLocation, QStringLiteral("sounds/freedesktop/stereo/bell.oga"));
+  if (!theme.isEmpty()) return theme.toStdString();
+  return programFolder + "/kx_sound/bell.wav";
+}
+
+}  // namespace kexa

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/audio/sound_file_player.h"
+#include "platform/speech/at_spi_screen_reader_probe.h"
+#include "platform/speech/speech_dispatcher_recorder.h"
+#include "speech/recorder.h"
+#include "speech/screen_reader_probe.h"
+#include "speech/sound_player.h"
+#include "speech/speech_engine.h"
+
+namespace kexa {
+
+class SpeechEngineLibrary;
+
+// The speech engine's opcodes through its loaded library.
+class SonaSpeechEngine final : public SpeechEngine {
+ public:
+  explicit SonaSpeechEngine(SpeechEngineLibrary& library) : library_(library) {}
+  int Speak(const std::string& text) override;
+  int StartHook() override;
+  int StopHook() override;
+  int AfterHookStopped() override;
+
+ private:
+  SpeechEngineLibrary& library_;
+};
+
+// Plays the sound files of one folder; a name that would leave the folder plays nothing.
+class FolderSoundPlayer final : public SoundPlayer {
+ public:
+  explicit FolderSoundPlayer(std::string folder) : folder_(std::move(folder)) {}
+  void Play(std::string_view name, bool wait) override;
+
+ private:
+  std::string folder_;
+  SoundFilePlayer player_;
+};
+
+// The recorder object: texts for the running screen reader, through speech-dispatcher.
+class SpeechDispatcherReader final : public Recorder {
+ public:
+  void Speak(const std::string& text) override { recorder_.Speak(text); }
+
+ private:
+  SpeechDispatcherRecorder recorder_;
+};
+
+class AtSpiReaderProbe final : public ScreenReaderProbe {
+ public:
+  bool ScreenReaderRunning() override { return probe_.ScreenReaderRunning(); }
+
+ private:
+  AtSpiScreenReaderProbe probe_;
+};
+
+// The sound of the system beep: the desktop sound theme's bell, else the program's own
+// bell in its sound folder.
+std::string BellSoundPath(const std::string& programFolder);
+
+}  // namespace kexa

@@ -1,0 +1,248 @@
+#include "app/ckx_app.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app_shell.h"
+#include "app/memory_profile_store.h"
+#include "app/workspace.h"
+#include "checks/calendar.h"
+#include "checks/date_value.h"
+#include "lists/reference_lists.h"
+#include "support/map_environment.h"
+#include "support/memory_files.h"
+#include "support/test_clock.h"
+#include "support/test_services.h"
+
+namespace kexa {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Writes each call into the transcript and answers as scripted.
+class ScriptedShell : public AppShell {
+ public:
+  explicit ScriptedShell(Transcript& transcript) : transcript_(transcript) {}
+
+  bool otherCopy = false;
+  bool frameCreated = true;
+  std::optional<std::string> engineFailure;
+  bool recorderCreated = true;
+
+  bool AnotherInstanceRuns() override { return otherCopy; }
+  void ActivateRunningInstance(const std::vector<std::string>& files) override {
+    std::string line = "activate running copy";
+    for (const std::string& file : files) line += " " + file;
+    transcript_.Add(line);
+  }
+  bool CreateMainFrame(CommandTarget&, Settings&) override {
+    return Log("create main frame", frameCreated);
+  }
+  std::optional<std::string> LoadSpeechEngine() override {
+    transcript_.Add("load speech engine");
+    return engineFailure;
+  }
+  bool CreateRecorder() override { return Log("create recorder", recorderCreated); }
+  void ShowMainFrame() override { transcript_.Add("show main frame"); }
+  void NewDocument() override { transcript_.Add("new document"); }
+  bool OpenDocumentFile(const std::string& path) override {
+    return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
+  }
+  void OpenDocuments() override { transcript_.Add("open dialog"); }
+
+  std::vector<std::string> good;  // the files that open
+
+ private:
+  bool Log(const char* line, bool result) {
+    transcript_.Add(line);
+    return result;
+  }
+  Transcript& transcript_;
+};
+
+constexpr const char* kProgramFolder = "/opt/kexa/share/kexa";
+const std::string kData = "/home/ann/.local/share/Norvane/Kexa";
+
+class CKXAppTest : public ::testing::Test {
+ protected:
+  CKXAppTest() {
+    environment.variables["HOME"] = "/home/ann";
+    disk.AddFolder("/home/ann");
+    disk.AddFolder(kProgramFolder);
+  }
+
+  std::vector<std::string>& Lines() { return test.transcript.lines; }
+
+  MemoryFiles disk;
+  MapEnvironment environment;
+  TestServices test;
+  UserFolders folders{disk, disk, environment, kProgramFolder, test.ui};
+  ReferenceLists lists{disk, disk, folders, test.ui};
+  MemoryProfileStore profile;
+  test::FixedClock clock{1704067200 + 3600};
+  Calendar calendar{clock, "M/d/yyyy"};
+  ScriptedShell shell{test.transcript};
+  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell}};
+};
+
+TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
+  profile.WriteInteger("Settings", "Sounds", 0);
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
+                                   "new document", "show main frame"));
+  EXPECT_TRUE(app.Initialised());
+  EXPECT_EQ(app.Shared().newTransactionDate, calendar.Today());
+  EXPECT_FALSE(test.services.SoundsOn());
+  EXPECT_EQ(disk.files.count(kData + "/items.ini"), 0u);
+
+  app.CurrentSettings().highlightRow = 1;
+  lists.Items().StoreItem("Dinner");
+  app.ExitInstance();
+  EXPECT_EQ(profile.ReadInteger("Settings", "HighlightRow"), 1);
+  EXPECT_EQ(disk.files.count(kData + "/items.ini"), 1u);
+}
+
+TEST_F(CKXAppTest, ASecondCopyHandsOverItsFilesAndWritesNothing) {
+  shell.otherCopy = true;
+  EXPECT_FALSE(app.InitInstance(CommandLine{{"/home/ann/a.kxf", "/home/ann/b.kxf"}, false}));
+  app.ExitInstance();
+  EXPECT_THAT(Lines(), ElementsAre("activate running copy /home/ann/a.kxf /home/ann/b.kxf"));
+  EXPECT_FALSE(app.Initialised());
+  EXPECT_THAT(profile.Entries("Settings"), IsEmpty());
+}
+
+TEST_F(CKXAppTest, ASpeechEngineFailureEndsStartUpButTheSettingsAreStillSaved) {
+  shell.engineFailure = "Unable to load SONA.\nPlease reinstall the program.";
+  EXPECT_FALSE(app.InitInstance(CommandLine{}));
+  app.ExitInstance();
+  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine",
+                                   "message: Unable to load SONA.\nPlease reinstall the program."));
+  EXPECT_EQ(profile.ReadInteger("Settings", "SelfVoicing2"), 1);
+}
+
+TEST_F(CKXAppTest, NoMainFrameEndsStartUpSilently) {
+  shell.frameCreated = false;
+  EXPECT_FALSE(app.InitInstance(CommandLine{}));
+  EXPECT_THAT(Lines(), ElementsAre("create main frame"));
+}
+
+TEST_F(CKXAppTest, StartUpGoesOnWithoutTheRecorderObject) {
+  shell.recorderCreated = false;
+  EXPECT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
+                                   "message: Unable to create an instance of the recorder object.",
+                                   "new document", "show main frame"));
+}
+
+TEST_F(CKXAppTest, TheStoredSelfVoicingModeIsAppliedWithoutAnnouncement) {
+  profile.WriteInteger("Settings", "SelfVoicing2", 2);
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_TRUE(test.services.HookRunning());
+  EXPECT_THAT(test.engine.calls, ElementsAre("start hook"));
+}
+
+TEST_F(CKXAppTest, AHookThatCannotStartTurnsTheModeOff) {
+  profile.WriteInteger("Settings", "SelfVoicing2", 2);
+  test.engine.startHookResult = 1;
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(app.CurrentSettings().selfVoicingMode, 0);
+  EXPECT_TRUE(app.IsCommandChecked(CommandId::SelfVoicingOff));
+}
+
+TEST_F(CKXAppTest, SelfVoicingCommandsSwitchTheModeAndSayIt) {
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  Lines().clear();
+  EXPECT_TRUE(app.IsCommandChecked(CommandId::SelfVoicingOffIfReader));
+  app.RunCommand(CommandId::StepSelfVoicing);
+  EXPECT_TRUE(app.IsCommandChecked(CommandId::SelfVoicingOn));
+  EXPECT_FALSE(app.IsCommandChecked(CommandId::SelfVoicingOffIfReader));
+  test.screenReader.running = true;
+  app.RunCommand(CommandId::SelfVoicingOffIfReader);
+  app.RunCommand(CommandId::StepSelfVoicing);
+  app.RunCommand(CommandId::SelfVoicingOff);
+  EXPECT_THAT(Lines(), ElementsAre("forced: voice on", "reader: voice off if screen reader running",
+                                   "forced: voice on", "reader: voice off"));
+  EXPECT_TRUE(app.IsCommandChecked(CommandId::SelfVoicingOff));
+}
+
+TEST_F(CKXAppTest, HighlightEntireRowFlipsTheSettingAndItsCheckMark) {
+  EXPECT_TRUE(app.HandlesCommand(CommandId::HighlightEntireRow));
+  EXPECT_FALSE(app.HandlesCommand(CommandId::FileSave));
+  app.RunCommand(CommandId::HighlightEntireRow);
+  EXPECT_EQ(app.CurrentSettings().highlightRow, 1);
+  EXPECT_TRUE(app.IsCommandChecked(CommandId::HighlightEntireRow));
+  app.RunCommand(CommandId::HighlightEntireRow);
+  EXPECT_FALSE(app.IsCommandChecked(CommandId::HighlightEntireRow));
+}
+
+struct StartCase {
+  const char* name;
+  std::string workspace;
+  std::vector<std::string> files;
+  int loadWorkspace;
+  bool started;
+  std::vector<std::string> opens;  // what start-up does after the recorder
+};
+
+class CKXAppStartFilesTest : public CKXAppTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(CKXAppStartFilesTest, OpensTheCommandLineTheWorkspaceOrANewAccount) {
+  const StartCase& c = GetParam();
+  shell.good = {"/a.kxf", "/b.kxf"};
+  profile.WriteString("Workspace", "Files", c.workspace);
+  profile.WriteInteger("Settings", "LoadWorkspace", c.loadWorkspace);
+  EXPECT_EQ(app.InitInstance(CommandLine{c.files, false}), c.started);
+  std::vector<std::string> lines(Lines().begin() + 3, Lines().end());
+  EXPECT_EQ(lines, c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CKXAppStartFilesTest,
+    ::testing::Values(
+        StartCase{"FirstStart", "", {}, 1, true, {"new document", "show main frame"}},
+        StartCase{"Workspace",
+                  "/a.kxf|3|/b.kxf|0|",
+                  {},
+                  1,
+                  true,
+                  {"open /a.kxf", "open /b.kxf", "show main frame"}},
+        StartCase{"WorkspaceOff", "/a.kxf|3|", {}, 0, true, {"new document", "show main frame"}},
+        StartCase{"WorkspaceFileGone",
+                  "/gone.kxf|3|",
+                  {},
+                  1,
+                  true,
+                  {"open /gone.kxf", "new document", "show main frame"}},
+        StartCase{"NumberMissing", "/a.kxf|", {}, 1, true, {"open /a.kxf", "show main frame"}},
+        StartCase{"CommandLineBeatsWorkspace",
+                  "/a.kxf|3|",
+                  {"/gone.kxf", "/b.kxf"},
+                  1,
+                  true,
+                  {"open /gone.kxf", "open /b.kxf", "show main frame"}},
+        StartCase{"NoCommandLineFileOpens", "", {"/gone.kxf"}, 1, false, {"open /gone.kxf"}}),
+    [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
+
+TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
+  const std::string text = WorkspaceText({{"/A/home.kxf", 12}, {"", 4}, {"/A/card.kxf", -1}});
+  EXPECT_EQ(text, "/A/home.kxf|12|/A/card.kxf|0|");
+  EXPECT_THAT(WorkspacePaths(text), ElementsAre("/A/home.kxf", "/A/card.kxf"));
+  EXPECT_THAT(WorkspacePaths("|3|/b.kxf|0|"), IsEmpty());
+  EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
+}
+
+TEST_F(CKXAppTest, NewAndOpenGoToTheShell) {
+  EXPECT_TRUE(app.HandlesCommand(CommandId::FileNew));
+  app.RunCommand(CommandId::FileNew);
+  app.RunCommand(CommandId::FileOpen);
+  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog"));
+}
+
+}  // namespace
+}  // namespace kexa

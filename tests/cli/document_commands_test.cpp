@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/cli_runner.h"
+#include "support/temp_folder.h"
+
+namespace kexa {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+struct Outcome {
+  int status = -1;
+  std::vector<std::string> lines;
+  std::string errors;
+};
+
+// kexa-cli run in a folder of its own holding copies of tests/data/cli/documents, with
+// nothing of the environment but a home, data and configuration folder inside it, so
+// the user's own lists are never touched.
+class DocumentCommandsTest : public testing::Test {
+ protected:
+  DocumentCommandsTest() {
+    fs::copy(fs::path(KEXA_TEST_DATA) / "cli/documents", folder);
+    fs::create_directories(folder / "config");
+  }
+
+  Outcome Run(const std::string& arguments) {
+    const std::string out = (folder / "out.txt").string();
+    const std::string err = (folder / "err.txt").string();
+    const std::string home = folder.string();
+    std::string command = "cd " + ShellWord(home) + " && env -i HOME=" + ShellWord(home) +
+                          " XDG_CONFIG_HOME=" + ShellWord(home + "/config") +
+                          " XDG_DATA_HOME=" + ShellWord(home + "/data") + " " +
+                          ShellWord(KEXA_CLI_PATH) + " " + arguments + " >" + ShellWord(out) +
+                          " 2>" + ShellWord(err);
+    Outcome outcome;
+    int status = std::system(command.c_str());
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(ReadWholeFile(out));
+    for (std::string line; std::getline(lines, line);) outcome.lines.push_back(line);
+    outcome.errors = ReadWholeFile(err);
+    return outcome;
+  }
+  std::string File(const std::string& name) { return ReadWholeFile((folder / name).string()); }
+  std::string PayNames() { return File("data/Norvane/Kexa/paynames.ini"); }
+
+  TempFolder temp{"cli-documents"};
+  const fs::path& folder = temp.Path();
+};
+
+TEST_F(DocumentCommandsTest, NewMakesAnAccountWithItsProperties) {
+  Outcome made =
+      Run("new savings.kxf --start-balance 250.5 --min-balance -10 --account-number 77 "
+          "--institution 'Credit Union' --comments 'joint account'");
+  ASSERT_EQ(made.status, 0) << made.errors;
+  EXPECT_THAT(
+      Run("info savings.kxf").lines,
+      ElementsAre("register transactions: 0", "bank transactions: 0", "starting balance: 250.50",
+                  "minimum balance: -10.00", "cleared balance: 250.50", "total balance: 250.50",
+                  "next import: 01/01/80", "account number: 77", "institution: Credit Union",
+                  "comments: joint account"));
+
+  Outcome again = Run("new savings.kxf");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.errors, "savings.kxf exists already.\n");
+  EXPECT_EQ(Run("new other.kxf --start-balance ten").status, 1);
+}
+
+TEST_F(DocumentCommandsTest, RegisterShowsEveryRowAsTheGridDoes) {
+  Outcome shown = Run("register checking.kxf");
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_THAT(
+      shown.lines,
+      ElementsAre("Amount\tPay Name\tDate\tItem\tMemo\tCategory\tSubcategory\tStatus\tBalance",
+                  "-40.00\tCorner Grocer\t03/01/24\t1001\t\tFood\tGroceries\tX--\t960.00",
+                  "+2500.00\tPayroll\t03/01/24\tDEP\t\tIncome\t\tX--\t3460.00",
+                  "-1200.00\tLandlord\t03/05/24\t1002\tMarch rent\tHousing\t\t---\t2260.00",
+                  "-100.00\tHardware Store\t03/15/24\t1003\t\tHousehold\t\t--S\t2160.00"));
+  EXPECT_EQ(Run("register --date-format %q checking.kxf").errors, "The date format is invalid.\n");
+}
+
+TEST_F(DocumentCommandsTest, AddStoresATransactionAndItsPayName) {
+  Outcome added =
+      Run("add checking.kxf --amount -7.25 --payee 'Book Shop' --date 03.03.24 "
+          "--date-format %d.%m.%y --item 1004 --category Fun --cleared");
+  ASSERT_EQ(added.status, 0) << added.errors;
+  EXPECT_EQ(Run("register checking.kxf").lines.at(3),
+            "-7.25\tBook Shop\t03/03/24\t1004\t\tFun\t\tX--\t3452.75");
+  EXPECT_THAT(PayNames(), HasSubstr("[Book Shop]\r\nAmount=-7.25\r\nCat=Fun\r\n"));
+
+  EXPECT_EQ(Run("add checking.kxf --amount x --payee A").errors,
+            "The amount entered is invalid.\n");
+  EXPECT_EQ(Run("add checking.kxf --amount 1 --payee A --date 13/45/24").errors,
+            "The date entered is invalid.\n");
+  EXPECT_EQ(Run("register checking.kxf").lines.size(), 6u);
+}
+
+TEST_F(DocumentCommandsTest, ImportTakesAStatementOnceAndOffersItsPayNames) {
+  Outcome imported = Run("import checking.kxf qif statement.qif");
+  ASSERT_EQ(imported.status, 0) << imported.errors;
+  std::vector<std::string> rows = Run("register checking.kxf").lines;
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[5], "-9.99\tStream Co\t03/18/24\t\t\tFun\t\t---\t2150.01");
+  EXPECT_EQ(rows[6], "-15.25\tGas Station\t03/20/24\t\t\tAuto\tFuel\tX--\t2134.76");
+  EXPECT_THAT(Run("info checking.kxf").lines, testing::Contains("next import: 03/21/24"));
+  EXPECT_THAT(PayNames(), HasSubstr("[Stream Co]\r\nAmount=-9.99\r\nCat=Fun\r\n"));
+
+  const std::string account = File("checking.kxf");
+  Outcome again = Run("import checking.kxf qif statement.qif");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_EQ(again.errors,
+            "No transactions were imported.\n\nEither the file is empty, or all dates in the "
+            "file\nare before the next import date.\n");
+  EXPECT_EQ(File("checking.kxf"), account);
+}
+
+TEST_F(DocumentCommandsTest, ImportIntoTheBankListLeavesTheRegister) {
+  ASSERT_EQ(Run("import checking.kxf csv statement.csv --bank").status, 0);
+  EXPECT_EQ(Run("register checking.kxf").lines.size(), 5u);
+  EXPECT_THAT(Run("register checking.kxf --bank --date-format %d.%m.%y").lines,
+              ElementsAre(HasSubstr("Amount"), "-4.50\tCafé Noir\t21.03.24\t\t\t\t\tX--\t-4.50"));
+
+  ASSERT_EQ(Run("new empty.kxf").status, 0);
+  Outcome refused = Run("import empty.kxf qif statement.qif --bank");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_THAT(refused.errors, HasSubstr("not available"));
+}
+
+struct RefusedImport {
+  const char* arguments;
+  const char* message;
+};
+
+class RefusedImportTest : public DocumentCommandsTest,
+                          public testing::WithParamInterface<RefusedImport> {};
+
+TEST_P(RefusedImportTest, LeavesTheAccountAsItWas) {
+  const std::string account = File("checking.kxf");
+  Outcome refused = Run(GetParam().arguments);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.errors, std::string(GetParam().message) + "\n");
+  EXPECT_EQ(File("checking.kxf"), account);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedImportTest,
+    testing::Values(RefusedImport{"import checking.kxf qif missing.qif", "Unable to open file."},
+                    RefusedImport{"import checking.kxf qif investments.qif",
+                                  "The specified QIF file is invalid or is not supported."},
+                    RefusedImport{"import checking.kxf csv header-only.csv",
+                                  "The specified CSV file is invalid or is not supported."},
+                    RefusedImport{"import checking.kxf csv missing.csv",
+                                  "The specified CSV file is invalid or is not supported."},
+                    RefusedImport{"import checking.kxf ofx statement.qif",
+                                  "The file kind is qif or csv."},
+                    RefusedImport{"import missing.kxf qif statement.qif", "Unable to open file."}));
+
+TEST_F(DocumentCommandsTest, ExportWritesTheRegisterAndNotTheAccount) {
+  const std::string account = File("checking.kxf");
+  ASSERT_EQ(Run("export checking.kxf csv out.csv").status, 0);
+  EXPECT_EQ(File("out.csv"),
+            "Amount,Pay Name,Date,Item,Memo,Category,Subcategory,Status\r\n"
+            "-40.00,\"Corner Grocer\",03/01/24,\"1001\",,\"Food\",\"Groceries\",X\r\n"
+            "2500.00,\"Payroll\",03/01/24,\"DEP\",,\"Income\",,X\r\n"
+            "-1200.00,\"Landlord\",03/05/24,\"1002\",\"March rent\",\"Housing\",,\r\n"
+            "-100.00,\"Hardware Store\",03/15/24,\"1003\",,\"Household\",,\r\n");
+  ASSERT_EQ(Run("export checking.kxf qif out.qif").status, 0);
+  EXPECT_THAT(File("out.qif"), HasSubstr("PHardware Store\r\nN1003\r\nLHousehold\r\nSFood\r\n"
+                                         "$-60.00\r\nSHousehold\r\nETools\r\n$-40.00\r\n^\r\n"));
+  EXPECT_EQ(File("checking.kxf"), account);
+
+  ASSERT_EQ(Run("new copy.kxf").status, 0);
+  ASSERT_EQ(Run("import copy.kxf qif out.qif").status, 0);
+  std::vector<std::string> original = Run("register checking.kxf").lines;
+  std::vector<std::string> copy = Run("register copy.kxf").lines;
+  ASSERT_EQ(copy.size(), original.size());
+  EXPECT_EQ(copy[4], "-100.00\tHardware Store\t03/15/24\t1003\t\tHousehold\t\t--S\t1160.00");
+
+  EXPECT_EQ(Run("export checking.kxf csv no-such-folder/out.csv").errors,
+            "An error occurred while exporting the document.\n");
+}
+
+TEST_F(DocumentCommandsTest, SummaryPrintsTheWholeRegistersSummary) {
+  Outcome categories = Run("summary checking.kxf category");
+  EXPECT_EQ(categories.status, 0);
+  EXPECT_THAT(categories.lines,
+              ElementsAre("Food:Groceries", "       40.00 total", "           1 item", "",
+                          "Income:<no subcategory>", "     2500.00 total", "           1 item"));
+  Outcome payees = Run("summary checking.kxf credit-debit --include-uncleared");
+  EXPECT_THAT(payees.lines, testing::Contains("Debit Total: 1340.00"));
+
+  ASSERT_EQ(Run("new empty.kxf").status, 0);
+  Outcome none = Run("summary empty.kxf credit-debit");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.errors, "There are not any cleared transactions in the current selection.\n");
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,156 @@
+#include "interchange/csv_commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "interchange/import_document.h"
+#include "interchange/interchange_texts.h"
+#include "interchange/same_values.h"
+#include "operations/expanded_splits.h"
+
+namespace kexa {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class CsvCommandsTest : public ImportDocument {
+ protected:
+  void OpenChecking() {
+    Open(Account("03/01/24", Record(0, "03/01/24", "-40.00", "Grocer") +
+                                 Record(0, "03/05/24", "-1200.00", "Landlord")));
+  }
+  void Import(int target, const std::string& text) {
+    files.files["/in.csv"] = text;
+    io.ui.openChoices.push_back({"/in.csv"});
+    ImportCsv(doc, target, payNames);
+  }
+};
+
+// A bank's download: a title line, columns of its own order and names, newest first,
+// Windows-1252 text.
+constexpr const char* kDownload =
+    "First Bank statement\r\n"
+    "\"Date\",\"Description\",\"PAY NAME\",\"amount\",\"Status\"\r\n"
+    "03/06/24,card,\"Caf\xE9 Noir\",-$4.50,x\r\n"
+    "03/05/24,salary,\"Payroll\",\"1,500.00\",\r\n"
+    "03/04/24,,\"Total\",n/a,\r\n"
+    "02/29/24,,\"Too old\",-1,\r\n";
+
+TEST_F(CsvCommandsTest, ImportsABanksDownloadIntoTheRegister) {
+  OpenChecking();
+  Import(0, kDownload);
+  EXPECT_EQ(Payees(kRegisterList),
+            (std::vector<std::string>{"Grocer", "Landlord", "Payroll", "Café Noir"}));
+  const Transaction& cafe = doc.At(3, kRegisterList);
+  EXPECT_EQ(cafe.amount, -4.5);
+  EXPECT_TRUE(cafe.IsCleared());
+  EXPECT_EQ(doc.At(2, kRegisterList).amount, 1500.0);
+  EXPECT_EQ(cafe.balance, 355.5);
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 7));
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(view.updates.back(), "10 (0, 0)");
+  EXPECT_EQ(payNames.PayNameCount(), 2);
+  const FileDialogRequest& dialog = io.ui.fileDialogs.at(0);
+  EXPECT_EQ(dialog.title, "Import CVS File");
+  EXPECT_EQ(dialog.defaultExtension, "csv");
+  EXPECT_EQ(dialog.filters.at(0).name, "CSV Files (*.csv)");
+}
+
+TEST_F(CsvCommandsTest, ImportingIntoTheBankListLeavesTheRegister) {
+  OpenChecking();
+  Import(1, kDownload);
+  EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Landlord"}));
+  EXPECT_EQ(Payees(kBankList), (std::vector<std::string>{"Payroll", "Café Noir"}));
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 7));
+  EXPECT_EQ(view.updates.back(), "10 (1, 0)");
+
+  Import(1, kDownload);
+  EXPECT_THAT(Messages(), ElementsAre(std::string(kNothingImported)));
+  EXPECT_EQ(doc.Count(kBankList), 2);
+}
+
+struct RefusedCsv {
+  const char* name;
+  const char* text;  // null: the file cannot be read
+  std::string_view message;
+};
+
+class CsvRefusedTest : public CsvCommandsTest, public testing::WithParamInterface<RefusedCsv> {};
+
+TEST_P(CsvRefusedTest, ChangesNothing) {
+  OpenChecking();
+  if (GetParam().text == nullptr) files.unreadable.insert("/in.csv");
+  Import(0, GetParam().text ? GetParam().text : "");
+  EXPECT_THAT(Messages(), ElementsAre(std::string(GetParam().message)));
+  EXPECT_EQ(doc.Count(kRegisterList), 2);
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 1));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_THAT(view.updates, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CsvRefusedTest,
+    testing::Values(
+        RefusedCsv{"Unreadable", nullptr, kInvalidCsvFile},
+        RefusedCsv{"Empty", "", kInvalidCsvFile},
+        RefusedCsv{"OnlyAHeader", "Amount,Pay Name,Date\r\n", kInvalidCsvFile},
+        RefusedCsv{"NoPayNameColumn", "Amount,Payee,Date\r\n1,A,03/02/24\r\n", kInvalidCsvFile},
+        RefusedCsv{"Qif", "!Type:Bank\nD03/02/24\nT1\n^\n", kInvalidCsvFile},
+        RefusedCsv{"AllTooOld", "Amount,Pay Name,Date\r\n1,A,02/01/24\r\n", kNothingImported},
+        RefusedCsv{"NoCompleteRow", "Amount,Pay Name,Date\r\nTotal,A,03/02/24\r\n",
+                   kNothingImported}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(CsvCommandsTest, ExportsTheWholeRegisterWithSplitsFolded) {
+  Open(Account("03/01/24", Record(0, "03/04/24", "-100.00", "Store \"24\"",
+                                  "N1001\nLHome:Misc\nSFood\n$-60.00\nSHome\n$-40.00\n") +
+                               Record(0, "03/05/24", "25.00", "Refund", "MSaid \"thanks\"\n") +
+                               Record(1, "03/06/24", "-1.00", "Bank fee")));
+  doc.At(1, kRegisterList).SetCleared(true);
+  int none = -1;
+  ASSERT_TRUE(ExpandAll(doc, none));
+  doc.SetSplitsExpanded(true);
+  io.ui.saveChoices.push_back("/out.csv");
+  ExportCsv(doc);
+  EXPECT_EQ(files.files["/out.csv"],
+            "Amount,Pay Name,Date,Item,Memo,Category,Subcategory,Status\r\n"
+            "-100.00,\"Store \"\"24\"\"\",03/04/24,\"1001\",,\"Home\",\"Misc\",\r\n"
+            "25.00,\"Refund\",03/05/24,,\"Said \"\"thanks\"\"\",,,X\r\n");
+  EXPECT_EQ(io.ui.fileDialogs.at(0).title, "Export CSV File");
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(CsvCommandsTest, AnExportThatCannotBeWrittenSaysSo) {
+  OpenChecking();
+  files.unwritable.insert("/out.csv");
+  io.ui.saveChoices.push_back("/out.csv");
+  ExportCsv(doc);
+  EXPECT_THAT(Messages(), ElementsAre("An error occurred while exporting the document."));
+}
+
+TEST_F(CsvCommandsTest, AnExportImportsBackIntoAnEmptyAccount) {
+  Open(Account("01/01/24", Record(0, "03/01/24", "-40.00", "Grocer \"Joe\"",
+                                  "NATM\nMweekly, or so\nLFood:Groceries\n") +
+                               Record(0, "03/02/24", "2500.00", "Payroll", "NDEP\nLIncome\n")));
+  doc.At(1, kRegisterList).SetCleared(true);
+  TransactionList exported = doc.List(kRegisterList);
+  io.ui.saveChoices.push_back("/out.csv");
+  ExportCsv(doc);
+
+  Open(Account("01/01/80"));
+  io.ui.openChoices.push_back({"/out.csv"});
+  ImportCsv(doc, 0, payNames);
+  ASSERT_EQ(doc.Count(kRegisterList), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ExpectSameValues(doc.At(i, kRegisterList), exported[i]);
+    EXPECT_EQ(doc.At(i, kRegisterList).item, exported[i].item);
+  }
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,87 @@
+#include "interchange/import_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "checks/date_value.h"
+
+namespace kexa {
+namespace {
+
+DateValue March(int day) { return static_cast<DateValue>(SecondsOfDate(2004, 3, day)); }
+
+std::vector<Transaction> Statement(std::vector<int> days) {
+  std::vector<Transaction> read;
+  for (int day : days) {
+    Transaction t;
+    t.date = March(day);
+    t.amount = day;
+    read.push_back(t);
+  }
+  return read;
+}
+
+std::vector<double> Amounts(const ImportSelection& selection) {
+  std::vector<double> amounts;
+  for (const Transaction& t : selection.taken) amounts.push_back(t.amount);
+  return amounts;
+}
+
+TEST(ImportSelectionTest, TakesWhatIsDatedOnOrAfterTheNextImportDate) {
+  std::vector<int> days;
+  for (int day = 1; day <= 31; ++day) days.push_back(day);
+  ImportSelection selection = SelectImports(Statement(days), March(15), 100, 0);
+  ASSERT_EQ(selection.taken.size(), 17u);
+  EXPECT_EQ(selection.taken.front().date, March(15));
+  EXPECT_EQ(selection.nextImport, static_cast<DateValue>(SecondsOfDate(2004, 4, 1)));
+  EXPECT_FALSE(selection.listFull);
+
+  // The same statement again gives nothing and leaves the date.
+  ImportSelection again = SelectImports(Statement(days), selection.nextImport, 100, 0);
+  EXPECT_TRUE(again.taken.empty());
+  EXPECT_EQ(again.nextImport, selection.nextImport);
+}
+
+TEST(ImportSelectionTest, KeepsFileOrderAndMovesPastTheNewest) {
+  ImportSelection selection = SelectImports(Statement({9, 3, 20, 12, 1}), March(2), 100, 0);
+  EXPECT_EQ(Amounts(selection), (std::vector<double>{9, 3, 20, 12}));
+  EXPECT_EQ(selection.nextImport, March(21));
+}
+
+TEST(ImportSelectionTest, StopsWhenTheListIsFull) {
+  ImportSelection selection = SelectImports(Statement({5, 1, 30, 6, 7}), March(2), 2, 1);
+  EXPECT_EQ(Amounts(selection), (std::vector<double>{5, 30}));
+  EXPECT_EQ(selection.nextImport, March(31));
+  EXPECT_TRUE(selection.listFull);
+
+  ImportSelection none = SelectImports(Statement({5}), March(2), 0, 0);
+  EXPECT_TRUE(none.taken.empty());
+  EXPECT_TRUE(none.listFull);
+  EXPECT_EQ(none.nextImport, March(2));
+}
+
+TEST(ImportSelectionTest, MarksTheTargetListAndMakesTextsSafe) {
+  std::vector<Transaction> read = Statement({4, 5});
+  read[0].bank = 1;
+  read[0].payee = "Pay\ree";
+  read[0].AddSplitItem({"m\r1", -1, "A\rB", "^"});
+  read[0].AddSplitItem({"m2", -2, "C", ""});
+  read[1].memo = "x^y";
+
+  for (int target : {0, 1}) {
+    ImportSelection selection = SelectImports(read, March(1), 10, target);
+    ASSERT_EQ(selection.taken.size(), 2u);
+    for (const Transaction& t : selection.taken) EXPECT_EQ(t.bank, target);
+    const Transaction& split = selection.taken[0];
+    EXPECT_EQ(split.payee, "Pay ee");
+    EXPECT_EQ(selection.taken[1].memo, "x y");
+    ASSERT_TRUE(split.HasSplits());
+    EXPECT_EQ(split.Splits()->items[0], (SplitItem{"m 1", -1, "A B", " "}));
+    EXPECT_EQ(split.Splits()->items[1], (SplitItem{"m2", -2, "C", ""}));
+    EXPECT_EQ(split.StatusText(), "--S");
+  }
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,253 @@
+#include "interchange/qif_commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "interchange/import_document.h"
+#include "interchange/interchange_texts.h"
+#include "interchange/same_values.h"
+#include "operations/expanded_splits.h"
+
+namespace kexa {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kStatement =
+    "!Type:Bank\r\n"
+    "D03/05/24\r\nT500.00\r\nCX\r\nPPayroll\r\nNDEP\r\nLIncome:Salary\r\n^\r\n"
+    "D03/02/24\r\nT-12.00\r\nPCafe\r\nN2001\r\nMLunch\r\nLFood\r\n^\r\n"
+    "D02/28/24\r\nT-1.00\r\nPOld\r\n^\r\n";
+
+class QifCommandsTest : public ImportDocument {
+ protected:
+  void OpenChecking() {
+    Open(Account("03/01/24", Record(0, "03/01/24", "-40.00", "Grocer") +
+                                 Record(0, "03/05/24", "-1200.00", "Landlord")));
+  }
+  void Import(int target, const std::string& text, const std::string& path = "/in.qif") {
+    files.files[path] = text;
+    io.ui.openChoices.push_back({path});
+    ImportQif(doc, target, payNames);
+  }
+};
+
+TEST_F(QifCommandsTest, ImportsAStatementIntoTheRegisterAtItsDatePositions) {
+  for (int creditsBeforeDebits : {0, 1}) {
+    SCOPED_TRACE(creditsBeforeDebits);
+    settings.creditsBeforeDebits = creditsBeforeDebits;
+    OpenChecking();
+    Import(0, kStatement);
+
+    EXPECT_EQ(Payees(kRegisterList),
+              creditsBeforeDebits
+                  ? (std::vector<std::string>{"Grocer", "Cafe", "Payroll", "Landlord"})
+                  : (std::vector<std::string>{"Grocer", "Cafe", "Landlord", "Payroll"}));
+    const Transaction& cafe = doc.At(1, kRegisterList);
+    EXPECT_EQ(cafe.item, "2001");
+    EXPECT_EQ(cafe.memo, "Lunch");
+    EXPECT_EQ(cafe.bank, 0);
+    EXPECT_EQ(cafe.balance, 48.0);
+    EXPECT_EQ(doc.At(3, kRegisterList).balance, -652.0);
+    EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(view.updates.back(), "10 (0, 0)");
+    EXPECT_THAT(Messages(), IsEmpty());
+  }
+  const FileDialogRequest& dialog = io.ui.fileDialogs.at(0);
+  EXPECT_EQ(dialog.title, "Import QIF File");
+  EXPECT_EQ(dialog.defaultExtension, "qif");
+  ASSERT_EQ(dialog.filters.size(), 2u);
+  EXPECT_EQ(dialog.filters[0].name, "QIF Files (*.qif)");
+  EXPECT_EQ(dialog.filters[0].pattern, "*.qif");
+  EXPECT_EQ(dialog.filters[1].pattern, "*.*");
+}
+
+TEST_F(QifCommandsTest, OffersNewPayNamesAndLeavesKnownOnes) {
+  payNames.StorePayName({-3.0, "CAFE", "Drinks", "Tea"}, true);
+  OpenChecking();
+  Import(0, kStatement);
+  ASSERT_EQ(payNames.PayNameCount(), 2);
+  EXPECT_EQ(payNames.PayNameAt(0).name, "CAFE");
+  EXPECT_EQ(payNames.PayNameAt(0).amount, -3.0);
+  const PayName& payroll = payNames.PayNameAt(1);
+  EXPECT_EQ(payroll.name, "Payroll");
+  EXPECT_EQ(payroll.amount, 500.0);
+  EXPECT_EQ(payroll.category, "Income");
+  EXPECT_EQ(payroll.subcategory, "Salary");
+}
+
+TEST_F(QifCommandsTest, ImportingTheSameStatementTwiceAddsNothingTheSecondTime) {
+  OpenChecking();
+  Import(0, kStatement);
+  doc.SetModifiedFlag(false);
+  view.updates.clear();
+
+  Import(0, kStatement);
+  EXPECT_THAT(Messages(), ElementsAre(std::string(kNothingImported)));
+  EXPECT_EQ(doc.Count(kRegisterList), 4);
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_THAT(view.updates, IsEmpty());
+}
+
+TEST_F(QifCommandsTest, TakesWhatIsDatedFromTheNextImportDateOn) {
+  Open(Account("03/15/24"));
+  std::string text = "!Type:Bank\n";
+  for (int day = 1; day <= 31; ++day) {
+    text += "D03/" + std::to_string(day) + "/24\nT-" + std::to_string(day) + "\nPShop\n^\n";
+  }
+  Import(0, text);
+  ASSERT_EQ(doc.Count(kRegisterList), 17);
+  EXPECT_EQ(doc.At(0, kRegisterList).date, Day(2024, 3, 15));
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 4, 1));
+}
+
+TEST_F(QifCommandsTest, ACreditCardStatementGoesIntoTheBankList) {
+  OpenChecking();
+  Import(1, "!Type:CCard\nD03/03/24\nT-9.99\nC*\nPStream Co\n^\nD03/02/24\nT20\nPRefund\n^\n");
+  EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Landlord"}));
+  EXPECT_EQ(Payees(kBankList), (std::vector<std::string>{"Refund", "Stream Co"}));
+  EXPECT_EQ(doc.At(1, kBankList).bank, 1);
+  EXPECT_EQ(doc.At(1, kBankList).amount, -9.99);
+  EXPECT_TRUE(doc.At(1, kBankList).IsCleared());
+  EXPECT_EQ(doc.At(1, kBankList).balance, 10.01);
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 4));
+  EXPECT_EQ(view.updates.back(), "10 (1, 0)");
+}
+
+struct RefusedFile {
+  const char* name;
+  const char* text;  // null: the file cannot be read
+  const char* message;
+};
+
+class QifRefusedTest : public QifCommandsTest, public testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(QifRefusedTest, ChangesNothing) {
+  OpenChecking();
+  if (GetParam().text == nullptr) files.unreadable.insert("/in.qif");
+  Import(0, GetParam().text ? GetParam().text : "");
+  EXPECT_THAT(Messages(), ElementsAre(GetParam().message));
+  EXPECT_EQ(doc.Count(kRegisterList), 2);
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 1));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_THAT(view.updates, IsEmpty());
+  EXPECT_EQ(payNames.PayNameCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QifRefusedTest,
+    testing::Values(
+        RefusedFile{"Unreadable", nullptr, "Unable to open file."},
+        RefusedFile{"Empty", "", "The specified QIF file is invalid or is not supported."},
+        RefusedFile{"Investments", "!Type:Invst\nD03/02/24\nT1\n^\n",
+                    "The specified QIF file is invalid or is not supported."},
+        RefusedFile{"Csv", "Amount,Pay Name,Date\n1,A,03/02/24\n",
+                    "The specified QIF file is invalid or is not supported."},
+        RefusedFile{"NoRecords", "!Type:Bank\n",
+                    "No transactions were imported.\n\nEither the file is empty, or all dates "
+                    "in the file\nare before the next import date."}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(QifCommandsTest, ACancelledDialogDoesNothing) {
+  OpenChecking();
+  io.ui.openChoices.push_back({});
+  ImportQif(doc, 0, payNames);
+  EXPECT_THAT(Messages(), IsEmpty());
+  EXPECT_EQ(io.ui.waitCursorsShown, 0);
+  EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(QifCommandsTest, AFullListTakesWhatFitsWithoutAMessage) {
+  OpenChecking();
+  doc.List(kRegisterList).resize(kListCapacity - 1, doc.At(0, kRegisterList));
+  Import(0, kStatement);
+  EXPECT_EQ(doc.Count(kRegisterList), kListCapacity);
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
+  EXPECT_THAT(Messages(), IsEmpty());
+
+  Import(0, "!Type:Bank\nD03/09/24\nT1\nPMore\n^\n");
+  EXPECT_THAT(Messages(), ElementsAre("This document is full."));
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
+}
+
+TEST_F(QifCommandsTest, ImportedSplitsAreExpandedWhenTheRegisterIs) {
+  Open(Account("03/01/24", Record(0, "03/04/24", "-100.00", "Store",
+                                  "LHome\nSFood\n$-60.00\nSHome\n$-40.00\n")));
+  int none = -1;
+  ASSERT_TRUE(ExpandAll(doc, none));
+  doc.SetSplitsExpanded(true);
+  Import(0, "!Type:Bank\nD03/04/24\nT-30\nPMarket\nLMixed\nSFood\n$-10\nSDrink\n$-20\n^\n");
+  EXPECT_TRUE(doc.SplitsExpanded());
+  ASSERT_EQ(doc.Count(kRegisterList), 4);
+  EXPECT_EQ(doc.At(2, kRegisterList).payee, "Market");
+  EXPECT_EQ(doc.At(3, kRegisterList).amount, -20.0);
+  EXPECT_EQ(doc.At(3, kRegisterList).StatusText(), "--D");
+}
+
+TEST_F(QifCommandsTest, ExportsTheWholeRegisterWithSplitsFolded) {
+  Open(Account("03/01/24", Record(0, "03/04/24", "-100.00", "Store",
+                                  "N1001\nMweekly\nLHome:Misc\nSFood\nEbread\n$-60.00\nSHome\n"
+                                  "$-40.00\n") +
+                               Record(0, "03/05/24", "25.00", "Refund", "NDEP\n") +
+                               Record(1, "03/06/24", "-1.00", "Bank fee")));
+  int none = -1;
+  ASSERT_TRUE(ExpandAll(doc, none));
+  doc.SetSplitsExpanded(true);
+  io.ui.saveChoices.push_back("/out.qif");
+  ExportQif(doc);
+  EXPECT_EQ(files.files["/out.qif"],
+            "!Type:Bank\r\n"
+            "D03/04/24\r\nT-100.00\r\nC \r\nPStore\r\nN1001\r\nMweekly\r\nLHome:Misc\r\n"
+            "SFood\r\nEbread\r\n$-60.00\r\nSHome\r\n$-40.00\r\n^\r\n"
+            "D03/05/24\r\nT25.00\r\nC \r\nPRefund\r\n^\r\n");
+  EXPECT_EQ(io.ui.fileDialogs.at(0).title, "Export QIF File");
+  EXPECT_EQ(doc.Count(kRegisterList), 3);
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(QifCommandsTest, AnExportThatCannotBeWrittenSaysSoTwice) {
+  OpenChecking();
+  files.unwritable.insert("/out.qif");
+  io.ui.saveChoices.push_back("/out.qif");
+  ExportQif(doc);
+  EXPECT_THAT(Messages(), ElementsAre("Unable to save file.",
+                                      "An error occurred while exporting the document."));
+}
+
+TEST_F(QifCommandsTest, AnExportImportsBackIntoAnEmptyAccount) {
+  Open(Account("01/01/24",
+               Record(0, "03/01/24", "-40.00", "Grocer", "N1001\nMweekly\nLFood:Groceries\n") +
+                   Record(0, "03/02/24", "2500.00", "Payroll", "NDEP\nLIncome\n") +
+                   Record(0, "03/04/24", "-100.00", "Store",
+                          "LHome\nSFood\nEbread\n$-60.00\nSHome:Tools\n$-40.00\n")));
+  doc.At(1, kRegisterList).SetCleared(true);
+  TransactionList exported = doc.List(kRegisterList);
+  io.ui.saveChoices.push_back("/out.qif");
+  ExportQif(doc);
+
+  Open(Account("01/01/80"));
+  io.ui.openChoices.push_back({"/out.qif"});
+  ImportQif(doc, 0, payNames);
+  ASSERT_EQ(doc.Count(kRegisterList), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Transaction& back = doc.At(i, kRegisterList);
+    ExpectSameValues(back, exported[i]);
+    EXPECT_EQ(back.HasSplits(), exported[i].HasSplits());
+    if (back.HasSplits()) {
+      EXPECT_EQ(*back.Splits(), *exported[i].Splits());
+    }
+  }
+  EXPECT_EQ(doc.At(0, kRegisterList).item, "1001");
+  EXPECT_EQ(doc.At(1, kRegisterList).item, "");  // DEP is not a check number
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,109 @@
+#!/bin/bash
+# The real program on an X server of its own, driven by keys: open an account from the
+# command line, move in the register, try the bank grid, save and exit; then check the
+# trace, the saved file and the saved workspace.
+# Usage: register_session.sh KEXA FIXTURE
+set -u
+kexa=$1
+fixture=$2
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+pid=
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_RUNTIME_DIR=$work/run KEXA_TRACE=$work/trace.txt
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+account=$work/checking.kxf
+cp "$fixture" "$account"
+touch -d '2001-01-01' "$account"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- trace"
+  cat "$KEXA_TRACE" 2>/dev/null
+  exit 1
+}
+
+step=0
+mark() {
+  step=$((step + 1))
+  echo "== $step $1" >>"$KEXA_TRACE"
+}
+
+# Waits up to 10 s for a command to succeed.
+await() {
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The key, then the trace line it must bring after its mark.
+press() {
+  mark "$1"
+  xdotool key --window "$window" "$1"
+  await sh -c "sed -n '/^== $step $1\$/,\$p' '$KEXA_TRACE' | tail -n +2 | grep -qxF -- '$2'" ||
+    fail "after $1 no \"$2\""
+}
+
+"$kexa" "$account" >"$work/output.txt" 2>&1 &
+pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --pid "$pid" --onlyvisible --name '^Kexa' 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no main window"
+xdotool windowfocus --sync "$window" || fail "no focus"
+sleep 0.5
+
+await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
+press Up "speak -100.00 Hardware Store"
+press Up "speak -2250.00 Car Dealer"
+press Down "speak -100.00 Hardware Store"
+press Tab beep
+mark ctrl+s
+xdotool key --window "$window" ctrl+s
+await sh -c "[ \$(stat -c %Y '$account') -gt $(date -d 2001-01-02 +%s) ]" || fail "not saved"
+mark exit
+xdotool key --window "$window" alt+f
+sleep 0.4
+xdotool key --window "$window" x
+
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "still running after Exit"
+wait "$pid" || fail "exit status $?"
+
+# What the trace must hold, in this order (other lines may come between).
+expected=(
+  "speak checking"
+  "speak register"
+  "== 1 Up"
+  "status Friday 03/15/24"
+  "speak -100.00 Hardware Store"
+  "== 2 Up"
+  "speak -2250.00 Car Dealer"
+  "== 3 Down"
+  "sound MinBal.wav"
+  "speak -100.00 Hardware Store"
+  "== 4 Tab"
+  "beep"
+  "== 5 ctrl+s"
+  "== 6 exit"
+)
+next=0
+while IFS= read -r line; do
+  [ "$next" -lt "${#expected[@]}" ] && [ "$line" = "${expected[$next]}" ] && next=$((next + 1))
+done <"$KEXA_TRACE"
+[ "$next" -eq "${#expected[@]}" ] || fail "trace lacks \"${expected[$next]}\" in its place"
+
+# The same account was written (the program writes CR LF line ends).
+tr -d '\r' <"$account" | cmp -s - "$fixture" || fail "the saved account differs from what was opened"
+grep -qxF "Files=$account|4|" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" ||
+  fail "workspace: $(grep Files= "$XDG_CONFIG_HOME/Norvane/Kexa.conf")"
+echo PASS

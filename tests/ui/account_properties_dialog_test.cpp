@@ -1,0 +1,64 @@
+#include "ui/account_properties_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "checks/calendar.h"
+#include "support/scripted_ui.h"
+#include "support/test_application.h"
+#include "support/test_clock.h"
+#include "support/transcript.h"
+
+namespace kexa {
+namespace {
+
+class AccountPropertiesDialogTest : public testing::Test {
+ protected:
+  void Type(AccountPropertiesForm::Field field, const char* text) {
+    QLineEdit* edit = dialog.Field(field);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+  }
+
+  QApplication& application = TestApplication();
+  test::FixedClock clock;
+  Calendar calendar{clock, "%m/%d/%y"};
+  Transcript transcript;
+  ScriptedUi ui{transcript};
+  AccountProperties start{25.0, 0.0, "", "", "", kDefaultNextImport};
+  AccountPropertiesDialog dialog{start, calendar, ui, nullptr};
+};
+
+TEST_F(AccountPropertiesDialogTest, TypedValuesComeBackOnOk) {
+  Type(AccountPropertiesForm::StartingBalance, "-$12.50");
+  Type(AccountPropertiesForm::AccountNumber, "9876");
+  Type(AccountPropertiesForm::NextImport, "4/1/24");
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Properties().startBal, -12.5);
+  EXPECT_EQ(dialog.Properties().accNum, "9876");
+  EXPECT_EQ(dialog.Properties().nextImport, calendar.ParseDate("4/1/24"));
+}
+
+TEST_F(AccountPropertiesDialogTest, ABadDateKeepsTheDialogOpenWithTheFocusOnIt) {
+  dialog.show();
+  Type(AccountPropertiesForm::NextImport, "someday");
+  dialog.accept();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(transcript.lines.back(), "message: The date entered is invalid.");
+  EXPECT_EQ(dialog.focusWidget(), dialog.Field(AccountPropertiesForm::NextImport));
+  EXPECT_EQ(dialog.Properties().startBal, 25.0);
+}
+
+TEST_F(AccountPropertiesDialogTest, FieldsShowTheAccountAndLimitTyping) {
+  EXPECT_EQ(dialog.windowTitle(), "Account Properties");
+  EXPECT_EQ(dialog.Field(AccountPropertiesForm::StartingBalance)->text(), "25.00");
+  EXPECT_EQ(dialog.Field(AccountPropertiesForm::NextImport)->text(), "01/01/80");
+  EXPECT_EQ(dialog.Field(AccountPropertiesForm::AccountNumber)->maxLength(), 31);
+  EXPECT_EQ(dialog.Field(AccountPropertiesForm::Comments)->maxLength(), 255);
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,125 @@
+#include "ui/qt_ui.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "speech/file_trace.h"
+#include "support/speech_doubles.h"
+#include "support/temp_folder.h"
+#include "support/test_application.h"
+
+namespace kexa {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Runs `act` on the modal dialog once it is on screen.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    act(*dialog);
+  });
+}
+
+class QtUiTest : public ::testing::Test {
+ protected:
+  QtUiTest() { TestApplication(); }
+
+  RecordingSoundPlayer bell;
+  QtUi ui{&bell, "bell.oga"};
+};
+
+TEST_F(QtUiTest, AQuestionIsTitledWithTheProgramAndAnsweredByItsButtons) {
+  QString title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  WhenShown<QMessageBox>([&](QMessageBox& box) {
+    title = box.windowTitle();
+    icon = box.icon();
+    for (QAbstractButton* button : box.buttons()) buttons << button->text();
+    box.button(QMessageBox::No)->click();
+  });
+  EXPECT_EQ(ui.Ask("Save changes to home.kxf?", MessageButtons::YesNoCancel), MessageAnswer::No);
+  EXPECT_EQ(title, "Kexa");
+  EXPECT_EQ(icon, QMessageBox::Question);
+  EXPECT_EQ(buttons.size(), 3);
+}
+
+TEST_F(QtUiTest, AFailureIsShownAsPlainTextWithOk) {
+  QString text;
+  WhenShown<QMessageBox>([&](QMessageBox& box) {
+    EXPECT_EQ(box.textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.icon(), QMessageBox::Warning);
+    text = box.text();
+    box.reject();
+  });
+  ui.ShowMessage("Unable to open <b>x</b>.kxf");
+  EXPECT_EQ(text, "Unable to open <b>x</b>.kxf");
+}
+
+TEST_F(QtUiTest, TheBeepPlaysTheBellAndIsTraced) {
+  TempFolder folder("qt-ui-beep");
+  const std::string path = (folder.Path() / "trace").string();
+  FileTrace trace(path);
+  ui.SetTrace(&trace);
+  ui.Beep();
+  EXPECT_THAT(bell.played, ElementsAre("bell.oga"));
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  EXPECT_EQ(text.str(), "beep\n");
+}
+
+TEST_F(QtUiTest, TheOpenDialogHasTheRequestsFiltersFolderAndExtension) {
+  TempFolder folder("qt-ui-open");
+  std::ofstream((folder.Path() / "home.kxf").string()) << "x";
+  std::ofstream((folder.Path() / "card.kxf").string()) << "x";
+  FileDialogRequest request;
+  request.title = "Open";
+  request.filters = {{"Kexa Files (*.kxf)", "*.kxf"}, {"All Files (*.*)", "*.*"}};
+  request.defaultExtension = "kxf";
+  request.folder = folder.Path().string();
+  request.multiple = true;
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.nameFilters(), QStringList({"Kexa Files (*.kxf)", "All Files (*)"}));
+    EXPECT_EQ(dialog.defaultSuffix(), "kxf");
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_EQ(dialog.directory().absolutePath().toStdString(), folder.Path().string());
+    dialog.selectFile("\"home.kxf\" \"card.kxf\"");
+    static_cast<QDialog&>(dialog).accept();
+  });
+  const std::vector<std::string> chosen = ui.ShowOpenDialog(request);
+  EXPECT_THAT(chosen, ElementsAre((folder.Path() / "home.kxf").string(),
+                                  (folder.Path() / "card.kxf").string()));
+}
+
+TEST_F(QtUiTest, ACancelledSaveDialogChoosesNothing) {
+  FileDialogRequest request;
+  request.title = "Save As";
+  request.fileName = "Account1.kxf";
+  WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    dialog.reject();
+  });
+  EXPECT_EQ(ui.ShowSaveDialog(request), std::nullopt);
+}
+
+TEST(NameFilterTest, WindowsPatternsBecomeQtOnes) {
+  EXPECT_EQ(NameFilterOf({"QIF Files (*.qif)", "*.qif"}), "QIF Files (*.qif)");
+  EXPECT_EQ(NameFilterOf({"All Files (*.*)", "*.*"}), "All Files (*)");
+  EXPECT_EQ(NameFilterOf({"Text", "*.txt;*.csv"}), "Text (*.txt *.csv)");
+}
+
+}  // namespace
+}  // namespace kexa
