@@ -10,7 +10,7 @@ class CKXDoc;
 class DocumentList {
  public:
   virtual ~DocumentList() = default;
-  virtual std::vector<CKXDoc*> OpenDocuments() const = 0;
+  virtual std::vector<CKXDoc*> OpenAccounts() const = 0;
 };
 
 }  // namespace kexa

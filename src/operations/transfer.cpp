@@ -38,7 +38,7 @@ struct Account {
 // Every other open account, as the dialog lists them: sorted by name.
 std::vector<Account> OtherAccounts(const CKXDoc& doc, const DocumentList& documents) {
   std::vector<Account> accounts;
-  for (CKXDoc* other : documents.OpenDocuments()) {
+  for (CKXDoc* other : documents.OpenAccounts()) {
     if (other != &doc) accounts.push_back({std::string(ListedAccountName(other->Title())), other});
   }
   std::stable_sort(accounts.begin(), accounts.end(), [](const Account& a, const Account& b) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/account_file_dialogs.h"
+#include "app/document_list.h"
 
 class QMdiSubWindow;
 
@@ -19,6 +20,7 @@ class ProfileStore;
 class Ui;
 class UserFolders;
 struct Settings;
+struct SharedValues;
 
 struct DocumentWindowsParts {
   const Calendar& calendar;
@@ -27,11 +29,12 @@ struct DocumentWindowsParts {
   AppServices& services;
   UserFolders& folders;
   ProfileStore& profile;
+  SharedValues& shared;
 };
 
 // The account windows of the main window: New, Open, the active window's place in the
 // command route and the status bar, the question before closing and the workspace.
-class DocumentWindows final : public QObject {
+class DocumentWindows final : public QObject, public DocumentList {
   Q_OBJECT
 
  public:
@@ -45,6 +48,7 @@ class DocumentWindows final : public QObject {
   bool SaveAllModified();
 
   std::vector<CChildFrame*> Windows() const;
+  std::vector<CKXDoc*> OpenAccounts() const override;
 
  private:
   CChildFrame* MakeWindow();

@@ -43,9 +43,9 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
-  windows_ = new DocumentWindows(
-      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_},
-      *frame_, settings);
+  windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
+                                  documents_.folders, profile_, *shared_},
+                                 *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
                      frame_->BringToFront();

@@ -16,6 +16,7 @@ class DocumentWindows;
 class FileSystem;
 class ProfileStore;
 class QtUi;
+struct SharedValues;
 class SingleInstance;
 class UserFolders;
 
@@ -45,6 +46,8 @@ class QtAppShell final : public AppShell {
   void OpenDocuments() override;
 
   CMainFrame* MainFrame() { return frame_.get(); }
+  // The values the account windows share, set before the main frame is made.
+  void SetSharedValues(SharedValues& shared) { shared_ = &shared; }
   // After the message loop: the engine is unloaded and the recorder object released,
   // then the main frame goes.
   void DestroyMainFrame();
@@ -55,6 +58,7 @@ class QtAppShell final : public AppShell {
   ProfileStore& profile_;
   QtUi& ui_;
   QtDocumentParts documents_;
+  SharedValues* shared_ = nullptr;
   DocumentWindows* windows_ = nullptr;
   std::optional<bool> first_;
   std::unique_ptr<CMainFrame> frame_;
