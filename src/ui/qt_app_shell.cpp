@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "app/app_services.h"
+#include "app/user_folders.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
 #include "ui/qt_text.h"
@@ -21,7 +22,12 @@ constexpr int kHandOverPauseMilliseconds = 1000;
 
 QtAppShell::QtAppShell(SingleInstance& instance, AppServices& services, ProfileStore& profile,
                        QtUi& ui, QtDocumentParts documents)
-    : instance_(instance), services_(services), profile_(profile), ui_(ui), documents_(documents) {}
+    : instance_(instance),
+      services_(services),
+      profile_(profile),
+      ui_(ui),
+      documents_(documents),
+      engine_(library_, documents.folders.ProgramFolder() + "/kx_doc") {}
 
 QtAppShell::~QtAppShell() { DestroyMainFrame(); }
 
@@ -43,6 +49,7 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
+  engine_.SetMainWindow(frame_.get());
   windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
                                   documents_.folders, profile_, *shared_},
                                  *frame_, settings);
@@ -83,6 +90,7 @@ void QtAppShell::DestroyMainFrame() {
   services_.SetRecorder(nullptr);
   recorder_.reset();
   ui_.SetMainWindow(nullptr);
+  engine_.SetMainWindow(nullptr);
   windows_ = nullptr;
   frame_.reset();
 }

@@ -63,7 +63,7 @@ class QtAppShell final : public AppShell {
   std::optional<bool> first_;
   std::unique_ptr<CMainFrame> frame_;
   SpeechEngineLibrary library_;
-  SonaSpeechEngine engine_{library_};
+  SonaSpeechEngine engine_;
   std::unique_ptr<SpeechDispatcherReader> recorder_;
 };
 
