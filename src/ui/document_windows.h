@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/account_file_dialogs.h"
+#include "app/command_target.h"
 #include "app/document_list.h"
 
 class QMdiSubWindow;
@@ -17,6 +18,7 @@ class CMainFrame;
 class Calendar;
 class FileSystem;
 class ProfileStore;
+class RecentFileList;
 class Ui;
 class UserFolders;
 struct Settings;
@@ -29,12 +31,15 @@ struct DocumentWindowsParts {
   AppServices& services;
   UserFolders& folders;
   ProfileStore& profile;
+  RecentFileList& recentFiles;
   SharedValues& shared;
 };
 
-// The account windows of the main window: New, Open, the active window's place in the
-// command route and the status bar, the question before closing and the workspace.
-class DocumentWindows final : public QObject, public DocumentList {
+// The account windows of the main window: New, Open, the recent files and the files
+// dropped on the window, the active window's place in the command route and the status
+// bar, the question before closing and the workspace. It is the route's stop for the
+// recent-file entries.
+class DocumentWindows final : public QObject, public CommandTarget, public DocumentList {
   Q_OBJECT
 
  public:
@@ -50,12 +55,19 @@ class DocumentWindows final : public QObject, public DocumentList {
   std::vector<CChildFrame*> Windows() const;
   std::vector<CKXDoc*> OpenAccounts() const override;
 
+  bool HandlesCommand(CommandId command) const override;
+  bool IsCommandEnabled(CommandId command) override;
+  void RunCommand(CommandId command) override;
+
  private:
   CChildFrame* MakeWindow();
   CChildFrame* WindowOf(const std::string& path) const;
   void Show(CChildFrame& window);
   void Activated(QMdiSubWindow* window);
   void SaveWorkspace();
+  void OpenFiles(const QStringList& paths);
+  // A file that no longer opens leaves the list.
+  void OpenRecentFile(std::size_t index);
 
   DocumentWindowsParts parts_;
   CMainFrame& frame_;

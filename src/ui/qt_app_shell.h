@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/app_shell.h"
+#include "app/recent_file_list.h"
 #include "platform/speech/speech_engine_library.h"
 #include "ui/speech_outputs.h"
 
@@ -49,7 +50,7 @@ class QtAppShell final : public AppShell {
   // The values the account windows share, set before the main frame is made.
   void SetSharedValues(SharedValues& shared) { shared_ = &shared; }
   // After the message loop: the engine is unloaded and the recorder object released,
-  // then the main frame goes.
+  // then the main frame goes and the recent-file list is written.
   void DestroyMainFrame();
 
  private:
@@ -61,6 +62,7 @@ class QtAppShell final : public AppShell {
   SharedValues* shared_ = nullptr;
   DocumentWindows* windows_ = nullptr;
   std::optional<bool> first_;
+  RecentFileList recentFiles_;
   std::unique_ptr<CMainFrame> frame_;
   SpeechEngineLibrary library_;
   SonaSpeechEngine engine_;
