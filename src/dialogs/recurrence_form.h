@@ -10,7 +10,7 @@ namespace kexa {
 // The recurrence dialog's controls: the frequency line and weekend button chosen (-1 for
 // none) and the texts of the four number fields.
 struct RecurrenceForm {
-  enum Field { Frequency, AdvanceDays, FirstDay, SecondDay, NumberOfDays };
+  enum Field { AdvanceDays, FirstDay, SecondDay, NumberOfDays };
 
   int frequency = -1;
   std::string advanceDays;
