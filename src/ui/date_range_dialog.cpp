@@ -6,6 +6,7 @@
 
 #include "dialogs/date_fields.h"
 #include "ui/dialog_fields.h"
+#include "ui/qt_ui.h"
 
 namespace kexa {
 
@@ -27,6 +28,13 @@ void DateRangeDialog::accept() {
   }
   texts_ = texts;
   QDialog::accept();
+}
+
+std::optional<DateRangeTexts> QtUi::ShowDateRangeDialog() {
+  if (calendar_ == nullptr) return std::nullopt;
+  DateRangeDialog dialog(*calendar_, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Texts();
 }
 
 }  // namespace kexa

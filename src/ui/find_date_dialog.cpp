@@ -7,6 +7,7 @@
 #include "dialogs/date_fields.h"
 #include "ui/dialog_fields.h"
 #include "ui/qt_text.h"
+#include "ui/qt_ui.h"
 
 namespace kexa {
 
@@ -29,6 +30,13 @@ void FindDateDialog::accept() {
   }
   dateText_ = text;
   QDialog::accept();
+}
+
+std::optional<std::string> QtUi::ShowFindDateDialog(const FindDateRequest& request) {
+  if (calendar_ == nullptr) return std::nullopt;
+  FindDateDialog dialog(request, *calendar_, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.DateText();
 }
 
 }  // namespace kexa

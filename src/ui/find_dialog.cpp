@@ -8,6 +8,7 @@
 #include "dialogs/find_text_form.h"
 #include "ui/dialog_fields.h"
 #include "ui/qt_text.h"
+#include "ui/qt_ui.h"
 
 namespace kexa {
 
@@ -44,6 +45,12 @@ void FindDialog::Find(FindButton button) {
     return ShowFieldProblem(ui_, text_, *problem);
   }
   accept();
+}
+
+FindDialogResult QtUi::ShowFindDialog(const std::string& text) {
+  FindDialog dialog(text, *this, DialogParent());
+  dialog.exec();
+  return dialog.Result();
 }
 
 }  // namespace kexa

@@ -13,6 +13,7 @@
 #include "model/recurrence.h"
 #include "ui/dialog_fields.h"
 #include "ui/qt_text.h"
+#include "ui/qt_ui.h"
 
 namespace kexa {
 
@@ -112,6 +113,13 @@ void RecurrenceDialog::accept() {
     return ShowFieldProblem(ui_, fields_[problem->field], problem->message);
   }
   QDialog::accept();
+}
+
+std::optional<RecurrenceDialogValues> QtUi::ShowRecurrenceDialog(
+    const RecurrenceDialogValues& values) {
+  RecurrenceDialog dialog(values, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Values();
 }
 
 }  // namespace kexa

@@ -8,6 +8,7 @@
 #include "dialogs/account_choice.h"
 #include "ui/dialog_fields.h"
 #include "ui/qt_text.h"
+#include "ui/qt_ui.h"
 
 namespace kexa {
 
@@ -35,6 +36,13 @@ void SelectAccountDialog::accept() {
   choice_.reset();
   if (!selected.isEmpty()) choice_ = selected.front()->data(Qt::UserRole).value<std::size_t>();
   QDialog::accept();
+}
+
+std::optional<std::size_t> QtUi::ShowSelectAccountDialog(const SelectAccountRequest& request) {
+  if (request.accounts.empty()) return std::nullopt;
+  SelectAccountDialog dialog(request, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 }  // namespace kexa

@@ -13,7 +13,7 @@
 #include "support/scripted_ui.h"
 #include "support/test_application.h"
 #include "support/transcript.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_driver.h"
 
 namespace kexa {
 namespace {

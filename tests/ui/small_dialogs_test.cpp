@@ -11,7 +11,7 @@
 #include "support/test_clock.h"
 #include "support/transcript.h"
 #include "ui/date_range_dialog.h"
-#include "ui/dialog_keys.h"
+#include "ui/dialog_driver.h"
 #include "ui/find_date_dialog.h"
 #include "ui/find_dialog.h"
 #include "ui/select_account_dialog.h"

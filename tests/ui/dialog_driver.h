@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <vector>
 
 namespace kexa {
@@ -38,6 +40,16 @@ inline std::vector<QWidget*> TabStops(int count) {
     stops.push_back(QApplication::focusWidget());
   }
   return stops;
+}
+
+// Runs `act` on the modal dialog once it is on screen.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    act(*dialog);
+  });
 }
 
 }  // namespace kexa
