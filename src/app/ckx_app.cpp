@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/app_shell.h"
+#include "app/check_templates.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
 #include "app/workspace.h"
@@ -19,6 +20,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
     return false;
   }
   settings_ = LoadSettings(parts_.profile, DefaultSettings(parts_.environment));
+  parts_.templates.LoadCurrent(settings_.checkTemplateName);
   initialised_ = true;
   parts_.services.SetSoundsOn(settings_.sounds != 0);
   shared_.newTransactionDate = parts_.calendar.Today();

@@ -166,6 +166,16 @@ bool CKXGridView::IsEnabled(CommandId command) {
       return activeList_ == 0;
     case C::ExpandSplits:
       return !bankShown_ && HasSplitTransaction();
+    case C::FilePrint:
+    case C::FilePrintDirect:
+    case C::FilePrintPreview:
+    case C::EmbossRegister:
+      return SelectionRange(activeList_).first != -1;
+    case C::PrintCheck:
+    case C::CalibrateCheck: {
+      const int index = CurrentRegisterTransaction();
+      return activeList_ == 0 && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
+    }
     case C::Duplicate: {
       const int index = CurrentRegisterTransaction();
       if (activeList_ != 0 || index < 0) return false;

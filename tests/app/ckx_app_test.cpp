@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/app_shell.h"
+#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
+#include "checks/check_template_names.h"
 #include "checks/date_value.h"
 #include "lists/reference_lists.h"
 #include "support/map_environment.h"
@@ -88,7 +90,8 @@ class CKXAppTest : public ::testing::Test {
   test::FixedClock clock{1704067200 + 3600};
   Calendar calendar{clock, "M/d/yyyy"};
   ScriptedShell shell{test.transcript};
-  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell}};
+  CheckTemplates templates{disk, disk, folders, test.ui};
+  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
 };
 
 TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
@@ -235,6 +238,22 @@ TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   EXPECT_THAT(WorkspacePaths(text), ElementsAre("/A/home.kxf", "/A/card.kxf"));
   EXPECT_THAT(WorkspacePaths("|3|/b.kxf|0|"), IsEmpty());
   EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
+}
+
+TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
+  CheckTemplate home = DefaultCheckTemplate();
+  home.offsetRight = 720;
+  disk.AddFile(kData + "/templates/Home.kxc", WriteCheckTemplate(home));
+  profile.WriteString("Settings", "CheckTemplateName", "Home");
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), home);
+  EXPECT_EQ(app.CurrentSettings().checkTemplateName, "Home");
+
+  CKXApp second{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
+  profile.WriteString("Settings", "CheckTemplateName", "Gone");
+  ASSERT_TRUE(second.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), DefaultCheckTemplate());
+  EXPECT_EQ(second.CurrentSettings().checkTemplateName, "*Wallet");
 }
 
 TEST_F(CKXAppTest, NewAndOpenGoToTheShell) {
