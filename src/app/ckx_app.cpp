@@ -75,6 +75,7 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::HighlightEntireRow:
     case CommandId::FileNew:
     case CommandId::FileOpen:
+    case CommandId::FilePrintSetup:
       return true;
     default:
       return false;
@@ -118,6 +119,9 @@ void CKXApp::RunCommand(CommandId command) {
       break;
     case CommandId::FileOpen:
       parts_.shell.OpenDocuments();
+      break;
+    case CommandId::FilePrintSetup:
+      parts_.shell.PrintSetup();
       break;
     default:
       break;

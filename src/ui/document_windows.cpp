@@ -6,6 +6,7 @@
 #include "app/workspace.h"
 #include "ui/child_frame.h"
 #include "ui/main_frame.h"
+#include "ui/qt_printing.h"
 
 namespace kexa {
 
@@ -24,7 +25,9 @@ CChildFrame* DocumentWindows::MakeWindow() {
                         {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
                         frame_.Core(),
                         dialogs_};
-  return new CChildFrame(parts);
+  auto* window = new CChildFrame(parts);
+  window->View().SetPrinting(&parts_.printing);
+  return window;
 }
 
 void DocumentWindows::Show(CChildFrame& window) {

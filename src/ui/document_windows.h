@@ -16,6 +16,7 @@ class CMainFrame;
 class Calendar;
 class FileSystem;
 class ProfileStore;
+class QtPrinting;
 class Ui;
 class UserFolders;
 struct Settings;
@@ -27,6 +28,7 @@ struct DocumentWindowsParts {
   AppServices& services;
   UserFolders& folders;
   ProfileStore& profile;
+  QtPrinting& printing;
 };
 
 // The account windows of the main window: New, Open, the active window's place in the

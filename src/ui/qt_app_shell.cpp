@@ -6,6 +6,8 @@
 #include "app/app_services.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
+#include "ui/print_dialogs.h"
+#include "ui/qt_printing.h"
 #include "ui/qt_text.h"
 #include "ui/qt_ui.h"
 #include "ui/single_instance.h"
@@ -43,9 +45,13 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
-  windows_ = new DocumentWindows(
-      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_},
-      *frame_, settings);
+  printDialogs_ = std::make_unique<QtPrintDialogs>(frame_.get());
+  printing_ = std::make_unique<QtPrinting>(QtPrintingParts{documents_.calendar, ui_, settings,
+                                                           frame_->Metrics(), documents_.templates,
+                                                           *printDialogs_, frame_.get()});
+  windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
+                                  documents_.folders, profile_, *printing_},
+                                 *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
                      frame_->BringToFront();
@@ -77,6 +83,8 @@ bool QtAppShell::OpenDocumentFile(const std::string& path) {
 
 void QtAppShell::OpenDocuments() { windows_->OpenDocuments(); }
 
+void QtAppShell::PrintSetup() { printing_->PrintSetup(); }
+
 void QtAppShell::DestroyMainFrame() {
   services_.SetSpeechEngine(nullptr);
   library_.Unload();
@@ -85,6 +93,8 @@ void QtAppShell::DestroyMainFrame() {
   ui_.SetMainWindow(nullptr);
   windows_ = nullptr;
   frame_.reset();
+  printing_.reset();
+  printDialogs_.reset();
 }
 
 }  // namespace kexa

@@ -12,6 +12,9 @@ namespace kexa {
 class AppServices;
 class CMainFrame;
 class Calendar;
+class CheckTemplates;
+class PrintDialogs;
+class QtPrinting;
 class DocumentWindows;
 class FileSystem;
 class ProfileStore;
@@ -24,6 +27,7 @@ struct QtDocumentParts {
   const Calendar& calendar;
   FileSystem& files;
   UserFolders& folders;
+  CheckTemplates& templates;
 };
 
 // Start-up's window system on Qt: the instance lock, the main frame, the speech engine
@@ -43,6 +47,7 @@ class QtAppShell final : public AppShell {
   void NewDocument() override;
   bool OpenDocumentFile(const std::string& path) override;
   void OpenDocuments() override;
+  void PrintSetup() override;
 
   CMainFrame* MainFrame() { return frame_.get(); }
   // After the message loop: the engine is unloaded and the recorder object released,
@@ -58,6 +63,8 @@ class QtAppShell final : public AppShell {
   DocumentWindows* windows_ = nullptr;
   std::optional<bool> first_;
   std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<PrintDialogs> printDialogs_;
+  std::unique_ptr<QtPrinting> printing_;
   SpeechEngineLibrary library_;
   SonaSpeechEngine engine_{library_};
   std::unique_ptr<SpeechDispatcherReader> recorder_;

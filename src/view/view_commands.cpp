@@ -127,7 +127,7 @@ bool CKXGridView::PrintCommand(CommandId command) {
       Print(PrintMode::Check, PrintStart::WithDialog);
       return true;
     case C::CalibrateCheck:
-      if (commands_) commands_->CalibrateCheck();
+      if (printing_) printing_->CalibrateCheck(*this);
       return true;
     default:
       return false;
@@ -169,7 +169,6 @@ bool CKXGridView::IsEnabled(CommandId command) {
     case C::FilePrint:
     case C::FilePrintDirect:
     case C::FilePrintPreview:
-    case C::EmbossRegister:
       return SelectionRange(activeList_).first != -1;
     case C::PrintCheck:
     case C::CalibrateCheck: {
@@ -269,7 +268,7 @@ void CKXGridView::Duplicate() {
 
 void CKXGridView::Print(PrintMode mode, PrintStart start) {
   printMode_ = mode;
-  if (commands_) commands_->StartPrint(start);
+  if (printing_) printing_->StartPrint(*this, start);
 }
 
 bool CKXGridView::PrepareMouseContextMenu(GridModel* underPointer) {

@@ -57,6 +57,7 @@ class ScriptedShell : public AppShell {
     return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
   }
   void OpenDocuments() override { transcript_.Add("open dialog"); }
+  void PrintSetup() override { transcript_.Add("print setup"); }
 
   std::vector<std::string> good;  // the files that open
 
@@ -256,11 +257,12 @@ TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
   EXPECT_EQ(second.CurrentSettings().checkTemplateName, "*Wallet");
 }
 
-TEST_F(CKXAppTest, NewAndOpenGoToTheShell) {
+TEST_F(CKXAppTest, NewOpenAndPrintSetupGoToTheShell) {
   EXPECT_TRUE(app.HandlesCommand(CommandId::FileNew));
   app.RunCommand(CommandId::FileNew);
   app.RunCommand(CommandId::FileOpen);
-  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog"));
+  app.RunCommand(CommandId::FilePrintSetup);
+  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog", "print setup"));
 }
 
 }  // namespace
