@@ -163,6 +163,30 @@ TEST_F(DocumentWindowsTest, ABadFileShowsItsMessageIsNeverWrittenAndTheOthersSti
   }
 }
 
+TEST_F(DocumentWindowsTest, TitlesShowTheClearedBalanceAndTheModifiedMarkWithinFourTicks) {
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  CChildFrame& window = *windows->Windows().back();
+  EXPECT_EQ(window.windowTitle(), "checking 3444.75");
+  window.Document().SetModifiedFlag();
+  for (unsigned tick = 1; tick < 4; ++tick) window.OnTick(tick);
+  EXPECT_EQ(window.windowTitle(), "checking 3444.75");
+  window.OnTick(4);
+  EXPECT_EQ(window.windowTitle(), "checking 3444.75*");
+}
+
+TEST_F(DocumentWindowsTest, WindowsOpenMaximizedUntilOneIsRestored) {
+  settings.maximizeDocuments = 1;
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  CChildFrame& first = *windows->Windows().back();
+  EXPECT_TRUE(first.isMaximized());
+  first.showNormal();
+  EXPECT_EQ(settings.maximizeDocuments, 0);
+  ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  EXPECT_FALSE(windows->Windows().back()->isMaximized());
+  windows->Windows().back()->showMaximized();
+  EXPECT_EQ(settings.maximizeDocuments, 1);
+}
+
 TEST_F(DocumentWindowsTest, TheFileMenuListsTheEightFilesUsedLastAndOpensThem) {
   EXPECT_THAT(RecentEntries(), ElementsAre("(disabled) Recent File"));
   EXPECT_FALSE(RunRecent(0));
