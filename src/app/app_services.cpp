@@ -65,6 +65,14 @@ int AppServices::CallSpeechEngine(int (SpeechEngine::*opcode)()) {
   return engine_ ? (engine_->*opcode)() : -1;
 }
 
+int AppServices::OpenManual(const std::string& folder) {
+  return engine_ ? engine_->OpenManual(folder) : -1;
+}
+
+std::string AppServices::EngineInformation() {
+  return engine_ ? engine_->InformationText() : std::string();
+}
+
 bool AppServices::SetSelfVoicingHook(bool on) {
   if (on == hookRunning_) return hookRunning_;
   if (!on) {

@@ -30,6 +30,8 @@ class AppServices {
   // Sees every utterance that reaches an output.
   void SetTrace(SpeechTrace* trace) { trace_ = trace; }
 
+  Ui& UserInterface() const { return ui_; }
+
   // The Sounds setting.
   bool SoundsOn() const { return soundsOn_; }
   void SetSoundsOn(bool on) { soundsOn_ = on; }
@@ -51,6 +53,11 @@ class AppServices {
   // Brings the hook in line with the self-voicing mode and, when announcing, says the
   // mode. Returns the mode to keep: `mode`, or off when the hook could not follow it.
   int ApplySelfVoicing(int mode, bool announce);
+
+  // The engine's answer to opening the manual in `folder`; -1 without an engine.
+  int OpenManual(const std::string& folder);
+  // Empty without an engine.
+  std::string EngineInformation();
 
  private:
   bool Deliver(const Utterance& utterance);

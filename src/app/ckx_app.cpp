@@ -4,14 +4,22 @@
 #include "app/app_shell.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
+#include "app/user_folders.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
+#include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
 #include "speech/self_voicing_mode.h"
 
 namespace kexa {
 
-CKXApp::CKXApp(CKXAppParts parts) : parts_(parts), settings_(DefaultSettings(parts.environment)) {}
+CKXApp::CKXApp(CKXAppParts parts)
+    : parts_(parts),
+      settings_(DefaultSettings(parts.environment)),
+      backup_({parts.ui, parts.files, parts.folders, parts.userFolders, parts.lists, parts.shell,
+               settings_}),
+      help_({parts.services, parts.ui, parts.shell, parts.files, parts.userFolders.ProgramFolder(),
+             parts.version}) {}
 
 bool CKXApp::InitInstance(const CommandLine& commandLine) {
   if (parts_.shell.AnotherInstanceRuns()) {
@@ -32,6 +40,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   }
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(settings_.selfVoicingMode, false);
   parts_.lists.LoadReferenceLists();
+  if (commandLine.updated) help_.FinishUpdate();
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
   return true;
@@ -71,8 +80,14 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::SelfVoicingOn:
     case CommandId::StepSelfVoicing:
     case CommandId::HighlightEntireRow:
+    case CommandId::Settings:
     case CommandId::FileNew:
     case CommandId::FileOpen:
+    case CommandId::BackupFiles:
+    case CommandId::RestoreFiles:
+    case CommandId::HelpTopics:
+    case CommandId::AppAbout:
+    case CommandId::CheckForUpdates:
       return true;
     default:
       return false;
@@ -117,9 +132,34 @@ void CKXApp::RunCommand(CommandId command) {
     case CommandId::FileOpen:
       parts_.shell.OpenDocuments();
       break;
+    case CommandId::Settings:
+      EditSettings();
+      break;
+    case CommandId::BackupFiles:
+      backup_.Backup();
+      break;
+    case CommandId::RestoreFiles:
+      backup_.Restore();
+      break;
+    case CommandId::HelpTopics:
+      help_.HelpTopics();
+      break;
+    case CommandId::AppAbout:
+      help_.About();
+      break;
+    case CommandId::CheckForUpdates:
+      help_.CheckForUpdates();
+      break;
     default:
       break;
   }
+}
+
+void CKXApp::EditSettings() {
+  SettingsPages pages = PagesFromSettings(settings_);
+  if (!parts_.ui.EditSettings(pages)) return;
+  ApplyPages(pages, settings_);
+  parts_.services.SetSoundsOn(settings_.sounds != 0);
 }
 
 void CKXApp::SetSelfVoicingMode(int mode) {

@@ -17,6 +17,14 @@ class SpeechEngine {
   virtual int StopHook() = 0;
   // Opcode 4, sent right after opcode 9.
   virtual int AfterHookStopped() = 0;
+  // Opcode 17: the engine's information text; an engine without one gives none.
+  virtual std::string InformationText() { return {}; }
+  // Opcode 38: the manual in `folder`, shown by the engine; an engine without a manual
+  // window refuses.
+  virtual int OpenManual(const std::string& folder) {
+    (void)folder;
+    return -1;
+  }
 };
 
 }  // namespace kexa

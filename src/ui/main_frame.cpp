@@ -204,6 +204,8 @@ bool CMainFrame::HandlesCommand(CommandId command) const {
     case CommandId::AppExit:
     case CommandId::WindowCascade:
     case CommandId::WindowTile:
+    case CommandId::ColumnLayout:
+    case CommandId::Font:
       return true;
     default:
       return false;
@@ -242,6 +244,12 @@ void CMainFrame::RunCommand(CommandId command) {
       break;
     case CommandId::WindowTile:
       mdiArea_->tileSubWindows();
+      break;
+    case CommandId::ColumnLayout:
+      core_.EditColumnLayout();
+      break;
+    case CommandId::Font:
+      core_.ChooseFont();
       break;
     default:
       break;

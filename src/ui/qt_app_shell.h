@@ -43,6 +43,11 @@ class QtAppShell final : public AppShell {
   void NewDocument() override;
   bool OpenDocumentFile(const std::string& path) override;
   void OpenDocuments() override;
+  bool SaveAllModified() override;
+  void ReloadDocuments() override;
+  bool HasMainWindow() const override { return frame_ != nullptr; }
+  void CloseApplication() override;
+  std::unique_ptr<UpdateTool> CreateUpdateTool() override;
 
   CMainFrame* MainFrame() { return frame_.get(); }
   // After the message loop: the engine is unloaded and the recorder object released,

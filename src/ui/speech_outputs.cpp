@@ -17,6 +17,19 @@ int SonaSpeechEngine::StopHook() { return library_.Call(kSonaStopHook); }
 
 int SonaSpeechEngine::AfterHookStopped() { return library_.Call(kSonaSilence); }
 
+// The buffer starts empty, so an engine that writes nothing gives no text.
+std::string SonaSpeechEngine::InformationText() {
+  std::string buffer(kSonaInformationSize, '\0');
+  library_.Call(kSonaInformation, reinterpret_cast<std::intptr_t>(buffer.data()));
+  buffer.back() = '\0';
+  buffer.resize(buffer.find('\0'));
+  return buffer;
+}
+
+int SonaSpeechEngine::OpenManual(const std::string& folder) {
+  return library_.Call(kSonaHelp, reinterpret_cast<std::intptr_t>(folder.c_str()));
+}
+
 void FolderSoundPlayer::Play(std::string_view name, bool wait) {
   if (name.empty() || name.find('/') != std::string_view::npos || name == "..") return;
   player_.Play(folder_ + "/" + std::string(name), wait);

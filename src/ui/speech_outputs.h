@@ -22,6 +22,8 @@ class SonaSpeechEngine final : public SpeechEngine {
   int StartHook() override;
   int StopHook() override;
   int AfterHookStopped() override;
+  std::string InformationText() override;
+  int OpenManual(const std::string& folder) override;
 
  private:
   SpeechEngineLibrary& library_;

@@ -10,10 +10,12 @@
 
 #include "app/app_shell.h"
 #include "app/memory_profile_store.h"
+#include "app/update_tool.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
 #include "checks/date_value.h"
 #include "lists/reference_lists.h"
+#include "platform/posix/posix_file_copier.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
 #include "support/test_clock.h"
@@ -55,6 +57,16 @@ class ScriptedShell : public AppShell {
     return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
   }
   void OpenDocuments() override { transcript_.Add("open dialog"); }
+  bool SaveAllModified() override { return Log("save all modified", saveAllAnswer); }
+  void ReloadDocuments() override { transcript_.Add("reload documents"); }
+  bool HasMainWindow() const override { return true; }
+  void CloseApplication() override { transcript_.Add("close application"); }
+  std::unique_ptr<UpdateTool> CreateUpdateTool() override {
+    transcript_.Add("create update tool");
+    return nullptr;
+  }
+
+  bool saveAllAnswer = true;
 
   std::vector<std::string> good;  // the files that open
 
@@ -88,7 +100,9 @@ class CKXAppTest : public ::testing::Test {
   test::FixedClock clock{1704067200 + 3600};
   Calendar calendar{clock, "M/d/yyyy"};
   ScriptedShell shell{test.transcript};
-  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell}};
+  PosixFileCopier copier;
+  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, folders, disk,
+              copier}};
 };
 
 TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {

@@ -12,7 +12,8 @@
 
 namespace kexa {
 
-// Writes down each call: "speak <text>", "start hook", "stop hook", "after hook stopped".
+// Writes down each call: "speak <text>", "start hook", "stop hook", "after hook stopped",
+// "open manual <folder>".
 class RecordingSpeechEngine : public SpeechEngine {
  public:
   std::vector<std::string> calls;
@@ -34,6 +35,14 @@ class RecordingSpeechEngine : public SpeechEngine {
     calls.push_back("after hook stopped");
     return 0;
   }
+  std::string InformationText() override { return information; }
+  int OpenManual(const std::string& folder) override {
+    calls.push_back("open manual " + folder);
+    return openManualResult;
+  }
+
+  std::string information = "Sona speech engine";
+  int openManualResult = 0;
 };
 
 // Writes down "<name>" or "<name>, wait".
