@@ -81,15 +81,16 @@ bool BackupRestore::CopyOne(const std::string& source, const std::string& target
 
 void BackupRestore::Backup() {
   if (!parts_.shell.SaveAllModified()) return;
-  const std::optional<std::string> chosen = parts_.ui.SelectFolder(
+  const std::optional<std::string> answer = parts_.ui.SelectFolder(
       {"Backup Files", "Enter the folder where the files will be backed up:",
        "Select the folder where the files will be backed up.", parts_.settings.backupPath});
-  if (!chosen) return;
+  if (!answer) return;
+  const std::string chosen(TrimWhiteSpace(*answer));
   CopyStatus status;
   {
     WaitCursor wait(parts_.ui);
     if (parts_.lists.SaveReferenceLists()) {
-      CopyToSet(SetFolderIn(*chosen), status);
+      CopyToSet(SetFolderIn(chosen), status);
     } else {
       status.failed = true;
       status.message = "Error saving .ini files.";
@@ -100,7 +101,7 @@ void BackupRestore::Backup() {
     parts_.ui.ShowMessage("Backup failed.");
     return;
   }
-  parts_.settings.backupPath = std::string(TrimWhiteSpace(*chosen));
+  parts_.settings.backupPath = chosen;
   parts_.ui.ShowMessage("Backup complete.");
 }
 

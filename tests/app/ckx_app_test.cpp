@@ -14,10 +14,12 @@
 #include "app/workspace.h"
 #include "checks/calendar.h"
 #include "checks/date_value.h"
+#include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
 #include "platform/posix/posix_file_copier.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
+#include "support/scripted_shell.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
 
@@ -26,57 +28,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Writes each call into the transcript and answers as scripted.
-class ScriptedShell : public AppShell {
- public:
-  explicit ScriptedShell(Transcript& transcript) : transcript_(transcript) {}
-
-  bool otherCopy = false;
-  bool frameCreated = true;
-  std::optional<std::string> engineFailure;
-  bool recorderCreated = true;
-
-  bool AnotherInstanceRuns() override { return otherCopy; }
-  void ActivateRunningInstance(const std::vector<std::string>& files) override {
-    std::string line = "activate running copy";
-    for (const std::string& file : files) line += " " + file;
-    transcript_.Add(line);
-  }
-  bool CreateMainFrame(CommandTarget&, Settings&) override {
-    return Log("create main frame", frameCreated);
-  }
-  std::optional<std::string> LoadSpeechEngine() override {
-    transcript_.Add("load speech engine");
-    return engineFailure;
-  }
-  bool CreateRecorder() override { return Log("create recorder", recorderCreated); }
-  void ShowMainFrame() override { transcript_.Add("show main frame"); }
-  void NewDocument() override { transcript_.Add("new document"); }
-  bool OpenDocumentFile(const std::string& path) override {
-    return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
-  }
-  void OpenDocuments() override { transcript_.Add("open dialog"); }
-  bool SaveAllModified() override { return Log("save all modified", saveAllAnswer); }
-  void ReloadDocuments() override { transcript_.Add("reload documents"); }
-  bool HasMainWindow() const override { return true; }
-  void CloseApplication() override { transcript_.Add("close application"); }
-  std::unique_ptr<UpdateTool> CreateUpdateTool() override {
-    transcript_.Add("create update tool");
-    return nullptr;
-  }
-
-  bool saveAllAnswer = true;
-
-  std::vector<std::string> good;  // the files that open
-
- private:
-  bool Log(const char* line, bool result) {
-    transcript_.Add(line);
-    return result;
-  }
-  Transcript& transcript_;
-};
 
 constexpr const char* kProgramFolder = "/opt/kexa/share/kexa";
 const std::string kData = "/home/ann/.local/share/Norvane/Kexa";
@@ -193,6 +144,45 @@ TEST_F(CKXAppTest, HighlightEntireRowFlipsTheSettingAndItsCheckMark) {
   EXPECT_TRUE(app.IsCommandChecked(CommandId::HighlightEntireRow));
   app.RunCommand(CommandId::HighlightEntireRow);
   EXPECT_FALSE(app.IsCommandChecked(CommandId::HighlightEntireRow));
+}
+
+TEST_F(CKXAppTest, TheSettingsSheetChangesTheSettingsOnlyOnOkAndSoundsStopAtOnce) {
+  test.ui.settingsAnswers.push_back(std::nullopt);
+  app.RunCommand(CommandId::Settings);
+  EXPECT_EQ(app.CurrentSettings().sounds, 1);
+
+  SettingsPages pages = PagesFromSettings(app.CurrentSettings());
+  pages.general.sounds = false;
+  pages.speech.highlightRow = 1;
+  test.ui.settingsAnswers.push_back(pages);
+  app.RunCommand(CommandId::Settings);
+  EXPECT_EQ(app.CurrentSettings().sounds, 0);
+  EXPECT_EQ(app.CurrentSettings().highlightRow, 1);
+  EXPECT_FALSE(test.services.SoundsOn());
+  test.services.PlaySoundFile("ching.wav", false);
+  EXPECT_TRUE(test.sounds.played.empty());
+}
+
+TEST_F(CKXAppTest, AStartAfterAnUpdateSaysSoBeforeTheDocumentsOpen) {
+  CommandLine commandLine;
+  commandLine.updated = true;
+  ASSERT_TRUE(app.InitInstance(commandLine));
+  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
+                                   "create update tool",
+                                   "message: Kexa has successfully been updated to version " +
+                                       FormatProgramVersion(*BuiltProgramVersion()) + ".",
+                                   "new document", "show main frame"));
+}
+
+TEST_F(CKXAppTest, TheApplicationRoutesItsMenuCommands) {
+  for (CommandId command :
+       {CommandId::Settings, CommandId::BackupFiles, CommandId::RestoreFiles, CommandId::HelpTopics,
+        CommandId::AppAbout, CommandId::CheckForUpdates}) {
+    EXPECT_TRUE(app.HandlesCommand(command)) << static_cast<int>(command);
+  }
+  app.RunCommand(CommandId::HelpTopics);
+  EXPECT_THAT(test.engine.calls,
+              ElementsAre(std::string("open manual ") + kProgramFolder + "/kx_doc"));
 }
 
 struct StartCase {
