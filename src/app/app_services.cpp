@@ -65,14 +65,6 @@ int AppServices::CallSpeechEngine(int (SpeechEngine::*opcode)()) {
   return engine_ ? (engine_->*opcode)() : -1;
 }
 
-int AppServices::OpenManual(const std::string& folder) {
-  return engine_ ? engine_->OpenManual(folder) : -1;
-}
-
-std::string AppServices::EngineInformation() {
-  return engine_ ? engine_->InformationText() : std::string();
-}
-
 bool AppServices::SetSelfVoicingHook(bool on) {
   if (on == hookRunning_) return hookRunning_;
   if (!on) {
@@ -99,5 +91,13 @@ int AppServices::ApplySelfVoicing(int mode, bool announce) {
   }
   return kept;
 }
+
+void AppServices::AdjustVoice() { CallSpeechEngine(&SpeechEngine::AdjustVoice); }
+
+std::string AppServices::SpeechEngineInformation() {
+  return engine_ ? engine_->Information() : std::string();
+}
+
+bool AppServices::OpenHelp() { return CallSpeechEngine(&SpeechEngine::OpenHelp) == 0; }
 
 }  // namespace kexa

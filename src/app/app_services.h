@@ -54,10 +54,12 @@ class AppServices {
   // mode. Returns the mode to keep: `mode`, or off when the hook could not follow it.
   int ApplySelfVoicing(int mode, bool announce);
 
-  // The engine's answer to opening the manual in `folder`; -1 without an engine.
-  int OpenManual(const std::string& folder);
-  // Empty without an engine.
-  std::string EngineInformation();
+  // The engine's voice settings dialog; nothing without an engine.
+  void AdjustVoice();
+  // The engine's text for the About box; empty without an engine.
+  std::string SpeechEngineInformation();
+  // Opens the manual through the engine; false when it could not (also without an engine).
+  bool OpenHelp();
 
  private:
   bool Deliver(const Utterance& utterance);

@@ -79,13 +79,14 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::SelfVoicingOffIfReader:
     case CommandId::SelfVoicingOn:
     case CommandId::StepSelfVoicing:
+    case CommandId::AdjustVoice:
+    case CommandId::HelpTopics:
     case CommandId::HighlightEntireRow:
     case CommandId::Settings:
     case CommandId::FileNew:
     case CommandId::FileOpen:
     case CommandId::BackupFiles:
     case CommandId::RestoreFiles:
-    case CommandId::HelpTopics:
     case CommandId::AppAbout:
     case CommandId::CheckForUpdates:
       return true;
@@ -123,6 +124,12 @@ void CKXApp::RunCommand(CommandId command) {
     case CommandId::StepSelfVoicing:
       SetSelfVoicingMode(NextSelfVoicingMode(settings_.selfVoicingMode));
       break;
+    case CommandId::AdjustVoice:
+      parts_.services.AdjustVoice();
+      break;
+    case CommandId::HelpTopics:
+      if (!parts_.services.OpenHelp()) parts_.ui.Beep();
+      break;
     case CommandId::HighlightEntireRow:
       settings_.highlightRow = settings_.highlightRow == 0 ? 1 : 0;
       break;
@@ -140,9 +147,6 @@ void CKXApp::RunCommand(CommandId command) {
       break;
     case CommandId::RestoreFiles:
       backup_.Restore();
-      break;
-    case CommandId::HelpTopics:
-      help_.HelpTopics();
       break;
     case CommandId::AppAbout:
       help_.About();

@@ -27,12 +27,9 @@ bool GoesOn(UpdateTool& tool, int status, bool nothingNewIsSilent) {
 
 }  // namespace
 
-void HelpCommands::HelpTopics() {
-  if (parts_.services.OpenManual(parts_.programFolder + "/kx_doc") != 0) parts_.ui.Beep();
-}
-
 void HelpCommands::About() {
-  parts_.ui.ShowAbout({AboutVersionLine(parts_.version), parts_.services.EngineInformation()});
+  parts_.ui.ShowAbout(
+      {AboutVersionLine(parts_.version), parts_.services.SpeechEngineInformation()});
 }
 
 void HelpCommands::CheckForUpdates() {

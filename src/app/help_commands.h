@@ -22,13 +22,12 @@ struct HelpParts {
   std::optional<ProgramVersion> version;
 };
 
-// The Help menu: the manual, the About box and the update check, and the message of the
-// first start after an update.
+// The About box and the update check of the Help menu, and the message of the first
+// start after an update.
 class HelpCommands {
  public:
   explicit HelpCommands(HelpParts parts) : parts_(std::move(parts)) {}
 
-  void HelpTopics();
   void About();
   void CheckForUpdates();
   void FinishUpdate();

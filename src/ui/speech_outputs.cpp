@@ -1,6 +1,7 @@
 #include "ui/speech_outputs.h"
 
 #include <QStandardPaths>
+#include <array>
 #include <cstdint>
 
 #include "platform/speech/speech_engine_library.h"
@@ -17,17 +18,19 @@ int SonaSpeechEngine::StopHook() { return library_.Call(kSonaStopHook); }
 
 int SonaSpeechEngine::AfterHookStopped() { return library_.Call(kSonaSilence); }
 
-// The buffer starts empty, so an engine that writes nothing gives no text.
-std::string SonaSpeechEngine::InformationText() {
-  std::string buffer(kSonaInformationSize, '\0');
-  library_.Call(kSonaInformation, reinterpret_cast<std::intptr_t>(buffer.data()));
-  buffer.back() = '\0';
-  buffer.resize(buffer.find('\0'));
-  return buffer;
+int SonaSpeechEngine::AdjustVoice() {
+  return library_.Call(kSonaVoiceDialog, reinterpret_cast<std::intptr_t>(mainWindow_.data()));
 }
 
-int SonaSpeechEngine::OpenManual(const std::string& folder) {
-  return library_.Call(kSonaHelp, reinterpret_cast<std::intptr_t>(folder.c_str()));
+// The engine writes at most the buffer's size; the last byte stays 0 all the same.
+std::string SonaSpeechEngine::Information() {
+  std::array<char, kSonaInformationSize + 1> text{};
+  library_.Call(kSonaInformation, reinterpret_cast<std::intptr_t>(text.data()));
+  return text.data();
+}
+
+int SonaSpeechEngine::OpenHelp() {
+  return library_.Call(kSonaHelp, reinterpret_cast<std::intptr_t>(manualFolder_.c_str()));
 }
 
 void FolderSoundPlayer::Play(std::string_view name, bool wait) {

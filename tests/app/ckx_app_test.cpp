@@ -136,6 +136,22 @@ TEST_F(CKXAppTest, SelfVoicingCommandsSwitchTheModeAndSayIt) {
   EXPECT_TRUE(app.IsCommandChecked(CommandId::SelfVoicingOff));
 }
 
+TEST_F(CKXAppTest, AdjustVoiceAndHelpTopicsGoToTheEngineAndARefusedManualBeeps) {
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  test.engine.calls.clear();
+  Lines().clear();
+  app.RunCommand(CommandId::AdjustVoice);
+  app.RunCommand(CommandId::HelpTopics);
+  EXPECT_THAT(Lines(), IsEmpty());
+  test.engine.helpResult = 1;
+  app.RunCommand(CommandId::HelpTopics);
+  test.services.SetSpeechEngine(nullptr);
+  app.RunCommand(CommandId::HelpTopics);
+  app.RunCommand(CommandId::AdjustVoice);
+  EXPECT_THAT(test.engine.calls, ElementsAre("adjust voice", "help", "help"));
+  EXPECT_THAT(Lines(), ElementsAre("beep", "beep"));
+}
+
 TEST_F(CKXAppTest, HighlightEntireRowFlipsTheSettingAndItsCheckMark) {
   EXPECT_TRUE(app.HandlesCommand(CommandId::HighlightEntireRow));
   EXPECT_FALSE(app.HandlesCommand(CommandId::FileSave));
@@ -180,9 +196,9 @@ TEST_F(CKXAppTest, TheApplicationRoutesItsMenuCommands) {
         CommandId::AppAbout, CommandId::CheckForUpdates}) {
     EXPECT_TRUE(app.HandlesCommand(command)) << static_cast<int>(command);
   }
-  app.RunCommand(CommandId::HelpTopics);
-  EXPECT_THAT(test.engine.calls,
-              ElementsAre(std::string("open manual ") + kProgramFolder + "/kx_doc"));
+  app.RunCommand(CommandId::AppAbout);
+  ASSERT_EQ(test.ui.aboutBoxes.size(), 1u);
+  EXPECT_EQ(test.ui.aboutBoxes[0].engineInformation, "Sona 1.0, voice English");
 }
 
 struct StartCase {

@@ -68,25 +68,11 @@ class HelpCommandsTest : public ::testing::Test {
       {test.services, test.ui, shell, files, "/opt/kexa", ProgramVersion{2, 1, 0, 15}}};
 };
 
-TEST_F(HelpCommandsTest, HelpTopicsOpensTheManualAndBeepsWhenTheEngineCannot) {
-  help.HelpTopics();
-  EXPECT_THAT(test.engine.calls, ElementsAre("open manual /opt/kexa/kx_doc"));
-  EXPECT_TRUE(Lines().empty());
-
-  test.engine.openManualResult = -1;
-  help.HelpTopics();
-  EXPECT_THAT(Lines(), ElementsAre("beep"));
-
-  test.services.SetSpeechEngine(nullptr);
-  help.HelpTopics();
-  EXPECT_THAT(Lines(), ElementsAre("beep", "beep"));
-}
-
 TEST_F(HelpCommandsTest, AboutShowsTheVersionAndTheEnginesText) {
   help.About();
   ASSERT_EQ(test.ui.aboutBoxes.size(), 1u);
   EXPECT_EQ(test.ui.aboutBoxes[0].versionLine, "Kexa version 2.1.0.15");
-  EXPECT_EQ(test.ui.aboutBoxes[0].engineInformation, "Sona speech engine");
+  EXPECT_EQ(test.ui.aboutBoxes[0].engineInformation, "Sona 1.0, voice English");
 
   HelpCommands unversioned{{test.services, test.ui, shell, files, "/opt/kexa", std::nullopt}};
   test.services.SetSpeechEngine(nullptr);

@@ -13,11 +13,13 @@
 namespace kexa {
 
 // Writes down each call: "speak <text>", "start hook", "stop hook", "after hook stopped",
-// "open manual <folder>".
+// "adjust voice", "information", "help".
 class RecordingSpeechEngine : public SpeechEngine {
  public:
   std::vector<std::string> calls;
   int startHookResult = 0;
+  int helpResult = 0;
+  std::string information = "Sona 1.0, voice English";
 
   int Speak(const std::string& text) override {
     calls.push_back("speak " + text);
@@ -35,14 +37,18 @@ class RecordingSpeechEngine : public SpeechEngine {
     calls.push_back("after hook stopped");
     return 0;
   }
-  std::string InformationText() override { return information; }
-  int OpenManual(const std::string& folder) override {
-    calls.push_back("open manual " + folder);
-    return openManualResult;
+  int AdjustVoice() override {
+    calls.push_back("adjust voice");
+    return 0;
   }
-
-  std::string information = "Sona speech engine";
-  int openManualResult = 0;
+  std::string Information() override {
+    calls.push_back("information");
+    return information;
+  }
+  int OpenHelp() override {
+    calls.push_back("help");
+    return helpResult;
+  }
 };
 
 // Writes down "<name>" or "<name>, wait".

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/memory_profile_store.h"
+#include "app/recent_file_list.h"
 #include "app/settings.h"
 #include "app/user_folders.h"
 #include "checks/calendar.h"
@@ -33,8 +34,8 @@ class SharedLayoutTest : public ::testing::Test {
   SharedLayoutTest() {
     TestApplication();
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
-    windows = new DocumentWindows({calendar, files, test.ui, test.services, userFolders, profile},
-                                  *frame, settings);
+    windows = new DocumentWindows(
+        {calendar, files, test.ui, test.services, userFolders, profile, recent}, *frame, settings);
     frame->resize(900, 600);
     frame->show();
     EXPECT_TRUE(windows->OpenDocumentFile(KEXA_TEST_DATA "/view/checking.kxf"));
@@ -76,6 +77,7 @@ class SharedLayoutTest : public ::testing::Test {
   PosixFolders folders;
   MapEnvironment environment;
   UserFolders userFolders{folders, files, environment, KEXA_RESOURCES, test.ui};
+  RecentFileList recent;
   test::FixedClock clock;
   Calendar calendar{clock, "%m/%d/%y"};
   std::unique_ptr<CMainFrame> frame;
