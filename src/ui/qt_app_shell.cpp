@@ -5,8 +5,8 @@
 
 #include "app/app_services.h"
 #include "app/package_update_tool.h"
-#include "ui/child_frame.h"
 #include "app/user_folders.h"
+#include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
