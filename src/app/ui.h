@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "app/program_name.h"
 #include "app/register_font.h"
 #include "dialogs/backup_dialogs.h"
+#include "dialogs/register_dialogs.h"
 #include "model/account_properties.h"
 
 namespace kexa {
@@ -93,6 +95,19 @@ class Ui {
   // The file at `path` exists: replace it?
   virtual ReplaceFileAnswer AskReplaceFile(const std::string& path);
   virtual void ShowAbout(const AboutTexts& texts);
+  // The dialogs of the register's commands; none when cancelled.
+  virtual std::optional<TransactionEntry> ShowTransactionDialog(
+      const TransactionDialogRequest& request) = 0;
+  virtual std::optional<SplitDialogResult> ShowSplitDialog(const SplitDialogRequest& request) = 0;
+  virtual std::optional<RecurrenceDialogValues> ShowRecurrenceDialog(
+      const RecurrenceDialogValues& values) = 0;
+  virtual FindDialogResult ShowFindDialog(const std::string& text) = 0;
+  // The date text accepted, which parses.
+  virtual std::optional<std::string> ShowFindDateDialog(const FindDateRequest& request) = 0;
+  virtual std::optional<DateRangeTexts> ShowDateRangeDialog() = 0;
+  // Asked only when there is another account; none also when no line was selected.
+  virtual std::optional<std::size_t> ShowSelectAccountDialog(
+      const SelectAccountRequest& request) = 0;
 
   // A failure report: the text with an OK button.
   void ShowMessage(std::string_view text);

@@ -33,6 +33,7 @@ QtProgram::QtProgram(const std::string& programFolder)
       app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_, userFolders_,
             folders_, copier_}) {
   ui_.SetCalendar(&calendar_);
+  shell_.SetSharedValues(app_.Shared());
   if (trace_) {
     services_.SetTrace(trace_.get());
     ui_.SetTrace(trace_.get());

@@ -32,12 +32,30 @@ class ScriptedUi : public Ui {
   std::vector<SettingsPages> settingsShown;
   // The column layout dialog: each script works on the editor and says whether OK closes
   // the dialog.
-  std::deque<std::function<bool(ColumnLayoutEditor&)>> layoutScripts;
+  std::deque<std::optional<std::function<bool(ColumnLayoutEditor&)>>> layoutScripts;
+  std::vector<std::string> layoutShown;  // the dialog's lines when it opened
   std::deque<std::optional<RegisterFont>> fontAnswers;
+  std::vector<RegisterFont> fontsShown;
   std::deque<std::optional<std::string>> folderChoices;
   std::vector<SelectFolderRequest> folderDialogs;
-  std::deque<ReplaceFileAnswer> replaceAnswers;
+  std::deque<std::optional<ReplaceFileAnswer>> replaceAnswers;
+  std::vector<std::string> replaceShown;
   std::vector<AboutTexts> aboutBoxes;
+  // What the register's dialogs hand back, in turn, and what each was given; none
+  // cancels a dialog.
+  std::deque<std::optional<TransactionEntry>> transactionAnswers;
+  std::vector<TransactionDialogRequest> transactionDialogs;
+  std::deque<std::optional<SplitDialogResult>> splitAnswers;
+  std::vector<SplitDialogRequest> splitDialogs;
+  std::deque<std::optional<RecurrenceDialogValues>> recurrenceAnswers;
+  std::vector<RecurrenceDialogValues> recurrenceDialogs;
+  std::deque<std::optional<FindDialogResult>> findAnswers;
+  std::vector<std::string> findDialogs;
+  std::deque<std::optional<std::string>> findDateAnswers;
+  std::vector<FindDateRequest> findDateDialogs;
+  std::deque<std::optional<DateRangeTexts>> dateRangeAnswers;
+  std::deque<std::optional<std::size_t>> selectAccountAnswers;
+  std::vector<SelectAccountRequest> selectAccountDialogs;
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<ResultsRequest> results;
@@ -78,14 +96,8 @@ class ScriptedUi : public Ui {
     return Choose(request, saveChoices, std::optional<std::string>());
   }
   bool EditAccountProperties(AccountProperties& properties) override {
-    propertiesShown.push_back(properties);
-    transcript_.Add("dialog: Account Properties");
-    if (propertiesAnswers.empty()) {
-      ADD_FAILURE() << "account properties without a scripted answer";
-      return false;
-    }
-    std::optional<AccountProperties> answer = std::move(propertiesAnswers.front());
-    propertiesAnswers.pop_front();
+    std::optional<AccountProperties> answer =
+        Answer("Account Properties", properties, propertiesShown, propertiesAnswers);
     if (!answer) return false;
     properties = *answer;
     return true;
@@ -95,41 +107,70 @@ class ScriptedUi : public Ui {
     transcript_.Add("results: " + request.title);
   }
   bool EditSettings(SettingsPages& pages) override {
-    settingsShown.push_back(pages);
-    std::optional<SettingsPages> answer = Next("Settings", settingsAnswers);
+    std::optional<SettingsPages> answer = Answer("Settings", pages, settingsShown, settingsAnswers);
     if (answer) pages = *answer;
     return answer.has_value();
   }
   bool EditColumnLayout(ColumnLayoutEditor& editor) override {
-    const std::function<bool(ColumnLayoutEditor&)> script = Next("Column Layout", layoutScripts);
-    return script && script(editor);
+    const std::vector<std::string> lines = editor.Lines();
+    const auto script = Answer("Column Layout", lines.front(), layoutShown, layoutScripts);
+    return script && (*script)(editor);
   }
-  std::optional<RegisterFont> ChooseFont(const RegisterFont&) override {
-    return Next("Font", fontAnswers);
+  std::optional<RegisterFont> ChooseFont(const RegisterFont& font) override {
+    return Answer("Font", font, fontsShown, fontAnswers);
   }
   std::optional<std::string> SelectFolder(const SelectFolderRequest& request) override {
-    folderDialogs.push_back(request);
-    return Next(request.title, folderChoices);
+    return Answer(request.title, request, folderDialogs, folderChoices);
   }
   ReplaceFileAnswer AskReplaceFile(const std::string& path) override {
-    return Next("Replace File " + path, replaceAnswers, ReplaceFileAnswer::Cancel);
+    return Answer("Replace File " + path, path, replaceShown, replaceAnswers)
+        .value_or(ReplaceFileAnswer::Cancel);
   }
   void ShowAbout(const AboutTexts& texts) override {
     aboutBoxes.push_back(texts);
     transcript_.Add("dialog: About Kexa");
   }
+  std::optional<TransactionEntry> ShowTransactionDialog(
+      const TransactionDialogRequest& request) override {
+    const std::string title = request.title.empty() ? "New Transaction" : request.title;
+    return Answer(title, request, transactionDialogs, transactionAnswers);
+  }
+  std::optional<SplitDialogResult> ShowSplitDialog(const SplitDialogRequest& request) override {
+    return Answer("Split Transaction", request, splitDialogs, splitAnswers);
+  }
+  std::optional<RecurrenceDialogValues> ShowRecurrenceDialog(
+      const RecurrenceDialogValues& values) override {
+    return Answer(values.title, values, recurrenceDialogs, recurrenceAnswers);
+  }
+  FindDialogResult ShowFindDialog(const std::string& text) override {
+    return Answer("Find", text, findDialogs, findAnswers).value_or(FindDialogResult{});
+  }
+  std::optional<std::string> ShowFindDateDialog(const FindDateRequest& request) override {
+    const std::string title = request.title.empty() ? "Find Date" : request.title;
+    return Answer(title, request, findDateDialogs, findDateAnswers);
+  }
+  std::optional<DateRangeTexts> ShowDateRangeDialog() override {
+    std::vector<int> shown;
+    return Answer("Enter Date Range", 0, shown, dateRangeAnswers);
+  }
+  std::optional<std::size_t> ShowSelectAccountDialog(const SelectAccountRequest& request) override {
+    return Answer(request.title, request, selectAccountDialogs, selectAccountAnswers);
+  }
 
  private:
-  // Writes "dialog: <title>" and hands back the next scripted answer; a dialog without
-  // one fails the test and gets `cancel`.
-  template <typename Answer>
-  Answer Next(const std::string& title, std::deque<Answer>& script, Answer cancel = {}) {
+  // Writes "dialog: <title>", keeps what the dialog was given and hands back the next
+  // scripted answer; a dialog without one fails the test and is cancelled.
+  template <typename Given, typename Shown, typename Result>
+  std::optional<Result> Answer(const std::string& title, const Given& given,
+                               std::vector<Shown>& shown,
+                               std::deque<std::optional<Result>>& script) {
+    shown.push_back(given);
     transcript_.Add("dialog: " + title);
     if (script.empty()) {
       ADD_FAILURE() << "dialog without a scripted answer: " << title;
-      return cancel;
+      return std::nullopt;
     }
-    Answer answer = std::move(script.front());
+    std::optional<Result> answer = std::move(script.front());
     script.pop_front();
     return answer;
   }

@@ -8,6 +8,7 @@
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
 #include "app/settings.h"
+#include "app/shared_values.h"
 #include "app/user_folders.h"
 #include "checks/calendar.h"
 #include "dialogs/column_layout_editor.h"
@@ -35,7 +36,8 @@ class SharedLayoutTest : public ::testing::Test {
     TestApplication();
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
     windows = new DocumentWindows(
-        {calendar, files, test.ui, test.services, userFolders, profile, recent}, *frame, settings);
+        {calendar, files, test.ui, test.services, userFolders, profile, recent, shared}, *frame,
+        settings);
     frame->resize(900, 600);
     frame->show();
     EXPECT_TRUE(windows->OpenDocumentFile(KEXA_TEST_DATA "/view/checking.kxf"));
@@ -78,6 +80,7 @@ class SharedLayoutTest : public ::testing::Test {
   MapEnvironment environment;
   UserFolders userFolders{folders, files, environment, KEXA_RESOURCES, test.ui};
   RecentFileList recent;
+  SharedValues shared;
   test::FixedClock clock;
   Calendar calendar{clock, "%m/%d/%y"};
   std::unique_ptr<CMainFrame> frame;
