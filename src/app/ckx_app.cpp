@@ -2,6 +2,8 @@
 
 #include "app/app_services.h"
 #include "app/app_shell.h"
+#include "app/check_templates.h"
+#include "app/program_version.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
 #include "app/user_folders.h"
@@ -27,6 +29,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
     return false;
   }
   settings_ = LoadSettings(parts_.profile, DefaultSettings(parts_.environment));
+  parts_.templates.LoadCurrent(settings_.checkTemplateName);
   initialised_ = true;
   parts_.services.SetSoundsOn(settings_.sounds != 0);
   shared_.newTransactionDate = parts_.calendar.Today();
@@ -89,6 +92,7 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::RestoreFiles:
     case CommandId::AppAbout:
     case CommandId::CheckForUpdates:
+    case CommandId::FilePrintSetup:
       return true;
     default:
       return false;
@@ -153,6 +157,9 @@ void CKXApp::RunCommand(CommandId command) {
       break;
     case CommandId::CheckForUpdates:
       help_.CheckForUpdates();
+      break;
+    case CommandId::FilePrintSetup:
+      parts_.shell.PrintSetup();
       break;
     default:
       break;

@@ -14,6 +14,7 @@ namespace kexa {
 class AppServices;
 class AppShell;
 class Calendar;
+class CheckTemplates;
 class Environment;
 class FileCopier;
 class Folders;
@@ -31,10 +32,11 @@ struct CKXAppParts {
   ReferenceLists& lists;
   Ui& ui;
   AppShell& shell;
+  CheckTemplates& templates;
   UserFolders& userFolders;
   Folders& folders;
   FileCopier& files;
-  std::optional<ProgramVersion> version = BuiltProgramVersion();
+  std::optional<ProgramVersionNumbers> version = ProgramVersion();
 };
 
 // The application object: start-up in its fixed order, shutdown, the settings and the

@@ -36,7 +36,7 @@ void HelpCommands::CheckForUpdates() {
   if (!parts_.shell.HasMainWindow()) return;
   const std::unique_ptr<UpdateTool> tool = parts_.shell.CreateUpdateTool();
   if (!tool) return parts_.ui.ShowMessage("Unable to start the update tool.");
-  const ProgramVersion version = parts_.version.value_or(ProgramVersion{});
+  const ProgramVersionNumbers version = parts_.version.value_or(ProgramVersionNumbers{});
   tool->Identify(kProductCode, std::string(kProgramName), VersionHigh(version),
                  VersionLow(version));
   tool->SetFolder(parts_.programFolder);

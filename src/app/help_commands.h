@@ -19,7 +19,7 @@ struct HelpParts {
   AppShell& shell;
   FileCopier& files;  // removes an update that was fetched but not applied
   std::string programFolder;
-  std::optional<ProgramVersion> version;
+  std::optional<ProgramVersionNumbers> version;
 };
 
 // The About box and the update check of the Help menu, and the message of the first

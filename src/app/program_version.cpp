@@ -6,52 +6,52 @@
 
 namespace kexa {
 
-std::optional<ProgramVersion> ParseProgramVersion(std::string_view text) {
-  ProgramVersion version{};
+std::optional<ProgramVersionNumbers> ParseProgramVersion(std::string_view text) {
+  ProgramVersionNumbers numbers{};
   std::size_t count = 0;
-  const char* next = text.data();
+  const char* position = text.data();
   const char* end = text.data() + text.size();
-  while (count < version.size()) {
-    const auto [stop, error] = std::from_chars(next, end, version[count]);
-    if (error != std::errc() || stop == next) return std::nullopt;
+  while (count < numbers.size()) {
+    const auto [next, error] = std::from_chars(position, end, numbers[count]);
+    if (error != std::errc() || next == position) return std::nullopt;
     ++count;
-    next = stop;
-    if (next == end) break;
-    if (*next != '.') return std::nullopt;
-    ++next;
+    position = next;
+    if (position == end) return numbers;
+    if (*position != '.') return std::nullopt;
+    ++position;
   }
-  if (next != end || count < 3) return std::nullopt;
-  return version;
+  return std::nullopt;
 }
 
-std::optional<ProgramVersion> BuiltProgramVersion() { return ParseProgramVersion(KEXA_VERSION); }
+std::optional<ProgramVersionNumbers> ProgramVersion() { return ParseProgramVersion(KEXA_VERSION); }
 
-std::string FormatProgramVersion(const ProgramVersion& version) {
+std::string FormatProgramVersion(const ProgramVersionNumbers& version) {
   std::string text;
-  for (std::uint16_t number : version) {
-    if (!text.empty()) text += '.';
-    text += std::to_string(number);
+  for (std::size_t i = 0; i < version.size(); ++i) {
+    if (i > 0) text += '.';
+    text += std::to_string(version[i]);
   }
   return text;
 }
 
-std::uint32_t VersionHigh(const ProgramVersion& version) {
+std::uint32_t VersionHigh(const ProgramVersionNumbers& version) {
   return (std::uint32_t{version[0]} << 16) | version[1];
 }
 
-std::uint32_t VersionLow(const ProgramVersion& version) {
+std::uint32_t VersionLow(const ProgramVersionNumbers& version) {
   return (std::uint32_t{version[2]} << 16) | version[3];
 }
 
-std::string AboutVersionLine(const std::optional<ProgramVersion>& version) {
+std::string AboutVersionLine(const std::optional<ProgramVersionNumbers>& version) {
   if (!version) return {};
   return std::string(kProgramName) + " version " + FormatProgramVersion(*version);
 }
 
-std::string UpdatedMessage(const std::optional<ProgramVersion>& version) {
-  const std::string name(kProgramName);
-  if (!version) return name + " has successfully been updated.";
-  return name + " has successfully been updated to version " + FormatProgramVersion(*version) + ".";
+std::string UpdatedMessage(const std::optional<ProgramVersionNumbers>& version) {
+  std::string message(kProgramName);
+  message += " has successfully been updated";
+  if (version) message += " to version " + FormatProgramVersion(*version);
+  return message + ".";
 }
 
 }  // namespace kexa

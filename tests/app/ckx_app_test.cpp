@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "app/app_shell.h"
+#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
+#include "app/program_version.h"
 #include "app/update_tool.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
+#include "checks/check_template_names.h"
 #include "checks/date_value.h"
 #include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
@@ -52,8 +55,9 @@ class CKXAppTest : public ::testing::Test {
   Calendar calendar{clock, "M/d/yyyy"};
   ScriptedShell shell{test.transcript};
   PosixFileCopier copier;
-  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, folders, disk,
-              copier}};
+  CheckTemplates templates{disk, disk, folders, test.ui};
+  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+              folders, disk, copier}};
 };
 
 TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
@@ -179,17 +183,6 @@ TEST_F(CKXAppTest, TheSettingsSheetChangesTheSettingsOnlyOnOkAndSoundsStopAtOnce
   EXPECT_TRUE(test.sounds.played.empty());
 }
 
-TEST_F(CKXAppTest, AStartAfterAnUpdateSaysSoBeforeTheDocumentsOpen) {
-  CommandLine commandLine;
-  commandLine.updated = true;
-  ASSERT_TRUE(app.InitInstance(commandLine));
-  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
-                                   "create update tool",
-                                   "message: Kexa has successfully been updated to version " +
-                                       FormatProgramVersion(*BuiltProgramVersion()) + ".",
-                                   "new document", "show main frame"));
-}
-
 TEST_F(CKXAppTest, TheApplicationRoutesItsMenuCommands) {
   for (CommandId command :
        {CommandId::Settings, CommandId::BackupFiles, CommandId::RestoreFiles, CommandId::HelpTopics,
@@ -249,6 +242,31 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"NoCommandLineFileOpens", "", {"/gone.kxf"}, 1, false, {"open /gone.kxf"}}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 
+TEST_F(CKXAppTest, AStartAfterAnUpdateSaysSoBeforeTheFilesOpen) {
+  shell.good = {"/a.kxf"};
+  ASSERT_TRUE(app.InitInstance(CommandLine{{"/a.kxf"}, true}));
+  ASSERT_EQ(Lines().size(), 7u);
+  EXPECT_EQ(Lines()[3], "create update tool");
+  EXPECT_THAT(Lines()[4], ::testing::StartsWith("message: Kexa has successfully been updated to "
+                                                "version " KEXA_VERSION));
+  EXPECT_THAT(std::vector<std::string>(Lines().begin() + 5, Lines().end()),
+              ElementsAre("open /a.kxf", "show main frame"));
+}
+
+TEST(ProgramVersionTest, ReadsUpToFourNumbersAndSaysTheUpdate) {
+  using V = ProgramVersionNumbers;
+  EXPECT_EQ(ParseProgramVersion("2.1.0.15"), (V{2, 1, 0, 15}));
+  EXPECT_EQ(ParseProgramVersion("0.1.0"), (V{0, 1, 0, 0}));
+  EXPECT_EQ(ParseProgramVersion("7"), (V{7, 0, 0, 0}));
+  for (const char* bad : {"", "1.", ".1", "1..2", "1.2.3.4.5", "1.2a", "65536.0", "-1.0"}) {
+    EXPECT_FALSE(ParseProgramVersion(bad).has_value()) << bad;
+  }
+  EXPECT_EQ(UpdatedMessage(V{2, 1, 0, 15}),
+            "Kexa has successfully been updated to version 2.1.0.15.");
+  EXPECT_EQ(UpdatedMessage(std::nullopt), "Kexa has successfully been updated.");
+  EXPECT_TRUE(ProgramVersion().has_value());
+}
+
 TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   const std::string text = WorkspaceText({{"/A/home.kxf", 12}, {"", 4}, {"/A/card.kxf", -1}});
   EXPECT_EQ(text, "/A/home.kxf|12|/A/card.kxf|0|");
@@ -257,11 +275,29 @@ TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
 }
 
-TEST_F(CKXAppTest, NewAndOpenGoToTheShell) {
+TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
+  CheckTemplate home = DefaultCheckTemplate();
+  home.offsetRight = 720;
+  disk.AddFile(kData + "/templates/Home.kxc", WriteCheckTemplate(home));
+  profile.WriteString("Settings", "CheckTemplateName", "Home");
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), home);
+  EXPECT_EQ(app.CurrentSettings().checkTemplateName, "Home");
+
+  CKXApp second{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+                 folders, disk, copier}};
+  profile.WriteString("Settings", "CheckTemplateName", "Gone");
+  ASSERT_TRUE(second.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), DefaultCheckTemplate());
+  EXPECT_EQ(second.CurrentSettings().checkTemplateName, "*Wallet");
+}
+
+TEST_F(CKXAppTest, NewOpenAndPrintSetupGoToTheShell) {
   EXPECT_TRUE(app.HandlesCommand(CommandId::FileNew));
   app.RunCommand(CommandId::FileNew);
   app.RunCommand(CommandId::FileOpen);
-  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog"));
+  app.RunCommand(CommandId::FilePrintSetup);
+  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog", "print setup"));
 }
 
 }  // namespace

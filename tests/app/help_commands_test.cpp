@@ -65,7 +65,7 @@ class HelpCommandsTest : public ::testing::Test {
   ScriptedShell shell{test.transcript};
   PosixFileCopier files;
   HelpCommands help{
-      {test.services, test.ui, shell, files, "/opt/kexa", ProgramVersion{2, 1, 0, 15}}};
+      {test.services, test.ui, shell, files, "/opt/kexa", ProgramVersionNumbers{2, 1, 0, 15}}};
 };
 
 TEST_F(HelpCommandsTest, AboutShowsTheVersionAndTheEnginesText) {
@@ -154,16 +154,11 @@ TEST_F(HelpCommandsTest, TheStartAfterAnUpdateFinishesItAndSaysTheVersion) {
   EXPECT_EQ(Lines().back(), "message: Kexa has successfully been updated to version 2.1.0.15.");
 }
 
-TEST(ProgramVersionTest, ReadsTheBuildsVersionText) {
-  EXPECT_EQ(ParseProgramVersion("2.1.0.15"), (ProgramVersion{2, 1, 0, 15}));
-  EXPECT_EQ(ParseProgramVersion("0.1.0"), (ProgramVersion{0, 1, 0, 0}));
-  for (const char* bad : {"", "1.2", "1.2.3.", "1.2.3.4.5", "1.x.3", "70000.1.1", "1..2"}) {
-    EXPECT_EQ(ParseProgramVersion(bad), std::nullopt) << bad;
-  }
-  EXPECT_TRUE(BuiltProgramVersion().has_value());
-  const ProgramVersion version{2, 1, 0, 15};
+TEST(ProgramVersionTest, SplitsIntoTheHalvesTheUpdateToolIsGiven) {
+  const ProgramVersionNumbers version{2, 1, 0, 15};
   EXPECT_EQ(VersionHigh(version), 0x00020001u);
   EXPECT_EQ(VersionLow(version), 0x0000000Fu);
+  EXPECT_EQ(FormatProgramVersion(version), "2.1.0.15");
 }
 
 }  // namespace

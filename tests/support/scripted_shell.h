@@ -42,6 +42,7 @@ class ScriptedShell : public AppShell {
     return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
   }
   void OpenDocuments() override { transcript_.Add("open dialog"); }
+  void PrintSetup() override { transcript_.Add("print setup"); }
   bool SaveAllModified() override { return Log("save all modified", saveAllAnswer); }
   void ReloadDocuments() override { transcript_.Add("reload documents"); }
   bool HasMainWindow() const override { return mainWindow; }

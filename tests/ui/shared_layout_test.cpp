@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
 #include "app/settings.h"
@@ -23,6 +24,8 @@
 #include "ui/document_windows.h"
 #include "ui/grid_table_view.h"
 #include "ui/main_frame.h"
+#include "ui/print_dialogs.h"
+#include "ui/qt_printing.h"
 #include "view/column_widths.h"
 
 namespace kexa {
@@ -35,9 +38,11 @@ class SharedLayoutTest : public ::testing::Test {
   SharedLayoutTest() {
     TestApplication();
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
+    printing = std::make_unique<QtPrinting>(QtPrintingParts{
+        calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
     windows = new DocumentWindows(
-        {calendar, files, test.ui, test.services, userFolders, profile, recent, shared}, *frame,
-        settings);
+        {calendar, files, test.ui, test.services, userFolders, profile, recent, shared, *printing},
+        *frame, settings);
     frame->resize(900, 600);
     frame->show();
     EXPECT_TRUE(windows->OpenDocumentFile(KEXA_TEST_DATA "/view/checking.kxf"));
@@ -83,7 +88,10 @@ class SharedLayoutTest : public ::testing::Test {
   SharedValues shared;
   test::FixedClock clock;
   Calendar calendar{clock, "%m/%d/%y"};
+  CheckTemplates templates{files, folders, userFolders, test.ui};
+  QtPrintDialogs printDialogs{nullptr};
   std::unique_ptr<CMainFrame> frame;
+  std::unique_ptr<QtPrinting> printing;
   DocumentWindows* windows = nullptr;
 };
 
