@@ -10,14 +10,28 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-# The key, then the cell a screen reader must be told has the focus: its text, and the
-# column header the table gives for it.
+# The key, then what a screen reader must be told has the focus: a table cell with its
+# text, its table and the column header the table gives for it; a table that gains the
+# focus comes before its current cell. The account is reconcile.kxf: moving in the bank
+# grid moves the register too, to the transactions that match, and that must not be
+# announced while the bank grid has the focus.
+def cell(text, table, header):
+    return ("table cell", text, table, header)
+
+
+def table(name):
+    return ("table", name, None, None)
+
+
 STEPS = [
-    ("Up", "-100.00", "Amount"),
-    ("Up", "-2250.00", "Amount"),
-    ("Down", "-100.00", "Amount"),
-    ("Right", "Hardware Store", "Pay Name"),
-    ("Left", "-100.00", "Amount"),
+    ("Up", [cell("-25.00", "Register", "Amount")]),
+    ("Up", [cell("-25.00", "Register", "Amount")]),
+    ("Right", [cell("Pharmacy", "Register", "Pay Name")]),
+    ("Tab", [table("Bank"), cell("-40.00", "Bank", "Amount")]),
+    ("Down", [cell("-25.00", "Bank", "Amount")]),
+    ("Right", [cell("PHARMACY", "Bank", "Pay Name")]),
+    ("Tab", [table("Register"), cell("Pharmacy", "Register", "Pay Name")]),
+    ("Down", [cell("Bookstore", "Register", "Pay Name")]),
 ]
 EVENT_WAIT_SECONDS = 5
 QUIET_SECONDS = 0.5
@@ -83,11 +97,10 @@ class Session:
             return False
         if now - self.focused[-1][0] < QUIET_SECONDS:
             return True
-        key, text, header = self.steps.pop(0)
+        key, wanted = self.steps.pop(0)
         heard = [description for _, description in self.focused]
-        wanted = ("table cell", text, "Register", header)
-        if heard != [wanted]:
-            self.failures.append(f"after {key}: heard {heard}, wanted {[wanted]}")
+        if heard != wanted:
+            self.failures.append(f"after {key}: heard {heard}, wanted {wanted}")
         self.press_next()
         return False
 

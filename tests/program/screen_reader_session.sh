@@ -9,7 +9,7 @@ kexa=$1
 fixture=$2
 python=$3
 . "$(dirname "$0")/session.sh"
-account=$work/checking.kxf
+account=$work/reconcile.kxf
 copy_account "$fixture" "$account"
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
