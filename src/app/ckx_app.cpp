@@ -44,6 +44,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(settings_.selfVoicingMode, false);
   parts_.lists.LoadReferenceLists();
   if (commandLine.updated) help_.FinishUpdate();
+  if (commandLine.print) return PrintStartDocuments(commandLine);
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
   return true;
@@ -60,6 +61,16 @@ bool CKXApp::OpenStartDocuments(const CommandLine& commandLine) {
   if (settings_.loadWorkspace == 1 && ReopenWorkspace()) return true;
   parts_.shell.NewDocument();
   return true;
+}
+
+// Printing from the command line ends the program once the files are printed.
+bool CKXApp::PrintStartDocuments(const CommandLine& commandLine) {
+  bool printed = false;
+  for (const std::string& file : commandLine.files) {
+    printed = parts_.shell.PrintDocumentFile(file) || printed;
+  }
+  printedAndDone_ = printed;
+  return false;
 }
 
 bool CKXApp::ReopenWorkspace() {

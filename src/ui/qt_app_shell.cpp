@@ -95,6 +95,10 @@ bool QtAppShell::OpenDocumentFile(const std::string& path) {
 
 void QtAppShell::OpenDocuments() { windows_->OpenDocuments(); }
 
+bool QtAppShell::PrintDocumentFile(const std::string& path) {
+  return windows_->PrintDocumentFile(path);
+}
+
 bool QtAppShell::SaveAllModified() { return windows_->SaveAllModified(); }
 
 void QtAppShell::ReloadDocuments() {

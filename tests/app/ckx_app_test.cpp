@@ -275,6 +275,21 @@ TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
 }
 
+TEST_F(CKXAppTest, PrintingFromTheCommandLineEndsWithoutAWindow) {
+  shell.good = {"/home/ann/a.kxf"};
+  CommandLine line{{"/home/ann/gone.kxf", "/home/ann/a.kxf"}, false, true};
+  EXPECT_FALSE(app.InitInstance(line));
+  EXPECT_TRUE(app.PrintedAndDone());
+  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
+                                   "print /home/ann/gone.kxf", "print /home/ann/a.kxf"));
+
+  CKXApp failed{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+                 folders, disk, copier}};
+  line.files = {"/home/ann/gone.kxf"};
+  EXPECT_FALSE(failed.InitInstance(line));
+  EXPECT_FALSE(failed.PrintedAndDone());
+}
+
 TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
   CheckTemplate home = DefaultCheckTemplate();
   home.offsetRight = 720;

@@ -43,6 +43,9 @@ class ScriptedShell : public AppShell {
   }
   void OpenDocuments() override { transcript_.Add("open dialog"); }
   void PrintSetup() override { transcript_.Add("print setup"); }
+  bool PrintDocumentFile(const std::string& path) override {
+    return Log(("print " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
+  }
   bool SaveAllModified() override { return Log("save all modified", saveAllAnswer); }
   void ReloadDocuments() override { transcript_.Add("reload documents"); }
   bool HasMainWindow() const override { return mainWindow; }
