@@ -9,6 +9,7 @@
 
 #include "app/check_templates.h"
 #include "app/user_folders.h"
+#include "operations/restrict_by_status.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
 #include "support/pdf_text.h"
@@ -98,6 +99,28 @@ TEST_F(PrintingTest, PrintsOnlyTheSelectedRowsWhenThereAreSeveral) {
   const std::string text = PdfText(dialogs.file);
   EXPECT_THAT(text, HasSubstr("Corner Grocer"));
   EXPECT_THAT(text, HasSubstr("Payroll"));
+  EXPECT_THAT(text, Not(HasSubstr("Landlord")));
+}
+
+TEST_F(PrintingTest, PrintsTheBankGridWhenItIsActive) {
+  session.Open("reconcile.kxf");
+  session.Command(CommandId::SwitchGrid);
+  session.Take();
+  session.Press(Key::Ctrl(KeyCode::P));
+  const std::string text = PdfText(dialogs.file);
+  EXPECT_THAT(text, HasSubstr("GROCER"));
+  EXPECT_THAT(text, HasSubstr("UNKNOWN"));
+  EXPECT_THAT(text, Not(HasSubstr("Electric")));
+}
+
+TEST_F(PrintingTest, ARestrictedViewPrintsOnlyTheRowsShown) {
+  session.Open("checking.kxf");
+  ASSERT_TRUE(RestrictToCleared(session.doc, true));
+  session.Take();
+  session.Press(Key::Ctrl(KeyCode::P));
+  const std::string text = PdfText(dialogs.file);
+  EXPECT_THAT(text, HasSubstr("Corner Grocer"));
+  EXPECT_THAT(text, HasSubstr("Gas Station"));
   EXPECT_THAT(text, Not(HasSubstr("Landlord")));
 }
 
