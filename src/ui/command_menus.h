@@ -8,6 +8,7 @@
 #include "app/menu_resources.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -45,7 +46,8 @@ class CommandMenus final : public QObject {
 
  private:
   void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
-  void AddCommand(QMenu& menu, CommandId command, const QString& text);
+  QAction* AddCommand(QMenu& menu, CommandId command, const QString& text);
+  static QActionGroup& RadioGroup(QMenu& menu);
   void Watch(QMenu& menu);
   void Highlighted(QAction* action);
   void MenuHidden();
