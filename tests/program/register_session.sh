@@ -11,14 +11,6 @@ account=$work/checking.kxf
 cp "$fixture" "$account"
 touch -d '2001-01-01' "$account"
 
-# The key, then the trace line it must bring after its mark.
-press() {
-  mark "$1"
-  xdotool key --window "$window" "$1"
-  await sh -c "sed -n '/^== $step $1\$/,\$p' '$KEXA_TRACE' | tail -n +2 | grep -qxF -- '$2'" ||
-    fail "after $1 no \"$2\""
-}
-
 start_program "$account"
 
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
