@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/app_shell.h"
+#include "app/program_version.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
 #include "app/workspace.h"
@@ -32,6 +33,8 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   }
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(settings_.selfVoicingMode, false);
   parts_.lists.LoadReferenceLists();
+  // This system has no update tool to finish an update with; the message comes all the same.
+  if (commandLine.updated) parts_.ui.ShowMessage(UpdatedMessage(ProgramVersion()));
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
   return true;

@@ -5,6 +5,7 @@
 
 #include "app/app_services.h"
 #include "app/user_folders.h"
+#include "ui/command_menus.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
 #include "ui/qt_text.h"
@@ -47,12 +48,14 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 }
 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
+  recentFiles_.Read(profile_);
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
   engine_.SetMainWindow(frame_.get());
-  windows_ = new DocumentWindows(
-      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_},
-      *frame_, settings);
+  frame_->Menus().SetRecentFiles(&recentFiles_);
+  windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
+                                  documents_.folders, profile_, recentFiles_, *shared_},
+                                 *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
                      frame_->BringToFront();
@@ -92,7 +95,9 @@ void QtAppShell::DestroyMainFrame() {
   ui_.SetMainWindow(nullptr);
   engine_.SetMainWindow(nullptr);
   windows_ = nullptr;
+  if (!frame_) return;
   frame_.reset();
+  recentFiles_.Write(profile_);
 }
 
 }  // namespace kexa

@@ -10,6 +10,7 @@
 
 #include "app/app_shell.h"
 #include "app/memory_profile_store.h"
+#include "app/program_version.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
 #include "checks/date_value.h"
@@ -244,6 +245,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {"open /gone.kxf", "open /b.kxf", "show main frame"}},
         StartCase{"NoCommandLineFileOpens", "", {"/gone.kxf"}, 1, false, {"open /gone.kxf"}}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
+
+TEST_F(CKXAppTest, AStartAfterAnUpdateSaysSoBeforeTheFilesOpen) {
+  shell.good = {"/a.kxf"};
+  ASSERT_TRUE(app.InitInstance(CommandLine{{"/a.kxf"}, true}));
+  ASSERT_EQ(Lines().size(), 6u);
+  EXPECT_THAT(Lines()[3], ::testing::StartsWith("message: Kexa has successfully been updated to "
+                                                "version " KEXA_VERSION));
+  EXPECT_THAT(std::vector<std::string>(Lines().begin() + 4, Lines().end()),
+              ElementsAre("open /a.kxf", "show main frame"));
+}
+
+TEST(ProgramVersionTest, ReadsUpToFourNumbersAndSaysTheUpdate) {
+  using V = ProgramVersionNumbers;
+  EXPECT_EQ(ParseProgramVersion("2.1.0.15"), (V{2, 1, 0, 15}));
+  EXPECT_EQ(ParseProgramVersion("0.1.0"), (V{0, 1, 0, 0}));
+  EXPECT_EQ(ParseProgramVersion("7"), (V{7, 0, 0, 0}));
+  for (const char* bad : {"", "1.", ".1", "1..2", "1.2.3.4.5", "1.2a", "65536.0", "-1.0"}) {
+    EXPECT_FALSE(ParseProgramVersion(bad).has_value()) << bad;
+  }
+  EXPECT_EQ(UpdatedMessage(V{2, 1, 0, 15}),
+            "Kexa has successfully been updated to version 2.1.0.15.");
+  EXPECT_EQ(UpdatedMessage(std::nullopt), "Kexa has successfully been updated.");
+  EXPECT_TRUE(ProgramVersion().has_value());
+}
 
 TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   const std::string text = WorkspaceText({{"/A/home.kxf", 12}, {"", 4}, {"/A/card.kxf", -1}});
