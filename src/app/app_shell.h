@@ -34,6 +34,8 @@ class AppShell {
   virtual bool OpenDocumentFile(const std::string& path) = 0;
   // The Open command: the open dialog, then each chosen file.
   virtual void OpenDocuments() = 0;
+  // The printer set-up dialog for the jobs that follow.
+  virtual void PrintSetup() = 0;
 };
 
 }  // namespace kexa

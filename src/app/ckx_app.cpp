@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/app_shell.h"
+#include "app/check_templates.h"
 #include "app/program_version.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
@@ -20,6 +21,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
     return false;
   }
   settings_ = LoadSettings(parts_.profile, DefaultSettings(parts_.environment));
+  parts_.templates.LoadCurrent(settings_.checkTemplateName);
   initialised_ = true;
   parts_.services.SetSoundsOn(settings_.sounds != 0);
   shared_.newTransactionDate = parts_.calendar.Today();
@@ -78,6 +80,7 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::HighlightEntireRow:
     case CommandId::FileNew:
     case CommandId::FileOpen:
+    case CommandId::FilePrintSetup:
       return true;
     default:
       return false;
@@ -127,6 +130,9 @@ void CKXApp::RunCommand(CommandId command) {
       break;
     case CommandId::FileOpen:
       parts_.shell.OpenDocuments();
+      break;
+    case CommandId::FilePrintSetup:
+      parts_.shell.PrintSetup();
       break;
     default:
       break;

@@ -10,6 +10,7 @@ namespace kexa {
 class AppServices;
 class AppShell;
 class Calendar;
+class CheckTemplates;
 class Environment;
 class ProfileStore;
 class ReferenceLists;
@@ -24,6 +25,7 @@ struct CKXAppParts {
   ReferenceLists& lists;
   Ui& ui;
   AppShell& shell;
+  CheckTemplates& templates;
 };
 
 // The application object: start-up in its fixed order, shutdown, the settings and the

@@ -7,6 +7,7 @@
 #include "app/workspace.h"
 #include "ui/child_frame.h"
 #include "ui/main_frame.h"
+#include "ui/qt_printing.h"
 
 namespace kexa {
 
@@ -29,6 +30,7 @@ CChildFrame* DocumentWindows::MakeWindow() {
                         dialogs_,
                         {parts_.shared, settings_, frame_, *this}};
   auto* window = new CChildFrame(parts);
+  window->View().SetPrinting(&parts_.printing);
   connect(window, &CChildFrame::saved, this,
           [this](const QString& path) { parts_.recentFiles.Add(path.toStdString()); });
   return window;

@@ -18,6 +18,7 @@ class CMainFrame;
 class Calendar;
 class FileSystem;
 class ProfileStore;
+class QtPrinting;
 class RecentFileList;
 class Ui;
 class UserFolders;
@@ -33,6 +34,7 @@ struct DocumentWindowsParts {
   ProfileStore& profile;
   RecentFileList& recentFiles;
   SharedValues& shared;
+  QtPrinting& printing;
 };
 
 // The account windows of the main window: New, Open, the recent files and the files

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/app_shell.h"
+#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/program_version.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
+#include "checks/check_template_names.h"
 #include "checks/date_value.h"
 #include "lists/reference_lists.h"
 #include "support/map_environment.h"
@@ -56,6 +58,7 @@ class ScriptedShell : public AppShell {
     return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
   }
   void OpenDocuments() override { transcript_.Add("open dialog"); }
+  void PrintSetup() override { transcript_.Add("print setup"); }
 
   std::vector<std::string> good;  // the files that open
 
@@ -89,7 +92,8 @@ class CKXAppTest : public ::testing::Test {
   test::FixedClock clock{1704067200 + 3600};
   Calendar calendar{clock, "M/d/yyyy"};
   ScriptedShell shell{test.transcript};
-  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell}};
+  CheckTemplates templates{disk, disk, folders, test.ui};
+  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
 };
 
 TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
@@ -278,11 +282,28 @@ TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
 }
 
-TEST_F(CKXAppTest, NewAndOpenGoToTheShell) {
+TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
+  CheckTemplate home = DefaultCheckTemplate();
+  home.offsetRight = 720;
+  disk.AddFile(kData + "/templates/Home.kxc", WriteCheckTemplate(home));
+  profile.WriteString("Settings", "CheckTemplateName", "Home");
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), home);
+  EXPECT_EQ(app.CurrentSettings().checkTemplateName, "Home");
+
+  CKXApp second{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
+  profile.WriteString("Settings", "CheckTemplateName", "Gone");
+  ASSERT_TRUE(second.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), DefaultCheckTemplate());
+  EXPECT_EQ(second.CurrentSettings().checkTemplateName, "*Wallet");
+}
+
+TEST_F(CKXAppTest, NewOpenAndPrintSetupGoToTheShell) {
   EXPECT_TRUE(app.HandlesCommand(CommandId::FileNew));
   app.RunCommand(CommandId::FileNew);
   app.RunCommand(CommandId::FileOpen);
-  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog"));
+  app.RunCommand(CommandId::FilePrintSetup);
+  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog", "print setup"));
 }
 
 }  // namespace

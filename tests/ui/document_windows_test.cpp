@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
 #include "app/settings.h"
@@ -29,6 +30,8 @@
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/main_frame.h"
+#include "ui/print_dialogs.h"
+#include "ui/qt_printing.h"
 
 namespace kexa {
 namespace {
@@ -60,9 +63,11 @@ class DocumentWindowsTest : public ::testing::Test {
     settings.maximizeDocuments = 0;
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
     frame->Menus().SetRecentFiles(&recent);
+    printing = std::make_unique<QtPrinting>(QtPrintingParts{
+        calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
     windows = new DocumentWindows(
-        {calendar, disk, test.ui, test.services, folders, profile, recent, shared}, *frame,
-        settings);
+        {calendar, disk, test.ui, test.services, folders, profile, recent, shared, *printing},
+        *frame, settings);
     frame->resize(640, 480);
     frame->show();
   }
@@ -111,7 +116,10 @@ class DocumentWindowsTest : public ::testing::Test {
   CommandTargetDouble application;
   RecentFileList recent;
   SharedValues shared;
+  CheckTemplates templates{disk, disk, folders, test.ui};
+  QtPrintDialogs printDialogs{nullptr};
   std::unique_ptr<CMainFrame> frame;
+  std::unique_ptr<QtPrinting> printing;
   DocumentWindows* windows = nullptr;
 };
 
