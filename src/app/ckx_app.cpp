@@ -37,6 +37,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   parts_.lists.LoadReferenceLists();
   // This system has no update tool to finish an update with; the message comes all the same.
   if (commandLine.updated) parts_.ui.ShowMessage(UpdatedMessage(ProgramVersion()));
+  if (commandLine.print) return PrintStartDocuments(commandLine);
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
   return true;
@@ -53,6 +54,16 @@ bool CKXApp::OpenStartDocuments(const CommandLine& commandLine) {
   if (settings_.loadWorkspace == 1 && ReopenWorkspace()) return true;
   parts_.shell.NewDocument();
   return true;
+}
+
+// Printing from the command line ends the program once the files are printed.
+bool CKXApp::PrintStartDocuments(const CommandLine& commandLine) {
+  bool printed = false;
+  for (const std::string& file : commandLine.files) {
+    printed = parts_.shell.PrintDocumentFile(file) || printed;
+  }
+  printedAndDone_ = printed;
+  return false;
 }
 
 bool CKXApp::ReopenWorkspace() {

@@ -42,6 +42,8 @@ class CKXApp final : public CommandTarget {
   Settings& CurrentSettings() { return settings_; }
   SharedValues& Shared() { return shared_; }
   bool Initialised() const { return initialised_; }
+  // Start-up printed the files of the command line; the program ends without a window.
+  bool PrintedAndDone() const { return printedAndDone_; }
 
   bool HandlesCommand(CommandId command) const override;
   bool IsCommandChecked(CommandId command) override;
@@ -52,6 +54,7 @@ class CKXApp final : public CommandTarget {
   // The files of the command line, else the workspace, else a new account; false when
   // none of the named files opens.
   bool OpenStartDocuments(const CommandLine& commandLine);
+  bool PrintStartDocuments(const CommandLine& commandLine);
   // True when at least one file of the workspace opened.
   bool ReopenWorkspace();
 
@@ -59,6 +62,7 @@ class CKXApp final : public CommandTarget {
   Settings settings_;
   SharedValues shared_;
   bool initialised_ = false;
+  bool printedAndDone_ = false;
 };
 
 }  // namespace kexa

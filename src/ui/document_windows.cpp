@@ -2,7 +2,9 @@
 
 #include <QMdiArea>
 #include <QTimer>
+#include <memory>
 
+#include "app/command_id.h"
 #include "app/recent_file_list.h"
 #include "app/workspace.h"
 #include "ui/child_frame.h"
@@ -62,6 +64,13 @@ bool DocumentWindows::OpenDocumentFile(const std::string& path) {
   }
   Show(*window);
   parts_.recentFiles.Add(path);
+  return true;
+}
+
+bool DocumentWindows::PrintDocumentFile(const std::string& path) {
+  std::unique_ptr<CChildFrame> window(MakeWindow());
+  if (!window->OpenDocument(path)) return false;
+  window->View().OnCommand(CommandId::FilePrintDirect);
   return true;
 }
 

@@ -93,6 +93,10 @@ bool QtAppShell::OpenDocumentFile(const std::string& path) {
 
 void QtAppShell::OpenDocuments() { windows_->OpenDocuments(); }
 
+bool QtAppShell::PrintDocumentFile(const std::string& path) {
+  return windows_->PrintDocumentFile(path);
+}
+
 void QtAppShell::PrintSetup() { printing_->PrintSetup(); }
 
 void QtAppShell::DestroyMainFrame() {

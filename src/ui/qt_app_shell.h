@@ -48,6 +48,7 @@ class QtAppShell final : public AppShell {
   void ShowMainFrame() override;
   void NewDocument() override;
   bool OpenDocumentFile(const std::string& path) override;
+  bool PrintDocumentFile(const std::string& path) override;
   void OpenDocuments() override;
   void PrintSetup() override;
 

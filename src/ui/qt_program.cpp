@@ -46,7 +46,7 @@ int QtProgram::Run(const std::vector<std::string>& arguments) {
   int status = EXIT_SUCCESS;
   if (started) {
     status = QApplication::exec();
-  } else if (app_.Initialised()) {
+  } else if (app_.Initialised() && !app_.PrintedAndDone()) {
     status = EXIT_FAILURE;
   }
   shell_.DestroyMainFrame();

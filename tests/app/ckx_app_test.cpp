@@ -59,6 +59,9 @@ class ScriptedShell : public AppShell {
   }
   void OpenDocuments() override { transcript_.Add("open dialog"); }
   void PrintSetup() override { transcript_.Add("print setup"); }
+  bool PrintDocumentFile(const std::string& path) override {
+    return Log(("print " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
+  }
 
   std::vector<std::string> good;  // the files that open
 
@@ -280,6 +283,20 @@ TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   EXPECT_THAT(WorkspacePaths(text), ElementsAre("/A/home.kxf", "/A/card.kxf"));
   EXPECT_THAT(WorkspacePaths("|3|/b.kxf|0|"), IsEmpty());
   EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
+}
+
+TEST_F(CKXAppTest, PrintingFromTheCommandLineEndsWithoutAWindow) {
+  shell.good = {"/home/ann/a.kxf"};
+  CommandLine line{{"/home/ann/gone.kxf", "/home/ann/a.kxf"}, false, true};
+  EXPECT_FALSE(app.InitInstance(line));
+  EXPECT_TRUE(app.PrintedAndDone());
+  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
+                                   "print /home/ann/gone.kxf", "print /home/ann/a.kxf"));
+
+  CKXApp failed{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
+  line.files = {"/home/ann/gone.kxf"};
+  EXPECT_FALSE(failed.InitInstance(line));
+  EXPECT_FALSE(failed.PrintedAndDone());
 }
 
 TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {

@@ -24,6 +24,8 @@
 #include "support/command_target_double.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
+#include "support/pdf_text.h"
+#include "support/temp_folder.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
@@ -258,6 +260,19 @@ TEST_F(DocumentWindowsTest, FilesDroppedOnTheWindowOpenEachLikeACommandLineFile)
   refused.ignore();
   QCoreApplication::sendEvent(frame.get(), &refused);
   EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(DocumentWindowsTest, PrintingAFileLeavesNoWindowBehind) {
+  TempFolder out("print-file");
+  const std::string pdf = (out.Path() / "home.pdf").string();
+  printing->Printer().setOutputFormat(QPrinter::PdfFormat);
+  printing->Printer().setOutputFileName(QString::fromStdString(pdf));
+  EXPECT_TRUE(windows->PrintDocumentFile(kHome));
+  EXPECT_FALSE(windows->PrintDocumentFile("/home/ann/gone.kxf"));
+  EXPECT_THAT(OpenPaths(), IsEmpty());
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Corner Grocer"), std::string::npos) << text;
+  EXPECT_NE(text.find("Gas Station"), std::string::npos) << text;
 }
 
 }  // namespace

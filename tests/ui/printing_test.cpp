@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "app/user_folders.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
+#include "support/pdf_text.h"
 #include "support/register_session.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
@@ -49,16 +49,6 @@ class PdfDialogs final : public PrintDialogs {
   }
   void PageSetup(QPrinter&) override {}
 };
-
-// The text of a PDF file as pdftotext lays it out.
-std::string PdfText(const std::string& file) {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QString::fromStdString(file), QStringLiteral("-")});
-  EXPECT_TRUE(process.waitForFinished(20000)) << "pdftotext did not finish";
-  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  return process.readAllStandardOutput().toStdString();
-}
 
 class PrintingTest : public ::testing::Test {
  protected:
