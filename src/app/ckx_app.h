@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "app/backup_restore.h"
 #include "app/command_line.h"
 #include "app/command_target.h"
+#include "app/help_commands.h"
 #include "app/settings.h"
 #include "app/shared_values.h"
 
@@ -12,9 +16,12 @@ class AppShell;
 class Calendar;
 class CheckTemplates;
 class Environment;
+class FileCopier;
+class Folders;
 class ProfileStore;
 class ReferenceLists;
 class Ui;
+class UserFolders;
 
 // What the application object works with; everything outlives it.
 struct CKXAppParts {
@@ -26,6 +33,10 @@ struct CKXAppParts {
   Ui& ui;
   AppShell& shell;
   CheckTemplates& templates;
+  UserFolders& userFolders;
+  Folders& folders;
+  FileCopier& files;
+  std::optional<ProgramVersionNumbers> version = ProgramVersion();
 };
 
 // The application object: start-up in its fixed order, shutdown, the settings and the
@@ -51,6 +62,7 @@ class CKXApp final : public CommandTarget {
 
  private:
   void SetSelfVoicingMode(int mode);
+  void EditSettings();
   // The files of the command line, else the workspace, else a new account; false when
   // none of the named files opens.
   bool OpenStartDocuments(const CommandLine& commandLine);
@@ -61,6 +73,8 @@ class CKXApp final : public CommandTarget {
   CKXAppParts parts_;
   Settings settings_;
   SharedValues shared_;
+  BackupRestore backup_;
+  HelpCommands help_;
   bool initialised_ = false;
   bool printedAndDone_ = false;
 };

@@ -4,7 +4,9 @@
 #include <QThread>
 
 #include "app/app_services.h"
+#include "app/package_update_tool.h"
 #include "app/user_folders.h"
+#include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
@@ -97,6 +99,21 @@ bool QtAppShell::PrintDocumentFile(const std::string& path) {
   return windows_->PrintDocumentFile(path);
 }
 
+bool QtAppShell::SaveAllModified() { return windows_->SaveAllModified(); }
+
+void QtAppShell::ReloadDocuments() {
+  for (CChildFrame* window : windows_->Windows()) window->Document().Reload();
+}
+
+// The documents were offered for saving already: the windows go without asking again.
+void QtAppShell::CloseApplication() {
+  frame_->SetCloseCheck({});
+  frame_->close();
+}
+
+std::unique_ptr<UpdateTool> QtAppShell::CreateUpdateTool() {
+  return std::make_unique<PackageUpdateTool>(ui_);
+}
 void QtAppShell::PrintSetup() { printing_->PrintSetup(); }
 
 void QtAppShell::DestroyMainFrame() {
