@@ -12,14 +12,6 @@ account=$work/checking.kxf
 copy_account "$fixture" "$account"
 touch -d '2001-01-01' "$account"
 
-# The key, then the trace line it must bring after its mark.
-press() {
-  mark "$1"
-  xdotool key --window "$window" "$1"
-  await sh -c "sed -n '/^== $step $1\$/,\$p' '$KEXA_TRACE' | tail -n +2 | grep -qxF -- '$2'" ||
-    fail "after $1 no \"$2\""
-}
-
 # File, Exit; then the program must end well.
 exit_program() {
   xdotool key --window "$window" alt+f

@@ -35,6 +35,14 @@ await() {
   return 1
 }
 
+# The key, then the trace line it must bring after its mark.
+press() {
+  mark "$1"
+  xdotool key --window "$window" "$1"
+  await sh -c "sed -n '/^== $step $1\$/,\$p' '$KEXA_TRACE' | tail -n +2 | grep -qxF -- '$2'" ||
+    fail "after $1 no \"$2\""
+}
+
 # Copies an account fixture without its recurrences: opening it posts nothing, whatever
 # today's date.
 copy_account() {
