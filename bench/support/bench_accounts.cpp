@@ -138,7 +138,7 @@ std::vector<Transaction> MakeBenchTransactions(std::size_t count) {
   return transactions;
 }
 
-std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar) {
+std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar, bool recurring) {
   AccountFile file(calendar);
   file.header.Version = 65537;
   file.header.StartBal = 1500.0;
@@ -147,6 +147,9 @@ std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar) {
   file.header.Inst = "Hometown Credit Union";
   file.header.Comments = "Household checking";
   file.transactions = MakeBenchTransactions(count);
+  if (!recurring) {
+    for (Transaction& transaction : file.transactions) transaction.SetRecurType(0);
+  }
   return file.SaveText();
 }
 
