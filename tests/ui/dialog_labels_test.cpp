@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "checks/calendar.h"
+#include "dialogs/column_layout_editor.h"
 #include "support/scripted_ui.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/transcript.h"
-#include "dialogs/column_layout_editor.h"
 #include "ui/column_layout_dialog.h"
 #include "ui/date_range_dialog.h"
 #include "ui/find_date_dialog.h"
