@@ -1,7 +1,7 @@
 #!/bin/bash
 # The settings from the keyboard in the real program: Highlight Entire Row, a column
-# switched off in Column Layout, sounds switched off in the settings sheet; then the
-# settings the program wrote at exit.
+# switched off in Column Layout, sounds switched off in the settings sheet, the manual;
+# then the settings the program wrote at exit.
 # Usage: settings_session.sh KEXA FIXTURE
 set -u
 kexa=$1
@@ -41,6 +41,16 @@ sleep 0.4
 xdotool key Return
 await sh -c "! xdotool search --onlyvisible --name '^Settings\$' >/dev/null" ||
   fail "Settings stayed open"
+
+# Help Topics: the manual in its own window, closed with Escape.
+mark F1
+xdotool key --window "$window" F1
+await sh -c "xdotool search --onlyvisible --name \"^Kexa User's Manual\$\" >/dev/null" ||
+  fail "the manual did not open"
+sleep 0.3
+xdotool key Escape
+await sh -c "! xdotool search --onlyvisible --name \"^Kexa User's Manual\$\" >/dev/null" ||
+  fail "the manual stayed open"
 
 mark exit
 xdotool windowfocus --sync "$window"
