@@ -8,10 +8,13 @@
 #include "checks/calendar.h"
 #include "lists/reference_lists.h"
 #include "speech/self_voicing_mode.h"
+#include "view/braille_translator.h"
 
 namespace kexa {
 
 CKXApp::CKXApp(CKXAppParts parts) : parts_(parts), settings_(DefaultSettings(parts.environment)) {}
+
+CKXApp::~CKXApp() = default;
 
 bool CKXApp::InitInstance(const CommandLine& commandLine) {
   if (parts_.shell.AnotherInstanceRuns()) {
@@ -34,7 +37,14 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   parts_.lists.LoadReferenceLists();
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
+  dotwise_ = parts_.shell.CreateBrailleModule(settings_.brailleTables);
+  if (!dotwise_) parts_.ui.ShowMessage("Unable to initialize Dotwise module.");
   return true;
+}
+
+std::string CKXApp::BrailleTranslate(std::string_view text) const {
+  if (!dotwise_) return {};
+  return dotwise_->Translate(text).value_or(std::string());
 }
 
 bool CKXApp::OpenStartDocuments(const CommandLine& commandLine) {
@@ -59,9 +69,11 @@ bool CKXApp::ReopenWorkspace() {
 }
 
 void CKXApp::ExitInstance() {
-  if (!initialised_) return;
-  parts_.lists.SaveReferenceLists();
-  SaveSettings(parts_.profile, settings_);
+  if (initialised_) {
+    parts_.lists.SaveReferenceLists();
+    SaveSettings(parts_.profile, settings_);
+  }
+  dotwise_.reset();
 }
 
 bool CKXApp::HandlesCommand(CommandId command) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "app/command_line.h"
 #include "app/command_target.h"
 #include "app/settings.h"
@@ -9,6 +13,7 @@ namespace kexa {
 
 class AppServices;
 class AppShell;
+class BrailleTranslator;
 class Calendar;
 class Environment;
 class ProfileStore;
@@ -31,6 +36,7 @@ struct CKXAppParts {
 class CKXApp final : public CommandTarget {
  public:
   explicit CKXApp(CKXAppParts parts);
+  ~CKXApp() override;
 
   // False when the program must end; ExitInstance runs then all the same.
   bool InitInstance(const CommandLine& commandLine);
@@ -40,6 +46,9 @@ class CKXApp final : public CommandTarget {
   Settings& CurrentSettings() { return settings_; }
   SharedValues& Shared() { return shared_; }
   bool Initialised() const { return initialised_; }
+  // The text in braille through the braille module; the empty text when the module is
+  // missing or the translation fails.
+  std::string BrailleTranslate(std::string_view text) const;
 
   bool HandlesCommand(CommandId command) const override;
   bool IsCommandChecked(CommandId command) override;
@@ -57,6 +66,7 @@ class CKXApp final : public CommandTarget {
   Settings settings_;
   SharedValues shared_;
   bool initialised_ = false;
+  std::unique_ptr<BrailleTranslator> dotwise_;
 };
 
 }  // namespace kexa

@@ -44,6 +44,14 @@ struct ResultsRequest {
   std::optional<int> startingLine;
 };
 
+// Where embossed text goes: one of the printers offered, or a braille file.
+struct EmbosserChoice {
+  std::vector<std::string> printers;  // the embossers to choose from, the default first
+  std::string printer;                // the one chosen
+  bool toFile = false;                // a file instead of a printer
+  std::string fileName;               // the ".brf" file then
+};
+
 // Everything the program asks of the person at the keyboard. Each dialog of the program
 // comes here as one more method that takes the dialog's own state and says how it closed.
 class Ui {
@@ -66,6 +74,9 @@ class Ui {
   virtual bool EditAccountProperties(AccountProperties& properties) = 0;
   // Returns when the person closes it.
   virtual void ShowResults(const ResultsRequest& request) = 0;
+  // The embosser dialog on this choice; false when it was cancelled, else the choice
+  // holds a printer or a file name.
+  virtual bool ChooseEmbosser(EmbosserChoice& choice) = 0;
 
   // A failure report: the text with an OK button.
   void ShowMessage(std::string_view text);

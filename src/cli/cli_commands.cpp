@@ -42,6 +42,10 @@ constexpr std::array kCommands{
     CliCommand{"export", "export FILE qif|csv OUTPUT      export the register", RunExportCommand},
     CliCommand{"summary", "summary FILE category|credit-debit [--include-uncleared]   a summary",
                RunSummaryCommand},
+    CliCommand{"emboss",
+               "emboss FILE [--bank] -o OUT.brf  the register (or bank list) as braille for an\n"
+               "      embosser",
+               RunEmbossCommand},
     CliCommand{"settings", "settings                        every setting as Name=value, in order",
                RunSettingsCommand},
 };

@@ -24,7 +24,9 @@ CChildFrame* DocumentWindows::MakeWindow() {
                         {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
                         frame_.Core(),
                         dialogs_};
-  return new CChildFrame(parts);
+  auto* window = new CChildFrame(parts);
+  window->View().SetEmbosser(&parts_.embosser);
+  return window;
 }
 
 void DocumentWindows::Show(CChildFrame& window) {

@@ -13,6 +13,7 @@ namespace kexa {
 class AppServices;
 class CChildFrame;
 class CMainFrame;
+class Embosser;
 class Calendar;
 class FileSystem;
 class ProfileStore;
@@ -27,6 +28,7 @@ struct DocumentWindowsParts {
   AppServices& services;
   UserFolders& folders;
   ProfileStore& profile;
+  Embosser& embosser;
 };
 
 // The account windows of the main window: New, Open, the active window's place in the

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include "app/app_services.h"
+#include "platform/braille/louis_braille_translator.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
 #include "ui/qt_text.h"
@@ -43,9 +44,11 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
-  windows_ = new DocumentWindows(
-      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_},
-      *frame_, settings);
+  embosser_ = std::make_unique<Embosser>(EmbosserParts{ui_, services_, documents_.files, &printer_,
+                                                       documents_.calendar, settings, translate_});
+  windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
+                                  documents_.folders, profile_, *embosser_},
+                                 *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
                      frame_->BringToFront();
@@ -85,6 +88,10 @@ void QtAppShell::DestroyMainFrame() {
   ui_.SetMainWindow(nullptr);
   windows_ = nullptr;
   frame_.reset();
+}
+
+std::unique_ptr<BrailleTranslator> QtAppShell::CreateBrailleModule(const std::string& tables) {
+  return LouisBrailleTranslator::Create(tables);
 }
 
 }  // namespace kexa

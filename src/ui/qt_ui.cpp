@@ -9,6 +9,7 @@
 #include "speech/file_trace.h"
 #include "speech/sound_player.h"
 #include "ui/account_properties_dialog.h"
+#include "ui/embosser_dialog.h"
 #include "ui/qt_text.h"
 #include "ui/results_dialog.h"
 
@@ -140,6 +141,13 @@ bool QtUi::EditAccountProperties(AccountProperties& properties) {
   AccountPropertiesDialog dialog(properties, *calendar_, *this, DialogParent());
   if (dialog.exec() != QDialog::Accepted) return false;
   properties = dialog.Properties();
+  return true;
+}
+
+bool QtUi::ChooseEmbosser(EmbosserChoice& choice) {
+  EmbosserDialog dialog(choice, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice = dialog.Choice();
   return true;
 }
 

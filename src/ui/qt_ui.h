@@ -35,6 +35,7 @@ class QtUi final : public Ui {
   std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
   bool EditAccountProperties(AccountProperties& properties) override;
   void ShowResults(const ResultsRequest& request) override;
+  bool ChooseEmbosser(EmbosserChoice& choice) override;
 
  private:
   QWidget* DialogParent() const;

@@ -15,6 +15,7 @@ namespace kexa {
 class AppServices;
 class CKXDoc;
 class Calendar;
+class Embosser;
 class FontMetrics;
 class Ui;
 class ViewHost;
@@ -47,6 +48,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void SetHost(ViewHost* host) { host_ = host; }
   void SetCommands(RegisterViewCommands* commands) { commands_ = commands; }
   void SetFrame(FrameBroadcast* frame) { frame_ = frame; }
+  // Carries out Emboss Register.
+  void SetEmbosser(Embosser* embosser) { embosser_ = embosser; }
 
   CKXDoc& Document() { return doc_; }
   GridModel& RegisterGrid() { return registerGrid_; }
@@ -214,6 +217,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   ViewContext context_;
   ViewHost* host_ = nullptr;
   RegisterViewCommands* commands_ = nullptr;
+  Embosser* embosser_ = nullptr;
   FrameBroadcast* frame_ = nullptr;
   GridModel registerGrid_;
   GridModel bankGrid_;

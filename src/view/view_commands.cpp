@@ -9,6 +9,7 @@
 #include "operations/expanded_splits.h"
 #include "operations/toggle_cleared.h"
 #include "view/ckx_grid_view.h"
+#include "view/embosser.h"
 
 namespace kexa {
 
@@ -172,6 +173,8 @@ bool CKXGridView::IsEnabled(CommandId command) {
       const Transaction& t = doc_.At(index, kRegisterList);
       return t.recurType == 0 && t.splitIndex == -1;
     }
+    case C::EmbossRegister:
+      return SelectionRange(activeList_).first >= 0;
     default:
       return true;
   }
@@ -259,6 +262,7 @@ void CKXGridView::Duplicate() {
 
 void CKXGridView::Print(PrintMode mode, PrintStart start) {
   printMode_ = mode;
+  if (mode == PrintMode::Emboss && embosser_) return embosser_->EmbossRegister(doc_);
   if (commands_) commands_->StartPrint(start);
 }
 

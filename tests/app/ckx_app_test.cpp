@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,12 +20,27 @@
 #include "support/memory_files.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
+#include "view/braille_translator.h"
 
 namespace kexa {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// Translates the texts of its table; fails on any other.
+class TableTranslator : public BrailleTranslator {
+ public:
+  explicit TableTranslator(std::map<std::string, std::string> table) : table_(std::move(table)) {}
+  std::optional<std::string> Translate(std::string_view text) override {
+    auto found = table_.find(std::string(text));
+    if (found == table_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> table_;
+};
 
 // Writes each call into the transcript and answers as scripted.
 class ScriptedShell : public AppShell {
@@ -34,6 +51,9 @@ class ScriptedShell : public AppShell {
   bool frameCreated = true;
   std::optional<std::string> engineFailure;
   bool recorderCreated = true;
+  bool brailleModuleMade = true;
+  std::map<std::string, std::string> brailleTable;
+  std::string tablesAsked;
 
   bool AnotherInstanceRuns() override { return otherCopy; }
   void ActivateRunningInstance(const std::vector<std::string>& files) override {
@@ -50,6 +70,12 @@ class ScriptedShell : public AppShell {
   }
   bool CreateRecorder() override { return Log("create recorder", recorderCreated); }
   void ShowMainFrame() override { transcript_.Add("show main frame"); }
+  std::unique_ptr<BrailleTranslator> CreateBrailleModule(const std::string& tables) override {
+    transcript_.Add("create braille module");
+    tablesAsked = tables;
+    if (!brailleModuleMade) return nullptr;
+    return std::make_unique<TableTranslator>(brailleTable);
+  }
   void NewDocument() override { transcript_.Add("new document"); }
   bool OpenDocumentFile(const std::string& path) override {
     return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
@@ -95,7 +121,7 @@ TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
   profile.WriteInteger("Settings", "Sounds", 0);
   ASSERT_TRUE(app.InitInstance(CommandLine{}));
   EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
-                                   "new document", "show main frame"));
+                                   "new document", "show main frame", "create braille module"));
   EXPECT_TRUE(app.Initialised());
   EXPECT_EQ(app.Shared().newTransactionDate, calendar.Today());
   EXPECT_FALSE(test.services.SoundsOn());
@@ -137,7 +163,26 @@ TEST_F(CKXAppTest, StartUpGoesOnWithoutTheRecorderObject) {
   EXPECT_TRUE(app.InitInstance(CommandLine{}));
   EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
                                    "message: Unable to create an instance of the recorder object.",
-                                   "new document", "show main frame"));
+                                   "new document", "show main frame", "create braille module"));
+}
+
+TEST_F(CKXAppTest, TheBrailleModuleComesLastOnTheStoredTablesAndTranslatesUntilExit) {
+  profile.WriteString("Settings", "BrailleTables", "de-g1.ctb");
+  shell.brailleTable = {{"Grocer", ",GROC]"}};
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(Lines().back(), "create braille module");
+  EXPECT_EQ(shell.tablesAsked, "de-g1.ctb");
+  EXPECT_EQ(app.BrailleTranslate("Grocer"), ",GROC]");
+  EXPECT_EQ(app.BrailleTranslate("Rent"), "");
+  app.ExitInstance();
+  EXPECT_EQ(app.BrailleTranslate("Grocer"), "");
+}
+
+TEST_F(CKXAppTest, StartUpGoesOnWithoutTheBrailleModuleWhoseTranslationsAreEmpty) {
+  shell.brailleModuleMade = false;
+  EXPECT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(Lines().back(), "message: Unable to initialize Dotwise module.");
+  EXPECT_EQ(app.BrailleTranslate("Grocer"), "");
 }
 
 TEST_F(CKXAppTest, TheStoredSelfVoicingModeIsAppliedWithoutAnnouncement) {
@@ -205,27 +250,42 @@ TEST_P(CKXAppStartFilesTest, OpensTheCommandLineTheWorkspaceOrANewAccount) {
 INSTANTIATE_TEST_SUITE_P(
     , CKXAppStartFilesTest,
     ::testing::Values(
-        StartCase{"FirstStart", "", {}, 1, true, {"new document", "show main frame"}},
+        StartCase{"FirstStart",
+                  "",
+                  {},
+                  1,
+                  true,
+                  {"new document", "show main frame", "create braille module"}},
         StartCase{"Workspace",
                   "/a.kxf|3|/b.kxf|0|",
                   {},
                   1,
                   true,
-                  {"open /a.kxf", "open /b.kxf", "show main frame"}},
-        StartCase{"WorkspaceOff", "/a.kxf|3|", {}, 0, true, {"new document", "show main frame"}},
+                  {"open /a.kxf", "open /b.kxf", "show main frame", "create braille module"}},
+        StartCase{"WorkspaceOff",
+                  "/a.kxf|3|",
+                  {},
+                  0,
+                  true,
+                  {"new document", "show main frame", "create braille module"}},
         StartCase{"WorkspaceFileGone",
                   "/gone.kxf|3|",
                   {},
                   1,
                   true,
-                  {"open /gone.kxf", "new document", "show main frame"}},
-        StartCase{"NumberMissing", "/a.kxf|", {}, 1, true, {"open /a.kxf", "show main frame"}},
+                  {"open /gone.kxf", "new document", "show main frame", "create braille module"}},
+        StartCase{"NumberMissing",
+                  "/a.kxf|",
+                  {},
+                  1,
+                  true,
+                  {"open /a.kxf", "show main frame", "create braille module"}},
         StartCase{"CommandLineBeatsWorkspace",
                   "/a.kxf|3|",
                   {"/gone.kxf", "/b.kxf"},
                   1,
                   true,
-                  {"open /gone.kxf", "open /b.kxf", "show main frame"}},
+                  {"open /gone.kxf", "open /b.kxf", "show main frame", "create braille module"}},
         StartCase{"NoCommandLineFileOpens", "", {"/gone.kxf"}, 1, false, {"open /gone.kxf"}}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 

@@ -27,6 +27,9 @@ class ScriptedUi : public Ui {
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<ResultsRequest> results;
+  // Where the embosser dialog sends the text; none cancels it.
+  std::deque<std::optional<EmbosserChoice>> embosserAnswers;
+  std::vector<EmbosserChoice> embosserShown;
   int waitDepth = 0;
   int waitCursorsShown = 0;
 
@@ -64,24 +67,36 @@ class ScriptedUi : public Ui {
     return Choose(request, saveChoices, std::optional<std::string>());
   }
   bool EditAccountProperties(AccountProperties& properties) override {
-    propertiesShown.push_back(properties);
-    transcript_.Add("dialog: Account Properties");
-    if (propertiesAnswers.empty()) {
-      ADD_FAILURE() << "account properties without a scripted answer";
-      return false;
-    }
-    std::optional<AccountProperties> answer = std::move(propertiesAnswers.front());
-    propertiesAnswers.pop_front();
-    if (!answer) return false;
-    properties = *answer;
-    return true;
+    return Answer("Account Properties", properties, propertiesShown, propertiesAnswers);
   }
   void ShowResults(const ResultsRequest& request) override {
     results.push_back(request);
     transcript_.Add("results: " + request.title);
   }
 
+  bool ChooseEmbosser(EmbosserChoice& choice) override {
+    return Answer("Emboss", choice, embosserShown, embosserAnswers);
+  }
+
  private:
+  // A dialog on values: what it was shown is kept, and the scripted answer (none
+  // cancels) becomes the values.
+  template <typename Values>
+  bool Answer(const std::string& title, Values& values, std::vector<Values>& shown,
+              std::deque<std::optional<Values>>& scripted) {
+    shown.push_back(values);
+    transcript_.Add("dialog: " + title);
+    if (scripted.empty()) {
+      ADD_FAILURE() << title << " dialog without a scripted answer";
+      return false;
+    }
+    std::optional<Values> answer = std::move(scripted.front());
+    scripted.pop_front();
+    if (!answer) return false;
+    values = *answer;
+    return true;
+  }
+
   template <typename Choice>
   Choice Choose(const FileDialogRequest& request, std::deque<Choice>& choices, Choice cancel) {
     fileDialogs.push_back(request);
