@@ -24,6 +24,14 @@ QString WithBrailleExtension(const QString& name) {
   return name + "." + QtText(kBrailleExtension);
 }
 
+// A label whose mnemonic moves to the field, which a screen reader names after it.
+QLabel* Caption(const QString& text, QWidget* field) {
+  auto* label = new QLabel(text, field->parentWidget());
+  label->setBuddy(field);
+  field->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+  return label;
+}
+
 }  // namespace
 
 EmbosserDialog::EmbosserDialog(const EmbosserChoice& choice, Ui& ui, QWidget* parent)
@@ -43,12 +51,12 @@ EmbosserDialog::EmbosserDialog(const EmbosserChoice& choice, Ui& ui, QWidget* pa
   fileName_->setText(QtText(choice.fileName));
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Embosser:"), printers_);
+  form->addRow(Caption(QStringLiteral("&Embosser:"), printers_), printers_);
   form->addRow(toFile_);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(fileName_, 1);
   fileRow->addWidget(browse_);
-  form->addRow(QStringLiteral("File &name:"), fileRow);
+  form->addRow(Caption(QStringLiteral("File &name:"), fileName_), fileRow);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons_);
