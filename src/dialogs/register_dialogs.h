@@ -17,9 +17,9 @@ namespace kexa {
 
 // The transaction dialog, for a new transaction or prepared from an existing one.
 struct TransactionDialogRequest {
-  std::string title;     // empty keeps "New Transaction"
-  Transaction source;    // a default one for a new transaction
-  std::string dateText;  // the date the date field shows
+  std::string title;                   // empty keeps "New Transaction"
+  Transaction source;                  // a default one for a new transaction
+  std::string dateText;                // the date the date field shows
   int suggestedCheckNumber = -1;       // offered for a new debit; -1 otherwise
   ColumnId focus = ColumnId::PayName;  // the field that gets the focus when editing
   bool editing = false;                // prepared from a transaction (edit, duplicate)

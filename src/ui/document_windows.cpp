@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QTimer>
 
+#include "app/recent_file_list.h"
 #include "app/workspace.h"
 #include "ui/child_frame.h"
 #include "ui/main_frame.h"
@@ -17,14 +18,19 @@ DocumentWindows::DocumentWindows(DocumentWindowsParts parts, CMainFrame& frame, 
       dialogs_(parts.ui, settings, parts.folders) {
   connect(&frame_.MdiArea(), &QMdiArea::subWindowActivated, this, &DocumentWindows::Activated);
   frame_.SetCloseCheck([this] { return SaveAllModified(); });
+  frame_.AddCommandTarget(*this);
+  connect(&frame_, &CMainFrame::filesDropped, this, &DocumentWindows::OpenFiles);
 }
 
 CChildFrame* DocumentWindows::MakeWindow() {
   ChildFrameParts parts{{parts_.calendar, parts_.files, parts_.ui, parts_.services, settings_},
                         {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
                         frame_.Core(),
-                        dialogs_};
+                        dialogs_,
+                        {parts_.shared, settings_, frame_, *this}};
   auto* window = new CChildFrame(parts);
+  connect(window, &CChildFrame::saved, this,
+          [this](const QString& path) { parts_.recentFiles.Add(path.toStdString()); });
   window->View().SetEmbosser(&parts_.embosser);
   return window;
 }
@@ -54,7 +60,12 @@ bool DocumentWindows::OpenDocumentFile(const std::string& path) {
     return false;
   }
   Show(*window);
+  parts_.recentFiles.Add(path);
   return true;
+}
+
+void DocumentWindows::OpenFiles(const QStringList& paths) {
+  for (const QString& path : paths) OpenDocumentFile(path.toStdString());
 }
 
 void DocumentWindows::OpenDocuments() {
@@ -73,6 +84,12 @@ std::vector<CChildFrame*> DocumentWindows::Windows() const {
   return windows;
 }
 
+std::vector<CKXDoc*> DocumentWindows::OpenAccounts() const {
+  std::vector<CKXDoc*> documents;
+  for (CChildFrame* window : Windows()) documents.push_back(&window->Document());
+  return documents;
+}
+
 CChildFrame* DocumentWindows::WindowOf(const std::string& path) const {
   for (CChildFrame* window : Windows()) {
     if (window->Document().PathName() == path) return window;
@@ -88,6 +105,32 @@ void DocumentWindows::Activated(QMdiSubWindow* window) {
   }
   frame_.SetActiveWindow({child}, &child->View());
   child->Activated();
+}
+
+namespace {
+
+std::optional<std::size_t> RecentIndexOf(CommandId command) {
+  const int index = static_cast<int>(command) - static_cast<int>(CommandId::FileRecentFirst);
+  if (index < 0 || index >= kRecentFileCount) return std::nullopt;
+  return static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
+bool DocumentWindows::HandlesCommand(CommandId command) const {
+  return RecentIndexOf(command).has_value();
+}
+
+bool DocumentWindows::IsCommandEnabled(CommandId command) {
+  return *RecentIndexOf(command) < parts_.recentFiles.Files().size();
+}
+
+void DocumentWindows::RunCommand(CommandId command) { OpenRecentFile(*RecentIndexOf(command)); }
+
+void DocumentWindows::OpenRecentFile(std::size_t index) {
+  if (index >= parts_.recentFiles.Files().size()) return;
+  const std::string path = parts_.recentFiles.Files()[index];
+  if (!OpenDocumentFile(path)) parts_.recentFiles.Remove(index);
 }
 
 bool DocumentWindows::SaveAllModified() {

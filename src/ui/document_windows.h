@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/account_file_dialogs.h"
+#include "app/command_target.h"
+#include "app/document_list.h"
 
 class QMdiSubWindow;
 
@@ -17,9 +19,11 @@ class Embosser;
 class Calendar;
 class FileSystem;
 class ProfileStore;
+class RecentFileList;
 class Ui;
 class UserFolders;
 struct Settings;
+struct SharedValues;
 
 struct DocumentWindowsParts {
   const Calendar& calendar;
@@ -28,12 +32,16 @@ struct DocumentWindowsParts {
   AppServices& services;
   UserFolders& folders;
   ProfileStore& profile;
+  RecentFileList& recentFiles;
+  SharedValues& shared;
   Embosser& embosser;
 };
 
-// The account windows of the main window: New, Open, the active window's place in the
-// command route and the status bar, the question before closing and the workspace.
-class DocumentWindows final : public QObject {
+// The account windows of the main window: New, Open, the recent files and the files
+// dropped on the window, the active window's place in the command route and the status
+// bar, the question before closing and the workspace. It is the route's stop for the
+// recent-file entries.
+class DocumentWindows final : public QObject, public CommandTarget, public DocumentList {
   Q_OBJECT
 
  public:
@@ -47,6 +55,11 @@ class DocumentWindows final : public QObject {
   bool SaveAllModified();
 
   std::vector<CChildFrame*> Windows() const;
+  std::vector<CKXDoc*> OpenAccounts() const override;
+
+  bool HandlesCommand(CommandId command) const override;
+  bool IsCommandEnabled(CommandId command) override;
+  void RunCommand(CommandId command) override;
 
  private:
   CChildFrame* MakeWindow();
@@ -54,6 +67,9 @@ class DocumentWindows final : public QObject {
   void Show(CChildFrame& window);
   void Activated(QMdiSubWindow* window);
   void SaveWorkspace();
+  void OpenFiles(const QStringList& paths);
+  // A file that no longer opens leaves the list.
+  void OpenRecentFile(std::size_t index);
 
   DocumentWindowsParts parts_;
   CMainFrame& frame_;

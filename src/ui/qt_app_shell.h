@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/app_shell.h"
+#include "app/recent_file_list.h"
 #include "platform/printing/cups_raw_printer.h"
 #include "platform/speech/speech_engine_library.h"
 #include "ui/speech_outputs.h"
@@ -18,6 +19,7 @@ class DocumentWindows;
 class FileSystem;
 class ProfileStore;
 class QtUi;
+struct SharedValues;
 class SingleInstance;
 class UserFolders;
 
@@ -50,8 +52,10 @@ class QtAppShell final : public AppShell {
   CMainFrame* MainFrame() { return frame_.get(); }
   // How embossing translates its texts; set before the main frame is made.
   void SetBrailleTranslate(BrailleTranslate translate) { translate_ = std::move(translate); }
+  // The values the account windows share, set before the main frame is made.
+  void SetSharedValues(SharedValues& shared) { shared_ = &shared; }
   // After the message loop: the engine is unloaded and the recorder object released,
-  // then the main frame goes.
+  // then the main frame goes and the recent-file list is written.
   void DestroyMainFrame();
 
  private:
@@ -60,11 +64,13 @@ class QtAppShell final : public AppShell {
   ProfileStore& profile_;
   QtUi& ui_;
   QtDocumentParts documents_;
+  SharedValues* shared_ = nullptr;
   DocumentWindows* windows_ = nullptr;
   std::optional<bool> first_;
+  RecentFileList recentFiles_;
   std::unique_ptr<CMainFrame> frame_;
   SpeechEngineLibrary library_;
-  SonaSpeechEngine engine_{library_};
+  SonaSpeechEngine engine_;
   std::unique_ptr<SpeechDispatcherReader> recorder_;
   BrailleTranslate translate_;
   CupsRawPrinter printer_;

@@ -32,6 +32,7 @@ QtProgram::QtProgram(const std::string& programFolder)
       shell_(instance_, services_, profile_, ui_, {calendar_, files_, userFolders_}),
       app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_}) {
   ui_.SetCalendar(&calendar_);
+  shell_.SetSharedValues(app_.Shared());
   shell_.SetBrailleTranslate([this](std::string_view text) { return app_.BrailleTranslate(text); });
   if (trace_) {
     services_.SetTrace(trace_.get());
