@@ -12,13 +12,6 @@
 
 namespace kexa {
 
-namespace {
-
-// Room reserved for the text of one transaction.
-constexpr std::size_t kReservePerTransaction = 230;
-
-}  // namespace
-
 void Embosser::EmbossRegister(const CKXDoc& doc) {
   TransactionList printList;
   doc.CopySelected(printList, static_cast<int>(PrintMode::Emboss));
@@ -34,7 +27,6 @@ bool Embosser::Emboss(const std::string& title, const TransactionList& printList
   if (!parts_.ui.ChooseEmbosser(choice)) return false;
   std::string text;
   try {
-    text.reserve(kReservePerTransaction * printList.size());
     text = EmbosserText(printList, EmbosserGeometry(parts_.settings), parts_.calendar,
                         parts_.translate);
   } catch (const std::bad_alloc&) {

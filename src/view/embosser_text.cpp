@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kFormFeed = '\x0C';
 constexpr int kNarrowestAmount = 5;
+// Room reserved for the text of one transaction.
+constexpr std::size_t kReservePerTransaction = 230;
 
 struct Widths {
   int amount = kNarrowestAmount;
@@ -40,13 +42,13 @@ std::string PaddedLeft(const std::string& text, int width) {
 
 // Lower case with the first character in capitals, for the Latin letters.
 std::string SentenceCase(std::string_view text) {
-  std::string lower = FoldCase(text);
+  const std::string lower = FoldCase(text);
   std::size_t end = 0;
-  char32_t first = NextCodePoint(lower, end);
+  const char32_t first = NextCodePoint(lower, end);
   const bool latin1Lower = first >= 0xE0 && first <= 0xFE && first != 0xF7;
-  if ((first >= 'a' && first <= 'z') || latin1Lower) first -= 0x20;
+  if ((first < 'a' || first > 'z') && !latin1Lower) return lower;
   std::string result;
-  if (!lower.empty()) AppendUtf8(result, first);
+  AppendUtf8(result, first - 0x20);
   return result + lower.substr(end);
 }
 
@@ -122,6 +124,7 @@ std::string EmbosserText(const TransactionList& printList, const EmbosserPageGeo
   const EntryBuilder builder(geometry, calendar, translate, FieldWidths(printList));
   const int starting = geometry.startingLineCount;
   std::string text;
+  text.reserve(kReservePerTransaction * printList.size());
   int line = starting;
   bool newPage = true;
   for (const Transaction& t : printList) {

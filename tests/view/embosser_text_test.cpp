@@ -198,5 +198,18 @@ TEST_F(EmbosserTextTest, AmountWidthsFollowTheWidestTexts) {
   EXPECT_EQ(pages[0][5], "                 B");
 }
 
+TEST_F(EmbosserTextTest, PayNamesAndMemosAreLowerCaseWithACapitalFirstLetter) {
+  Text({Entry(1, 1, {2024, 3, 1}, false, "1ST BANK", "", "\u00C9CLAIR"),
+        Entry(1, 1, {2024, 3, 1}, false,
+              "\xFF"
+              "ABC",
+              "", "ann's share")},
+       narrow);
+  EXPECT_THAT(asked, ElementsAre("1st bank", "\u00C9clair",
+                                 "\xFF"
+                                 "abc",
+                                 "Ann's share"));
+}
+
 }  // namespace
 }  // namespace kexa
