@@ -38,6 +38,11 @@ class AppShell {
   virtual bool OpenDocumentFile(const std::string& path) = 0;
   // The Open command: the open dialog, then each chosen file.
   virtual void OpenDocuments() = 0;
+  // Opens an account file, prints its register on the current printer without a dialog
+  // and closes it again; false when it could not be opened.
+  virtual bool PrintDocumentFile(const std::string& path) = 0;
+  // The printer set-up dialog for the jobs that follow.
+  virtual void PrintSetup() = 0;
 };
 
 }  // namespace kexa

@@ -2,6 +2,8 @@
 
 #include "app/app_services.h"
 #include "app/app_shell.h"
+#include "app/check_templates.h"
+#include "app/program_version.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
 #include "app/workspace.h"
@@ -22,6 +24,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
     return false;
   }
   settings_ = LoadSettings(parts_.profile, DefaultSettings(parts_.environment));
+  parts_.templates.LoadCurrent(settings_.checkTemplateName);
   initialised_ = true;
   parts_.services.SetSoundsOn(settings_.sounds != 0);
   shared_.newTransactionDate = parts_.calendar.Today();
@@ -35,6 +38,9 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   }
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(settings_.selfVoicingMode, false);
   parts_.lists.LoadReferenceLists();
+  // This system has no update tool to finish an update with; the message comes all the same.
+  if (commandLine.updated) parts_.ui.ShowMessage(UpdatedMessage(ProgramVersion()));
+  if (commandLine.print) return PrintStartDocuments(commandLine);
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
   dotwise_ = parts_.shell.CreateBrailleModule(settings_.brailleTables);
@@ -58,6 +64,16 @@ bool CKXApp::OpenStartDocuments(const CommandLine& commandLine) {
   if (settings_.loadWorkspace == 1 && ReopenWorkspace()) return true;
   parts_.shell.NewDocument();
   return true;
+}
+
+// Printing from the command line ends the program once the files are printed.
+bool CKXApp::PrintStartDocuments(const CommandLine& commandLine) {
+  bool printed = false;
+  for (const std::string& file : commandLine.files) {
+    printed = parts_.shell.PrintDocumentFile(file) || printed;
+  }
+  printedAndDone_ = printed;
+  return false;
 }
 
 bool CKXApp::ReopenWorkspace() {
@@ -87,6 +103,7 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::HighlightEntireRow:
     case CommandId::FileNew:
     case CommandId::FileOpen:
+    case CommandId::FilePrintSetup:
       return true;
     default:
       return false;
@@ -136,6 +153,9 @@ void CKXApp::RunCommand(CommandId command) {
       break;
     case CommandId::FileOpen:
       parts_.shell.OpenDocuments();
+      break;
+    case CommandId::FilePrintSetup:
+      parts_.shell.PrintSetup();
       break;
     default:
       break;

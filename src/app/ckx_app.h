@@ -15,6 +15,7 @@ class AppServices;
 class AppShell;
 class BrailleTranslator;
 class Calendar;
+class CheckTemplates;
 class Environment;
 class ProfileStore;
 class ReferenceLists;
@@ -29,6 +30,7 @@ struct CKXAppParts {
   ReferenceLists& lists;
   Ui& ui;
   AppShell& shell;
+  CheckTemplates& templates;
 };
 
 // The application object: start-up in its fixed order, shutdown, the settings and the
@@ -49,6 +51,8 @@ class CKXApp final : public CommandTarget {
   // The text in braille through the braille module; the empty text when the module is
   // missing or the translation fails.
   std::string BrailleTranslate(std::string_view text) const;
+  // Start-up printed the files of the command line; the program ends without a window.
+  bool PrintedAndDone() const { return printedAndDone_; }
 
   bool HandlesCommand(CommandId command) const override;
   bool IsCommandChecked(CommandId command) override;
@@ -59,6 +63,7 @@ class CKXApp final : public CommandTarget {
   // The files of the command line, else the workspace, else a new account; false when
   // none of the named files opens.
   bool OpenStartDocuments(const CommandLine& commandLine);
+  bool PrintStartDocuments(const CommandLine& commandLine);
   // True when at least one file of the workspace opened.
   bool ReopenWorkspace();
 
@@ -67,6 +72,7 @@ class CKXApp final : public CommandTarget {
   SharedValues shared_;
   bool initialised_ = false;
   std::unique_ptr<BrailleTranslator> dotwise_;
+  bool printedAndDone_ = false;
 };
 
 }  // namespace kexa

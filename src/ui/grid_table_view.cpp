@@ -1,5 +1,6 @@
 #include "ui/grid_table_view.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -136,6 +137,35 @@ void GridTableView::FollowCurrentCell() {
   if (cell.isValid() && cell != currentIndex()) {
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
   }
+}
+
+// A grid without the focus that follows the other one, as the register follows the bank
+// grid, moves its cursor without being where the person is.
+void GridTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus()) {
+    QTableView::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}
+
+// The table itself is announced as the focus once this event is over; the cell comes
+// after it.
+void GridTableView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  QMetaObject::invokeMethod(this, &GridTableView::AnnounceCurrentCell, Qt::QueuedConnection);
+}
+
+void GridTableView::AnnounceCurrentCell() {
+  if (!QAccessible::isActive() || !hasFocus() || !currentIndex().isValid()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+  QAccessibleInterface* cell =
+      cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+  if (cell == nullptr) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(table->indexOfChild(cell));
+  QAccessible::updateAccessibility(&focus);
 }
 
 void GridTableView::ApplyColumnWidths() {

@@ -14,7 +14,9 @@ class GridTableModel;
 // grid's current cell is the view's current index, set once after each input or program
 // change (so an assistive technology hears the cell the cursor lands on and none it
 // passed on the way), the grid's selection is the view's, and the grid's top row and left
-// column are the view's scroll position. Column widths are the grid's, in twips.
+// column are the view's scroll position. Column widths are the grid's, in twips. Only the
+// grid with the focus tells an assistive technology of its current cell: when it gains
+// the focus, and as its cursor moves.
 class GridTableView final : public QTableView {
   Q_OBJECT
 
@@ -34,6 +36,8 @@ class GridTableView final : public QTableView {
   void contextMenuRequested(bool fromKeyboard, const QPoint& globalPosition);
 
  protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -58,6 +62,7 @@ class GridTableView final : public QTableView {
   void UpdateVisibleRows();
   void SetMouseCellAt(const QPoint& position);
   void TypeText(const QString& text);
+  void AnnounceCurrentCell();
 
   GridModel& grid_;
   GridTableModel* model_;

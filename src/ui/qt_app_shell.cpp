@@ -9,6 +9,8 @@
 #include "ui/command_menus.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
+#include "ui/print_dialogs.h"
+#include "ui/qt_printing.h"
 #include "ui/qt_text.h"
 #include "ui/qt_ui.h"
 #include "ui/single_instance.h"
@@ -54,11 +56,16 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   ui_.SetMainWindow(frame_.get());
   embosser_ = std::make_unique<Embosser>(EmbosserParts{ui_, services_, documents_.files, &printer_,
                                                        documents_.calendar, settings, translate_});
+  printDialogs_ = std::make_unique<QtPrintDialogs>(frame_.get());
+  printing_ = std::make_unique<QtPrinting>(QtPrintingParts{documents_.calendar, ui_, settings,
+                                                           frame_->Metrics(), documents_.templates,
+                                                           *printDialogs_, frame_.get()});
   engine_.SetMainWindow(frame_.get());
   frame_->Menus().SetRecentFiles(&recentFiles_);
-  windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
-                                  documents_.folders, profile_, recentFiles_, *shared_, *embosser_},
-                                 *frame_, settings);
+  windows_ = new DocumentWindows(
+      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_,
+       recentFiles_, *shared_, *printing_, *embosser_},
+      *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
                      frame_->BringToFront();
@@ -90,6 +97,12 @@ bool QtAppShell::OpenDocumentFile(const std::string& path) {
 
 void QtAppShell::OpenDocuments() { windows_->OpenDocuments(); }
 
+bool QtAppShell::PrintDocumentFile(const std::string& path) {
+  return windows_->PrintDocumentFile(path);
+}
+
+void QtAppShell::PrintSetup() { printing_->PrintSetup(); }
+
 void QtAppShell::DestroyMainFrame() {
   services_.SetSpeechEngine(nullptr);
   library_.Unload();
@@ -101,6 +114,8 @@ void QtAppShell::DestroyMainFrame() {
   if (!frame_) return;
   frame_.reset();
   recentFiles_.Write(profile_);
+  printing_.reset();
+  printDialogs_.reset();
 }
 
 std::unique_ptr<BrailleTranslator> QtAppShell::CreateBrailleModule(const std::string& tables) {

@@ -15,6 +15,9 @@ namespace kexa {
 class AppServices;
 class CMainFrame;
 class Calendar;
+class CheckTemplates;
+class PrintDialogs;
+class QtPrinting;
 class DocumentWindows;
 class FileSystem;
 class ProfileStore;
@@ -28,6 +31,7 @@ struct QtDocumentParts {
   const Calendar& calendar;
   FileSystem& files;
   UserFolders& folders;
+  CheckTemplates& templates;
 };
 
 // Start-up's window system on Qt: the instance lock, the main frame, the speech engine
@@ -47,7 +51,9 @@ class QtAppShell final : public AppShell {
   std::unique_ptr<BrailleTranslator> CreateBrailleModule(const std::string& tables) override;
   void NewDocument() override;
   bool OpenDocumentFile(const std::string& path) override;
+  bool PrintDocumentFile(const std::string& path) override;
   void OpenDocuments() override;
+  void PrintSetup() override;
 
   CMainFrame* MainFrame() { return frame_.get(); }
   // How embossing translates its texts; set before the main frame is made.
@@ -69,6 +75,8 @@ class QtAppShell final : public AppShell {
   std::optional<bool> first_;
   RecentFileList recentFiles_;
   std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<PrintDialogs> printDialogs_;
+  std::unique_ptr<QtPrinting> printing_;
   SpeechEngineLibrary library_;
   SonaSpeechEngine engine_;
   std::unique_ptr<SpeechDispatcherReader> recorder_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app_services.h"
+#include "app/check_templates.h"
 #include "app/ckx_app.h"
 #include "app/environment.h"
 #include "app/user_folders.h"
@@ -47,6 +48,7 @@ class QtProgram {
   AppServices services_;
   UserFolders userFolders_;
   ReferenceLists lists_;
+  CheckTemplates templates_;
   QtProfileStore profile_;
   SingleInstance instance_;
   QtAppShell shell_;

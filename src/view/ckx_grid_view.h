@@ -48,6 +48,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void SetHost(ViewHost* host) { host_ = host; }
   void SetCommands(RegisterViewCommands* commands) { commands_ = commands; }
   void SetFrame(FrameBroadcast* frame) { frame_ = frame; }
+  // Carries out printing and check calibration.
+  void SetPrinting(PrintCommands* printing) { printing_ = printing; }
   // Carries out Emboss Register.
   void SetEmbosser(Embosser* embosser) { embosser_ = embosser; }
 
@@ -217,6 +219,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   ViewContext context_;
   ViewHost* host_ = nullptr;
   RegisterViewCommands* commands_ = nullptr;
+  PrintCommands* printing_ = nullptr;
   Embosser* embosser_ = nullptr;
   FrameBroadcast* frame_ = nullptr;
   GridModel registerGrid_;

@@ -128,7 +128,7 @@ bool CKXGridView::PrintCommand(CommandId command) {
       Print(PrintMode::Check, PrintStart::WithDialog);
       return true;
     case C::CalibrateCheck:
-      if (commands_) commands_->CalibrateCheck();
+      if (printing_) printing_->CalibrateCheck(*this);
       return true;
     default:
       return false;
@@ -167,14 +167,22 @@ bool CKXGridView::IsEnabled(CommandId command) {
       return activeList_ == 0;
     case C::ExpandSplits:
       return !bankShown_ && HasSplitTransaction();
+    case C::FilePrint:
+    case C::FilePrintDirect:
+    case C::FilePrintPreview:
+    case C::EmbossRegister:
+      return SelectionRange(activeList_).first != -1;
+    case C::PrintCheck:
+    case C::CalibrateCheck: {
+      const int index = CurrentRegisterTransaction();
+      return activeList_ == 0 && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
+    }
     case C::Duplicate: {
       const int index = CurrentRegisterTransaction();
       if (activeList_ != 0 || index < 0) return false;
       const Transaction& t = doc_.At(index, kRegisterList);
       return t.recurType == 0 && t.splitIndex == -1;
     }
-    case C::EmbossRegister:
-      return SelectionRange(activeList_).first >= 0;
     default:
       return true;
   }
@@ -263,7 +271,7 @@ void CKXGridView::Duplicate() {
 void CKXGridView::Print(PrintMode mode, PrintStart start) {
   printMode_ = mode;
   if (mode == PrintMode::Emboss && embosser_) return embosser_->EmbossRegister(doc_);
-  if (commands_) commands_->StartPrint(start);
+  if (printing_) printing_->StartPrint(*this, start);
 }
 
 bool CKXGridView::PrepareMouseContextMenu(GridModel* underPointer) {

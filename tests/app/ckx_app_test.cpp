@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "app/app_shell.h"
+#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
+#include "app/program_version.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
+#include "checks/check_template_names.h"
 #include "checks/date_value.h"
 #include "lists/reference_lists.h"
 #include "support/map_environment.h"
@@ -81,6 +84,10 @@ class ScriptedShell : public AppShell {
     return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
   }
   void OpenDocuments() override { transcript_.Add("open dialog"); }
+  void PrintSetup() override { transcript_.Add("print setup"); }
+  bool PrintDocumentFile(const std::string& path) override {
+    return Log(("print " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
+  }
 
   std::vector<std::string> good;  // the files that open
 
@@ -114,7 +121,8 @@ class CKXAppTest : public ::testing::Test {
   test::FixedClock clock{1704067200 + 3600};
   Calendar calendar{clock, "M/d/yyyy"};
   ScriptedShell shell{test.transcript};
-  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell}};
+  CheckTemplates templates{disk, disk, folders, test.ui};
+  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
 };
 
 TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
@@ -305,6 +313,30 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"NoCommandLineFileOpens", "", {"/gone.kxf"}, 1, false, {"open /gone.kxf"}}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 
+TEST_F(CKXAppTest, AStartAfterAnUpdateSaysSoBeforeTheFilesOpen) {
+  shell.good = {"/a.kxf"};
+  ASSERT_TRUE(app.InitInstance(CommandLine{{"/a.kxf"}, true}));
+  ASSERT_EQ(Lines().size(), 7u);
+  EXPECT_THAT(Lines()[3], ::testing::StartsWith("message: Kexa has successfully been updated to "
+                                                "version " KEXA_VERSION));
+  EXPECT_THAT(std::vector<std::string>(Lines().begin() + 4, Lines().end()),
+              ElementsAre("open /a.kxf", "show main frame", "create braille module"));
+}
+
+TEST(ProgramVersionTest, ReadsUpToFourNumbersAndSaysTheUpdate) {
+  using V = ProgramVersionNumbers;
+  EXPECT_EQ(ParseProgramVersion("2.1.0.15"), (V{2, 1, 0, 15}));
+  EXPECT_EQ(ParseProgramVersion("0.1.0"), (V{0, 1, 0, 0}));
+  EXPECT_EQ(ParseProgramVersion("7"), (V{7, 0, 0, 0}));
+  for (const char* bad : {"", "1.", ".1", "1..2", "1.2.3.4.5", "1.2a", "65536.0", "-1.0"}) {
+    EXPECT_FALSE(ParseProgramVersion(bad).has_value()) << bad;
+  }
+  EXPECT_EQ(UpdatedMessage(V{2, 1, 0, 15}),
+            "Kexa has successfully been updated to version 2.1.0.15.");
+  EXPECT_EQ(UpdatedMessage(std::nullopt), "Kexa has successfully been updated.");
+  EXPECT_TRUE(ProgramVersion().has_value());
+}
+
 TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   const std::string text = WorkspaceText({{"/A/home.kxf", 12}, {"", 4}, {"/A/card.kxf", -1}});
   EXPECT_EQ(text, "/A/home.kxf|12|/A/card.kxf|0|");
@@ -313,11 +345,42 @@ TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
 }
 
-TEST_F(CKXAppTest, NewAndOpenGoToTheShell) {
+TEST_F(CKXAppTest, PrintingFromTheCommandLineEndsWithoutAWindow) {
+  shell.good = {"/home/ann/a.kxf"};
+  CommandLine line{{"/home/ann/gone.kxf", "/home/ann/a.kxf"}, false, true};
+  EXPECT_FALSE(app.InitInstance(line));
+  EXPECT_TRUE(app.PrintedAndDone());
+  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
+                                   "print /home/ann/gone.kxf", "print /home/ann/a.kxf"));
+
+  CKXApp failed{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
+  line.files = {"/home/ann/gone.kxf"};
+  EXPECT_FALSE(failed.InitInstance(line));
+  EXPECT_FALSE(failed.PrintedAndDone());
+}
+
+TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
+  CheckTemplate home = DefaultCheckTemplate();
+  home.offsetRight = 720;
+  disk.AddFile(kData + "/templates/Home.kxc", WriteCheckTemplate(home));
+  profile.WriteString("Settings", "CheckTemplateName", "Home");
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), home);
+  EXPECT_EQ(app.CurrentSettings().checkTemplateName, "Home");
+
+  CKXApp second{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
+  profile.WriteString("Settings", "CheckTemplateName", "Gone");
+  ASSERT_TRUE(second.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), DefaultCheckTemplate());
+  EXPECT_EQ(second.CurrentSettings().checkTemplateName, "*Wallet");
+}
+
+TEST_F(CKXAppTest, NewOpenAndPrintSetupGoToTheShell) {
   EXPECT_TRUE(app.HandlesCommand(CommandId::FileNew));
   app.RunCommand(CommandId::FileNew);
   app.RunCommand(CommandId::FileOpen);
-  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog"));
+  app.RunCommand(CommandId::FilePrintSetup);
+  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog", "print setup"));
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "app/program_version.h"
+
+#include <charconv>
+
+#include "app/program_name.h"
+
+namespace kexa {
+
+std::optional<ProgramVersionNumbers> ParseProgramVersion(std::string_view text) {
+  ProgramVersionNumbers numbers{};
+  std::size_t count = 0;
+  const char* position = text.data();
+  const char* end = text.data() + text.size();
+  while (count < numbers.size()) {
+    const auto [next, error] = std::from_chars(position, end, numbers[count]);
+    if (error != std::errc() || next == position) return std::nullopt;
+    ++count;
+    position = next;
+    if (position == end) return numbers;
+    if (*position != '.') return std::nullopt;
+    ++position;
+  }
+  return std::nullopt;
+}
+
+std::optional<ProgramVersionNumbers> ProgramVersion() { return ParseProgramVersion(KEXA_VERSION); }
+
+std::string UpdatedMessage(const std::optional<ProgramVersionNumbers>& version) {
+  std::string message(kProgramName);
+  message += " has successfully been updated";
+  if (version) {
+    message += " to version ";
+    for (std::size_t i = 0; i < version->size(); ++i) {
+      if (i > 0) message += '.';
+      message += std::to_string((*version)[i]);
+    }
+  }
+  return message + ".";
+}
+
+}  // namespace kexa
