@@ -9,6 +9,7 @@ namespace kexa {
 
 class BrailleTranslator;
 class CommandTarget;
+class UpdateTool;
 struct Settings;
 
 // What start-up and shutdown ask of the window system and the outside components.
@@ -43,6 +44,18 @@ class AppShell {
   virtual bool PrintDocumentFile(const std::string& path) = 0;
   // The printer set-up dialog for the jobs that follow.
   virtual void PrintSetup() = 0;
+
+  // Every modified account is offered for saving, then the workspace is written; false
+  // when the person cancelled.
+  virtual bool SaveAllModified() = 0;
+  // Every open account that has a file is read again from it.
+  virtual void ReloadDocuments() = 0;
+  virtual bool HasMainWindow() const = 0;
+  // Closes every account without asking and without writing the workspace again, then
+  // the main window.
+  virtual void CloseApplication() = 0;
+  // None when the update tool is not there.
+  virtual std::unique_ptr<UpdateTool> CreateUpdateTool() = 0;
 };
 
 }  // namespace kexa

@@ -6,15 +6,23 @@
 #include "app/program_version.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
+#include "app/user_folders.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
+#include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
 #include "speech/self_voicing_mode.h"
 #include "view/braille_translator.h"
 
 namespace kexa {
 
-CKXApp::CKXApp(CKXAppParts parts) : parts_(parts), settings_(DefaultSettings(parts.environment)) {}
+CKXApp::CKXApp(CKXAppParts parts)
+    : parts_(parts),
+      settings_(DefaultSettings(parts.environment)),
+      backup_({parts.ui, parts.files, parts.folders, parts.userFolders, parts.lists, parts.shell,
+               settings_}),
+      help_({parts.services, parts.ui, parts.shell, parts.files, parts.userFolders.ProgramFolder(),
+             parts.version}) {}
 
 CKXApp::~CKXApp() = default;
 
@@ -38,8 +46,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   }
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(settings_.selfVoicingMode, false);
   parts_.lists.LoadReferenceLists();
-  // This system has no update tool to finish an update with; the message comes all the same.
-  if (commandLine.updated) parts_.ui.ShowMessage(UpdatedMessage(ProgramVersion()));
+  if (commandLine.updated) help_.FinishUpdate();
   if (commandLine.print) return PrintStartDocuments(commandLine);
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
@@ -101,8 +108,13 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::AdjustVoice:
     case CommandId::HelpTopics:
     case CommandId::HighlightEntireRow:
+    case CommandId::Settings:
     case CommandId::FileNew:
     case CommandId::FileOpen:
+    case CommandId::BackupFiles:
+    case CommandId::RestoreFiles:
+    case CommandId::AppAbout:
+    case CommandId::CheckForUpdates:
     case CommandId::FilePrintSetup:
       return true;
     default:
@@ -154,12 +166,34 @@ void CKXApp::RunCommand(CommandId command) {
     case CommandId::FileOpen:
       parts_.shell.OpenDocuments();
       break;
+    case CommandId::Settings:
+      EditSettings();
+      break;
+    case CommandId::BackupFiles:
+      backup_.Backup();
+      break;
+    case CommandId::RestoreFiles:
+      backup_.Restore();
+      break;
+    case CommandId::AppAbout:
+      help_.About();
+      break;
+    case CommandId::CheckForUpdates:
+      help_.CheckForUpdates();
+      break;
     case CommandId::FilePrintSetup:
       parts_.shell.PrintSetup();
       break;
     default:
       break;
   }
+}
+
+void CKXApp::EditSettings() {
+  SettingsPages pages = PagesFromSettings(settings_);
+  if (!parts_.ui.EditSettings(pages)) return;
+  ApplyPages(pages, settings_);
+  parts_.services.SetSoundsOn(settings_.sounds != 0);
 }
 
 void CKXApp::SetSelfVoicingMode(int mode) {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/backup_restore.h"
 #include "app/command_line.h"
 #include "app/command_target.h"
+#include "app/help_commands.h"
 #include "app/settings.h"
 #include "app/shared_values.h"
 
@@ -17,9 +20,12 @@ class BrailleTranslator;
 class Calendar;
 class CheckTemplates;
 class Environment;
+class FileCopier;
+class Folders;
 class ProfileStore;
 class ReferenceLists;
 class Ui;
+class UserFolders;
 
 // What the application object works with; everything outlives it.
 struct CKXAppParts {
@@ -31,6 +37,10 @@ struct CKXAppParts {
   Ui& ui;
   AppShell& shell;
   CheckTemplates& templates;
+  UserFolders& userFolders;
+  Folders& folders;
+  FileCopier& files;
+  std::optional<ProgramVersionNumbers> version = ProgramVersion();
 };
 
 // The application object: start-up in its fixed order, shutdown, the settings and the
@@ -60,6 +70,7 @@ class CKXApp final : public CommandTarget {
 
  private:
   void SetSelfVoicingMode(int mode);
+  void EditSettings();
   // The files of the command line, else the workspace, else a new account; false when
   // none of the named files opens.
   bool OpenStartDocuments(const CommandLine& commandLine);
@@ -70,6 +81,8 @@ class CKXApp final : public CommandTarget {
   CKXAppParts parts_;
   Settings settings_;
   SharedValues shared_;
+  BackupRestore backup_;
+  HelpCommands help_;
   bool initialised_ = false;
   std::unique_ptr<BrailleTranslator> dotwise_;
   bool printedAndDone_ = false;

@@ -42,6 +42,9 @@ constexpr std::array kCommands{
     CliCommand{"export", "export FILE qif|csv OUTPUT      export the register", RunExportCommand},
     CliCommand{"summary", "summary FILE category|credit-debit [--include-uncleared]   a summary",
                RunSummaryCommand},
+    CliCommand{"post-due",
+               "post-due FILE [--through DATE]  post the recurring transactions due (by today)",
+               RunPostDueCommand},
     CliCommand{"emboss",
                "emboss FILE [--bank] -o OUT.brf  the register (or bank list) as braille for an\n"
                "      embosser",

@@ -36,7 +36,8 @@ struct DocumentWindowsParts {
   RecentFileList& recentFiles;
   SharedValues& shared;
   QtPrinting& printing;
-  Embosser& embosser;
+  // Carries out Emboss Register; none leaves it undone.
+  Embosser* embosser = nullptr;
 };
 
 // The account windows of the main window: New, Open, the recent files and the files

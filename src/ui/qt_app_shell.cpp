@@ -4,8 +4,10 @@
 #include <QThread>
 
 #include "app/app_services.h"
+#include "app/package_update_tool.h"
 #include "app/user_folders.h"
 #include "platform/braille/louis_braille_translator.h"
+#include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
@@ -64,7 +66,7 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   frame_->Menus().SetRecentFiles(&recentFiles_);
   windows_ = new DocumentWindows(
       {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_,
-       recentFiles_, *shared_, *printing_, *embosser_},
+       recentFiles_, *shared_, *printing_, embosser_.get()},
       *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
@@ -101,6 +103,21 @@ bool QtAppShell::PrintDocumentFile(const std::string& path) {
   return windows_->PrintDocumentFile(path);
 }
 
+bool QtAppShell::SaveAllModified() { return windows_->SaveAllModified(); }
+
+void QtAppShell::ReloadDocuments() {
+  for (CChildFrame* window : windows_->Windows()) window->Document().Reload();
+}
+
+// The documents were offered for saving already: the windows go without asking again.
+void QtAppShell::CloseApplication() {
+  frame_->SetCloseCheck({});
+  frame_->close();
+}
+
+std::unique_ptr<UpdateTool> QtAppShell::CreateUpdateTool() {
+  return std::make_unique<PackageUpdateTool>(ui_);
+}
 void QtAppShell::PrintSetup() { printing_->PrintSetup(); }
 
 void QtAppShell::DestroyMainFrame() {

@@ -53,6 +53,11 @@ class QtAppShell final : public AppShell {
   bool OpenDocumentFile(const std::string& path) override;
   bool PrintDocumentFile(const std::string& path) override;
   void OpenDocuments() override;
+  bool SaveAllModified() override;
+  void ReloadDocuments() override;
+  bool HasMainWindow() const override { return frame_ != nullptr; }
+  void CloseApplication() override;
+  std::unique_ptr<UpdateTool> CreateUpdateTool() override;
   void PrintSetup() override;
 
   CMainFrame* MainFrame() { return frame_.get(); }

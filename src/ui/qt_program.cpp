@@ -31,7 +31,8 @@ QtProgram::QtProgram(const std::string& programFolder)
       templates_(files_, folders_, userFolders_, ui_),
       instance_(SingleInstance::DefaultFolder()),
       shell_(instance_, services_, profile_, ui_, {calendar_, files_, userFolders_, templates_}),
-      app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_, templates_}) {
+      app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_, templates_,
+            userFolders_, folders_, copier_}) {
   ui_.SetCalendar(&calendar_);
   shell_.SetSharedValues(app_.Shared());
   shell_.SetBrailleTranslate([this](std::string_view text) { return app_.BrailleTranslate(text); });

@@ -12,6 +12,7 @@
 #include "checks/calendar.h"
 #include "checks/clock.h"
 #include "lists/reference_lists.h"
+#include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
 #include "platform/qt/qt_profile_store.h"
@@ -39,6 +40,7 @@ class QtProgram {
   Calendar calendar_;
   PosixFileSystem files_;
   PosixFolders folders_;
+  PosixFileCopier copier_;
   std::string bellPath_;
   FolderSoundPlayer bell_;
   QtUi ui_;

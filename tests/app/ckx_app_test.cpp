@@ -14,13 +14,17 @@
 #include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/program_version.h"
+#include "app/update_tool.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
 #include "checks/check_template_names.h"
 #include "checks/date_value.h"
+#include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
+#include "platform/posix/posix_file_copier.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
+#include "support/scripted_shell.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
 #include "view/braille_translator.h"
@@ -30,74 +34,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Translates the texts of its table; fails on any other.
-class TableTranslator : public BrailleTranslator {
- public:
-  explicit TableTranslator(std::map<std::string, std::string> table) : table_(std::move(table)) {}
-  std::optional<std::string> Translate(std::string_view text) override {
-    auto found = table_.find(std::string(text));
-    if (found == table_.end()) return std::nullopt;
-    return found->second;
-  }
-
- private:
-  std::map<std::string, std::string> table_;
-};
-
-// Writes each call into the transcript and answers as scripted.
-class ScriptedShell : public AppShell {
- public:
-  explicit ScriptedShell(Transcript& transcript) : transcript_(transcript) {}
-
-  bool otherCopy = false;
-  bool frameCreated = true;
-  std::optional<std::string> engineFailure;
-  bool recorderCreated = true;
-  bool brailleModuleMade = true;
-  std::map<std::string, std::string> brailleTable;
-  std::string tablesAsked;
-
-  bool AnotherInstanceRuns() override { return otherCopy; }
-  void ActivateRunningInstance(const std::vector<std::string>& files) override {
-    std::string line = "activate running copy";
-    for (const std::string& file : files) line += " " + file;
-    transcript_.Add(line);
-  }
-  bool CreateMainFrame(CommandTarget&, Settings&) override {
-    return Log("create main frame", frameCreated);
-  }
-  std::optional<std::string> LoadSpeechEngine() override {
-    transcript_.Add("load speech engine");
-    return engineFailure;
-  }
-  bool CreateRecorder() override { return Log("create recorder", recorderCreated); }
-  void ShowMainFrame() override { transcript_.Add("show main frame"); }
-  std::unique_ptr<BrailleTranslator> CreateBrailleModule(const std::string& tables) override {
-    transcript_.Add("create braille module");
-    tablesAsked = tables;
-    if (!brailleModuleMade) return nullptr;
-    return std::make_unique<TableTranslator>(brailleTable);
-  }
-  void NewDocument() override { transcript_.Add("new document"); }
-  bool OpenDocumentFile(const std::string& path) override {
-    return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
-  }
-  void OpenDocuments() override { transcript_.Add("open dialog"); }
-  void PrintSetup() override { transcript_.Add("print setup"); }
-  bool PrintDocumentFile(const std::string& path) override {
-    return Log(("print " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
-  }
-
-  std::vector<std::string> good;  // the files that open
-
- private:
-  bool Log(const char* line, bool result) {
-    transcript_.Add(line);
-    return result;
-  }
-  Transcript& transcript_;
-};
 
 constexpr const char* kProgramFolder = "/opt/kexa/share/kexa";
 const std::string kData = "/home/ann/.local/share/Norvane/Kexa";
@@ -121,8 +57,10 @@ class CKXAppTest : public ::testing::Test {
   test::FixedClock clock{1704067200 + 3600};
   Calendar calendar{clock, "M/d/yyyy"};
   ScriptedShell shell{test.transcript};
+  PosixFileCopier copier;
   CheckTemplates templates{disk, disk, folders, test.ui};
-  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
+  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+              folders, disk, copier}};
 };
 
 TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
@@ -250,6 +188,34 @@ TEST_F(CKXAppTest, HighlightEntireRowFlipsTheSettingAndItsCheckMark) {
   EXPECT_FALSE(app.IsCommandChecked(CommandId::HighlightEntireRow));
 }
 
+TEST_F(CKXAppTest, TheSettingsSheetChangesTheSettingsOnlyOnOkAndSoundsStopAtOnce) {
+  test.ui.settingsAnswers.push_back(std::nullopt);
+  app.RunCommand(CommandId::Settings);
+  EXPECT_EQ(app.CurrentSettings().sounds, 1);
+
+  SettingsPages pages = PagesFromSettings(app.CurrentSettings());
+  pages.general.sounds = false;
+  pages.speech.highlightRow = 1;
+  test.ui.settingsAnswers.push_back(pages);
+  app.RunCommand(CommandId::Settings);
+  EXPECT_EQ(app.CurrentSettings().sounds, 0);
+  EXPECT_EQ(app.CurrentSettings().highlightRow, 1);
+  EXPECT_FALSE(test.services.SoundsOn());
+  test.services.PlaySoundFile("ching.wav", false);
+  EXPECT_TRUE(test.sounds.played.empty());
+}
+
+TEST_F(CKXAppTest, TheApplicationRoutesItsMenuCommands) {
+  for (CommandId command :
+       {CommandId::Settings, CommandId::BackupFiles, CommandId::RestoreFiles, CommandId::HelpTopics,
+        CommandId::AppAbout, CommandId::CheckForUpdates}) {
+    EXPECT_TRUE(app.HandlesCommand(command)) << static_cast<int>(command);
+  }
+  app.RunCommand(CommandId::AppAbout);
+  ASSERT_EQ(test.ui.aboutBoxes.size(), 1u);
+  EXPECT_EQ(test.ui.aboutBoxes[0].engineInformation, "Sona 1.0, voice English");
+}
+
 struct StartCase {
   const char* name;
   std::string workspace;
@@ -316,10 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CKXAppTest, AStartAfterAnUpdateSaysSoBeforeTheFilesOpen) {
   shell.good = {"/a.kxf"};
   ASSERT_TRUE(app.InitInstance(CommandLine{{"/a.kxf"}, true}));
-  ASSERT_EQ(Lines().size(), 7u);
-  EXPECT_THAT(Lines()[3], ::testing::StartsWith("message: Kexa has successfully been updated to "
+  ASSERT_EQ(Lines().size(), 8u);
+  EXPECT_EQ(Lines()[3], "create update tool");
+  EXPECT_THAT(Lines()[4], ::testing::StartsWith("message: Kexa has successfully been updated to "
                                                 "version " KEXA_VERSION));
-  EXPECT_THAT(std::vector<std::string>(Lines().begin() + 4, Lines().end()),
+  EXPECT_THAT(std::vector<std::string>(Lines().begin() + 5, Lines().end()),
               ElementsAre("open /a.kxf", "show main frame", "create braille module"));
 }
 
@@ -353,7 +320,8 @@ TEST_F(CKXAppTest, PrintingFromTheCommandLineEndsWithoutAWindow) {
   EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
                                    "print /home/ann/gone.kxf", "print /home/ann/a.kxf"));
 
-  CKXApp failed{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
+  CKXApp failed{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+                 folders, disk, copier}};
   line.files = {"/home/ann/gone.kxf"};
   EXPECT_FALSE(failed.InitInstance(line));
   EXPECT_FALSE(failed.PrintedAndDone());
@@ -368,7 +336,8 @@ TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
   EXPECT_EQ(templates.Current(), home);
   EXPECT_EQ(app.CurrentSettings().checkTemplateName, "Home");
 
-  CKXApp second{{profile, environment, calendar, test.services, lists, test.ui, shell, templates}};
+  CKXApp second{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+                 folders, disk, copier}};
   profile.WriteString("Settings", "CheckTemplateName", "Gone");
   ASSERT_TRUE(second.InitInstance(CommandLine{}));
   EXPECT_EQ(templates.Current(), DefaultCheckTemplate());

@@ -69,7 +69,7 @@ class DocumentWindowsTest : public ::testing::Test {
     printing = std::make_unique<QtPrinting>(QtPrintingParts{
         calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
     windows = new DocumentWindows({calendar, disk, test.ui, test.services, folders, profile, recent,
-                                   shared, *printing, embosser},
+                                   shared, *printing, &embosser},
                                   *frame, settings);
     frame->resize(640, 480);
     frame->show();
