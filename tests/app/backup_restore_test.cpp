@@ -195,6 +195,19 @@ TEST_F(BackupRestoreTest, CancelDuringTheTemplatesSkipsTheAccountsButReloadsTheL
   EXPECT_EQ(settings.backupPath, target.string());
 }
 
+TEST_F(BackupRestoreTest, LinksInASetAreNotFollowed) {
+  FillSet();
+  Write(temp.Path() / "secret.txt", "secret");
+  fs::create_symlink(temp.Path() / "secret.txt", Set() / "secret.kxf");
+  ui.folderChoices.push_back(target.string());
+  ui.replaceAnswers = {ReplaceFileAnswer::YesToAll};
+
+  backup.Restore();
+
+  EXPECT_TRUE(fs::exists(Documents() / "checking.kxf"));
+  EXPECT_FALSE(fs::exists(Documents() / "secret.kxf"));
+}
+
 TEST_F(BackupRestoreTest, AFolderWithoutASetIsRefusedAndTheDialogComesBack) {
   FillSet();
   ui.folderChoices = {Set().string(), std::nullopt};

@@ -279,6 +279,18 @@ TEST_F(DocumentWindowsTest, EmbossRegisterInAnAccountWindowWritesItsBraille) {
   EXPECT_EQ(test.services.LastStatusText(), "Register sent to the embosser.");
 }
 
+TEST_F(DocumentWindowsTest, ThePrintCommandsAreTheAccountWindows) {
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::FilePrint));
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::PrintCheck));
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::FilePrint));
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::FilePrintPreview));
+  CKXGridView& view = windows->Windows().back()->View();
+  const Transaction& current = view.Document().At(view.GetCurrentTransaction(0), kRegisterList);
+  EXPECT_EQ(frame->Router().IsEnabled(CommandId::PrintCheck), current.amount < 0);
+}
+
 TEST_F(DocumentWindowsTest, PrintingAFileLeavesNoWindowBehind) {
   TempFolder out("print-file");
   const std::string pdf = (out.Path() / "home.pdf").string();
