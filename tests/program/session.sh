@@ -49,6 +49,12 @@ copy_account() {
   grep -v '^Z\(RecurType\|PrePost\|PrefDay\|PrefDay2\|Weekend\|XDays\|ActualDay\) ' "$1" >"$2"
 }
 
+# The account: a copy of $fixture under its own name.
+copy_fixture() {
+  account=$work/$(basename "$fixture")
+  copy_account "$fixture" "$account"
+}
+
 # Starts the program with the given arguments and waits for its main window, focused.
 start_program() {
   "$kexa" "$@" >"$work/output.txt" 2>&1 &
