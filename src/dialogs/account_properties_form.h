@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/account_properties.h"
+#include "model/field_limits.h"
 
 namespace kexa {
 
@@ -27,11 +28,6 @@ struct FormProblem {
   AccountPropertiesForm::Field field;
   std::string message;
 };
-
-// The character limits of the text fields.
-inline constexpr std::size_t kAccountNumberLimit = 31;
-inline constexpr std::size_t kInstitutionLimit = 63;
-inline constexpr std::size_t kCommentsLimit = 255;
 
 AccountPropertiesForm FormOfProperties(const AccountProperties& properties,
                                        const Calendar& calendar);
