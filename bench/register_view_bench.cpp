@@ -40,6 +40,9 @@ class CountingEngine final : public SpeechEngine {
   int StartHook() override { return 0; }
   int StopHook() override { return 0; }
   int AfterHookStopped() override { return 0; }
+  int AdjustVoice() override { return 0; }
+  std::string Information() override { return {}; }
+  int OpenHelp() override { return 0; }
 };
 
 class StatusBar final : public StatusSink {

@@ -92,4 +92,12 @@ int AppServices::ApplySelfVoicing(int mode, bool announce) {
   return kept;
 }
 
+void AppServices::AdjustVoice() { CallSpeechEngine(&SpeechEngine::AdjustVoice); }
+
+std::string AppServices::SpeechEngineInformation() {
+  return engine_ ? engine_->Information() : std::string();
+}
+
+bool AppServices::OpenHelp() { return CallSpeechEngine(&SpeechEngine::OpenHelp) == 0; }
+
 }  // namespace kexa

@@ -52,6 +52,13 @@ class AppServices {
   // mode. Returns the mode to keep: `mode`, or off when the hook could not follow it.
   int ApplySelfVoicing(int mode, bool announce);
 
+  // The engine's voice settings dialog; nothing without an engine.
+  void AdjustVoice();
+  // The engine's text for the About box; empty without an engine.
+  std::string SpeechEngineInformation();
+  // Opens the manual through the engine; false when it could not (also without an engine).
+  bool OpenHelp();
+
  private:
   bool Deliver(const Utterance& utterance);
   void Say(UtteranceKind kind, std::string_view text);

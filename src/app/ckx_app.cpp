@@ -70,6 +70,8 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::SelfVoicingOffIfReader:
     case CommandId::SelfVoicingOn:
     case CommandId::StepSelfVoicing:
+    case CommandId::AdjustVoice:
+    case CommandId::HelpTopics:
     case CommandId::HighlightEntireRow:
     case CommandId::FileNew:
     case CommandId::FileOpen:
@@ -107,6 +109,12 @@ void CKXApp::RunCommand(CommandId command) {
       break;
     case CommandId::StepSelfVoicing:
       SetSelfVoicingMode(NextSelfVoicingMode(settings_.selfVoicingMode));
+      break;
+    case CommandId::AdjustVoice:
+      parts_.services.AdjustVoice();
+      break;
+    case CommandId::HelpTopics:
+      if (!parts_.services.OpenHelp()) parts_.ui.Beep();
       break;
     case CommandId::HighlightEntireRow:
       settings_.highlightRow = settings_.highlightRow == 0 ? 1 : 0;

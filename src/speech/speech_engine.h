@@ -17,6 +17,12 @@ class SpeechEngine {
   virtual int StopHook() = 0;
   // Opcode 4, sent right after opcode 9.
   virtual int AfterHookStopped() = 0;
+  // Opcode 5: the engine's voice settings dialog, over the main window if there is one.
+  virtual int AdjustVoice() = 0;
+  // Opcode 17: the engine's information text for the About box.
+  virtual std::string Information() = 0;
+  // Opcode 38: the manual, from the program's "kx_doc" folder.
+  virtual int OpenHelp() = 0;
 };
 
 }  // namespace kexa

@@ -93,6 +93,7 @@ bool CChildFrame::SaveTo(const std::string& path) {
   doc_.SetPathName(path);
   doc_.SetTitle(DocumentTitleOf(path));
   RefreshTitle();
+  emit saved(QtText(path));
   return true;
 }
 

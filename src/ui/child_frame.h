@@ -67,6 +67,10 @@ class CChildFrame final : public QMdiSubWindow,
   bool IsCommandChecked(CommandId command) override;
   void RunCommand(CommandId command) override;
 
+ signals:
+  // The document was written to the file.
+  void saved(const QString& path);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/command_prompts.h"
 #include "app/command_router.h"
+#include "app/recent_file_list.h"
 #include "ui/qt_text.h"
 
 namespace kexa {
@@ -79,14 +81,16 @@ void CommandMenus::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries
         break;
       }
       case MenuEntry::Kind::RecentFiles:
-        AddCommand(menu, CommandId::FileRecentFirst, kNoRecentFileText);
+        AddRecentFiles(menu, nullptr);
         break;
     }
   }
 }
 
-void CommandMenus::AddCommand(QMenu& menu, CommandId command, const QString& text) {
-  QAction* action = menu.addAction(text);
+void CommandMenus::AddCommand(QMenu& menu, CommandId command, const QString& text,
+                              QAction* before) {
+  auto* action = new QAction(text, &menu);
+  menu.insertAction(before, action);
   action->setData(static_cast<int>(command));
   connect(action, &QAction::triggered, this, [this, command] { router_.Execute(command); });
 }
@@ -98,7 +102,40 @@ void CommandMenus::Watch(QMenu& menu) {
   connect(&menu, &QMenu::aboutToHide, this, &CommandMenus::MenuHidden);
 }
 
+// While there are no recent files, one disabled placeholder holds their place.
+void CommandMenus::AddRecentFiles(QMenu& menu, QAction* before) {
+  const std::vector<std::string> none;
+  const std::vector<std::string>& files = recentFiles_ ? recentFiles_->Files() : none;
+  if (files.empty()) AddCommand(menu, CommandId::FileRecentFirst, kNoRecentFileText, before);
+  for (std::size_t index = 0; index < files.size(); ++index) {
+    AddCommand(menu,
+               static_cast<CommandId>(static_cast<int>(CommandId::FileRecentFirst) +
+                                      static_cast<int>(index)),
+               QtText(RecentFileMenuText(index, files[index])), before);
+  }
+}
+
+void CommandMenus::UpdateRecentFiles(QMenu& menu) {
+  const auto isRecent = [](const QAction* action) {
+    const std::optional<CommandId> command = CommandOf(*action);
+    const int id = command ? static_cast<int>(*command) : 0;
+    const int first = static_cast<int>(CommandId::FileRecentFirst);
+    return id >= first && id < first + kRecentFileCount;
+  };
+  const QList<QAction*> actions = menu.actions();
+  const auto first = std::find_if(actions.begin(), actions.end(), isRecent);
+  if (first == actions.end()) return;
+  const auto end = std::find_if_not(first, actions.end(), isRecent);
+  QAction* before = end == actions.end() ? nullptr : *end;
+  for (auto action = first; action != end; ++action) {
+    menu.removeAction(*action);
+    (*action)->deleteLater();
+  }
+  AddRecentFiles(menu, before);
+}
+
 void CommandMenus::UpdateItems(QMenu& menu) {
+  UpdateRecentFiles(menu);
   for (QAction* action : menu.actions()) {
     const std::optional<CommandId> command = CommandOf(*action);
     if (!command) continue;

@@ -15,14 +15,16 @@ class QWidget;
 namespace kexa {
 
 class CommandRouter;
+class RecentFileList;
 
 // The program's menus as Qt menus. Each command entry is an action that carries its
 // command id and its text as written, with "&" before the mnemonic and the key after
 // "\t", which the menu shows as the item's shortcut; no action has a shortcut of its own,
 // since every key goes through CommandKeys. Choosing an item runs its command through
 // the router; before a menu shows, each item asks the router whether it is enabled and
-// checked. While an item is highlighted its command prompt is offered, and when the last
-// open menu closes, menusClosed is signalled.
+// checked, and the recent-file entries are made anew from the list. While an item is
+// highlighted its command prompt is offered, and when the last open menu closes,
+// menusClosed is signalled.
 class CommandMenus final : public QObject {
   Q_OBJECT
 
@@ -33,6 +35,9 @@ class CommandMenus final : public QObject {
   void FillMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
   // A pop-up menu, such as the register view's context menu, owned by `parent`.
   QMenu* CreatePopup(const std::vector<MenuEntry>& entries, QWidget* parent);
+
+  // The files the recent-file entries list; none lists none.
+  void SetRecentFiles(const RecentFileList* files) { recentFiles_ = files; }
 
   static std::optional<CommandId> CommandOf(const QAction& action);
   // Brings the items of a menu up to date with the router.
@@ -45,12 +50,16 @@ class CommandMenus final : public QObject {
 
  private:
   void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
-  void AddCommand(QMenu& menu, CommandId command, const QString& text);
+  // Before `before`, or at the end when it is null.
+  void AddCommand(QMenu& menu, CommandId command, const QString& text, QAction* before = nullptr);
+  void AddRecentFiles(QMenu& menu, QAction* before);
+  void UpdateRecentFiles(QMenu& menu);
   void Watch(QMenu& menu);
   void Highlighted(QAction* action);
   void MenuHidden();
 
   CommandRouter& router_;
+  const RecentFileList* recentFiles_ = nullptr;
   bool closeCheckQueued_ = false;
 };
 

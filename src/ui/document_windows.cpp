@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QTimer>
 
+#include "app/recent_file_list.h"
 #include "app/workspace.h"
 #include "ui/child_frame.h"
 #include "ui/main_frame.h"
@@ -17,6 +18,8 @@ DocumentWindows::DocumentWindows(DocumentWindowsParts parts, CMainFrame& frame, 
       dialogs_(parts.ui, settings, parts.folders) {
   connect(&frame_.MdiArea(), &QMdiArea::subWindowActivated, this, &DocumentWindows::Activated);
   frame_.SetCloseCheck([this] { return SaveAllModified(); });
+  frame_.AddCommandTarget(*this);
+  connect(&frame_, &CMainFrame::filesDropped, this, &DocumentWindows::OpenFiles);
 }
 
 CChildFrame* DocumentWindows::MakeWindow() {
@@ -24,7 +27,10 @@ CChildFrame* DocumentWindows::MakeWindow() {
                         {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
                         frame_.Core(),
                         dialogs_};
-  return new CChildFrame(parts);
+  auto* window = new CChildFrame(parts);
+  connect(window, &CChildFrame::saved, this,
+          [this](const QString& path) { parts_.recentFiles.Add(path.toStdString()); });
+  return window;
 }
 
 void DocumentWindows::Show(CChildFrame& window) {
@@ -52,7 +58,12 @@ bool DocumentWindows::OpenDocumentFile(const std::string& path) {
     return false;
   }
   Show(*window);
+  parts_.recentFiles.Add(path);
   return true;
+}
+
+void DocumentWindows::OpenFiles(const QStringList& paths) {
+  for (const QString& path : paths) OpenDocumentFile(path.toStdString());
 }
 
 void DocumentWindows::OpenDocuments() {
@@ -86,6 +97,32 @@ void DocumentWindows::Activated(QMdiSubWindow* window) {
   }
   frame_.SetActiveWindow({child}, &child->View());
   child->Activated();
+}
+
+namespace {
+
+std::optional<std::size_t> RecentIndexOf(CommandId command) {
+  const int index = static_cast<int>(command) - static_cast<int>(CommandId::FileRecentFirst);
+  if (index < 0 || index >= kRecentFileCount) return std::nullopt;
+  return static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
+bool DocumentWindows::HandlesCommand(CommandId command) const {
+  return RecentIndexOf(command).has_value();
+}
+
+bool DocumentWindows::IsCommandEnabled(CommandId command) {
+  return *RecentIndexOf(command) < parts_.recentFiles.Files().size();
+}
+
+void DocumentWindows::RunCommand(CommandId command) { OpenRecentFile(*RecentIndexOf(command)); }
+
+void DocumentWindows::OpenRecentFile(std::size_t index) {
+  if (index >= parts_.recentFiles.Files().size()) return;
+  const std::string path = parts_.recentFiles.Files()[index];
+  if (!OpenDocumentFile(path)) parts_.recentFiles.Remove(index);
 }
 
 bool DocumentWindows::SaveAllModified() {

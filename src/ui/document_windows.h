@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/account_file_dialogs.h"
+#include "app/command_target.h"
 
 class QMdiSubWindow;
 
@@ -16,6 +17,7 @@ class CMainFrame;
 class Calendar;
 class FileSystem;
 class ProfileStore;
+class RecentFileList;
 class Ui;
 class UserFolders;
 struct Settings;
@@ -27,11 +29,14 @@ struct DocumentWindowsParts {
   AppServices& services;
   UserFolders& folders;
   ProfileStore& profile;
+  RecentFileList& recentFiles;
 };
 
-// The account windows of the main window: New, Open, the active window's place in the
-// command route and the status bar, the question before closing and the workspace.
-class DocumentWindows final : public QObject {
+// The account windows of the main window: New, Open, the recent files and the files
+// dropped on the window, the active window's place in the command route and the status
+// bar, the question before closing and the workspace. It is the route's stop for the
+// recent-file entries.
+class DocumentWindows final : public QObject, public CommandTarget {
   Q_OBJECT
 
  public:
@@ -46,12 +51,19 @@ class DocumentWindows final : public QObject {
 
   std::vector<CChildFrame*> Windows() const;
 
+  bool HandlesCommand(CommandId command) const override;
+  bool IsCommandEnabled(CommandId command) override;
+  void RunCommand(CommandId command) override;
+
  private:
   CChildFrame* MakeWindow();
   CChildFrame* WindowOf(const std::string& path) const;
   void Show(CChildFrame& window);
   void Activated(QMdiSubWindow* window);
   void SaveWorkspace();
+  void OpenFiles(const QStringList& paths);
+  // A file that no longer opens leaves the list.
+  void OpenRecentFile(std::size_t index);
 
   DocumentWindowsParts parts_;
   CMainFrame& frame_;

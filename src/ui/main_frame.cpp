@@ -4,10 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolBar>
@@ -55,6 +58,15 @@ QIcon ToolbarIcon(const QStyle& style, CommandId command) {
   }
 }
 
+QStringList LocalFiles(const QMimeData* data) {
+  QStringList paths;
+  if (data == nullptr) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  }
+  return paths;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(AppServices& services, CommandTarget& application, ProfileStore& profile,
@@ -70,6 +82,7 @@ CMainFrame::CMainFrame(AppServices& services, CommandTarget& application, Profil
       menus_(new CommandMenus(router_, this)) {
   new CommandKeys(*this, router_, MainAccelerators());
   setWindowTitle(QtText(kProgramName));
+  setAcceptDrops(true);
   setCentralWidget(mdiArea_);
   setStatusBar(panes_);
   CreateToolBar();
@@ -118,9 +131,21 @@ void CMainFrame::CreateToolBar() {
 
 void CMainFrame::SetActiveWindow(std::vector<CommandTarget*> targets, CKXGridView* view) {
   activeView_ = view;
-  targets.push_back(this);
-  targets.push_back(&application_);
-  router_.SetRoute(std::move(targets));
+  windowTargets_ = std::move(targets);
+  UpdateRoute();
+}
+
+void CMainFrame::AddCommandTarget(CommandTarget& target) {
+  frameTargets_.push_back(&target);
+  UpdateRoute();
+}
+
+void CMainFrame::UpdateRoute() {
+  std::vector<CommandTarget*> route = windowTargets_;
+  route.push_back(this);
+  route.insert(route.end(), frameTargets_.begin(), frameTargets_.end());
+  route.push_back(&application_);
+  router_.SetRoute(std::move(route));
 }
 
 void CMainFrame::ShowMenuFor(QMdiSubWindow* active) {
@@ -182,6 +207,19 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     return;
   }
   QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (!LocalFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The window comes to the front first, as the files open in it.
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QStringList paths = LocalFiles(event->mimeData());
+  if (paths.isEmpty()) return;
+  event->acceptProposedAction();
+  activateWindow();
+  emit filesDropped(paths);
 }
 
 void CMainFrame::SaveBarState() {

@@ -53,6 +53,8 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   // The stops of the active account window, asked before the frame, and its view, which
   // gives the panes; none while no account window is active.
   void SetActiveWindow(std::vector<CommandTarget*> targets, CKXGridView* view);
+  // A stop asked after the frame and before the application object.
+  void AddCommandTarget(CommandTarget& target);
   // What the program does when idle: the toolbar buttons' states and the pane texts.
   void UpdateCommandUi();
   // Asked when the window is to close, after the bar state was saved; false keeps it
@@ -67,12 +69,19 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   bool IsCommandChecked(CommandId command) override;
   void RunCommand(CommandId command) override;
 
+ signals:
+  // Files dropped on the window, to be opened each like a file of the command line.
+  void filesDropped(const QStringList& paths);
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateToolBar();
+  void UpdateRoute();
   void ShowMenuFor(QMdiSubWindow* active);
   void SayStatusBar();
   void ShowPrompt(const QString& prompt);
@@ -87,6 +96,8 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   QtFontMetrics metrics_;
   MainFrameCore core_;
   CommandRouter router_;
+  std::vector<CommandTarget*> windowTargets_;
+  std::vector<CommandTarget*> frameTargets_;
   CKXGridView* activeView_ = nullptr;
   QMdiArea* mdiArea_;
   StatusBarPanes* panes_;

@@ -4,6 +4,8 @@
 #include <QThread>
 
 #include "app/app_services.h"
+#include "app/user_folders.h"
+#include "ui/command_menus.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
 #include "ui/qt_text.h"
@@ -21,7 +23,12 @@ constexpr int kHandOverPauseMilliseconds = 1000;
 
 QtAppShell::QtAppShell(SingleInstance& instance, AppServices& services, ProfileStore& profile,
                        QtUi& ui, QtDocumentParts documents)
-    : instance_(instance), services_(services), profile_(profile), ui_(ui), documents_(documents) {}
+    : instance_(instance),
+      services_(services),
+      profile_(profile),
+      ui_(ui),
+      documents_(documents),
+      engine_(library_, documents.folders.ProgramFolder() + "/kx_doc") {}
 
 QtAppShell::~QtAppShell() { DestroyMainFrame(); }
 
@@ -41,11 +48,14 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 }
 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
+  recentFiles_.Read(profile_);
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
-  windows_ = new DocumentWindows(
-      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_},
-      *frame_, settings);
+  engine_.SetMainWindow(frame_.get());
+  frame_->Menus().SetRecentFiles(&recentFiles_);
+  windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
+                                  documents_.folders, profile_, recentFiles_},
+                                 *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
                      frame_->BringToFront();
@@ -83,8 +93,11 @@ void QtAppShell::DestroyMainFrame() {
   services_.SetRecorder(nullptr);
   recorder_.reset();
   ui_.SetMainWindow(nullptr);
+  engine_.SetMainWindow(nullptr);
   windows_ = nullptr;
+  if (!frame_) return;
   frame_.reset();
+  recentFiles_.Write(profile_);
 }
 
 }  // namespace kexa

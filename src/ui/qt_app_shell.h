@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/app_shell.h"
+#include "app/recent_file_list.h"
 #include "platform/speech/speech_engine_library.h"
 #include "ui/speech_outputs.h"
 
@@ -46,7 +47,7 @@ class QtAppShell final : public AppShell {
 
   CMainFrame* MainFrame() { return frame_.get(); }
   // After the message loop: the engine is unloaded and the recorder object released,
-  // then the main frame goes.
+  // then the main frame goes and the recent-file list is written.
   void DestroyMainFrame();
 
  private:
@@ -57,9 +58,10 @@ class QtAppShell final : public AppShell {
   QtDocumentParts documents_;
   DocumentWindows* windows_ = nullptr;
   std::optional<bool> first_;
+  RecentFileList recentFiles_;
   std::unique_ptr<CMainFrame> frame_;
   SpeechEngineLibrary library_;
-  SonaSpeechEngine engine_{library_};
+  SonaSpeechEngine engine_;
   std::unique_ptr<SpeechDispatcherReader> recorder_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/speech_outputs.h"
 
 #include <QStandardPaths>
+#include <array>
 #include <cstdint>
 
 #include "platform/speech/speech_engine_library.h"
@@ -16,6 +17,21 @@ int SonaSpeechEngine::StartHook() { return library_.Call(kSonaStartHook); }
 int SonaSpeechEngine::StopHook() { return library_.Call(kSonaStopHook); }
 
 int SonaSpeechEngine::AfterHookStopped() { return library_.Call(kSonaSilence); }
+
+int SonaSpeechEngine::AdjustVoice() {
+  return library_.Call(kSonaVoiceDialog, reinterpret_cast<std::intptr_t>(mainWindow_.data()));
+}
+
+// The engine writes at most the buffer's size; the last byte stays 0 all the same.
+std::string SonaSpeechEngine::Information() {
+  std::array<char, kSonaInformationSize + 1> text{};
+  library_.Call(kSonaInformation, reinterpret_cast<std::intptr_t>(text.data()));
+  return text.data();
+}
+
+int SonaSpeechEngine::OpenHelp() {
+  return library_.Call(kSonaHelp, reinterpret_cast<std::intptr_t>(manualFolder_.c_str()));
+}
 
 void FolderSoundPlayer::Play(std::string_view name, bool wait) {
   if (name.empty() || name.find('/') != std::string_view::npos || name == "..") return;

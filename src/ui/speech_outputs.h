@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <string>
 
 #include "platform/audio/sound_file_player.h"
@@ -14,17 +16,26 @@ namespace kexa {
 
 class SpeechEngineLibrary;
 
-// The speech engine's opcodes through its loaded library.
+// The speech engine's opcodes through its loaded library. The manual is in `manualFolder`.
 class SonaSpeechEngine final : public SpeechEngine {
  public:
-  explicit SonaSpeechEngine(SpeechEngineLibrary& library) : library_(library) {}
+  SonaSpeechEngine(SpeechEngineLibrary& library, std::string manualFolder)
+      : library_(library), manualFolder_(std::move(manualFolder)) {}
+  // The voice dialog's parent while the main window exists.
+  void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+
   int Speak(const std::string& text) override;
   int StartHook() override;
   int StopHook() override;
   int AfterHookStopped() override;
+  int AdjustVoice() override;
+  std::string Information() override;
+  int OpenHelp() override;
 
  private:
   SpeechEngineLibrary& library_;
+  std::string manualFolder_;
+  QPointer<QWidget> mainWindow_;
 };
 
 // Plays the sound files of one folder; a name that would leave the folder plays nothing.

@@ -232,6 +232,13 @@ TEST(SelfVoicingHook, StartsAndStopsOnlyOnAChange) {
   EXPECT_THAT(t.engine.calls, ElementsAre("start hook", "stop hook", "after hook stopped"));
 }
 
+TEST(SpeechEngineInformation, IsTheEnginesTextAndEmptyWithoutAnEngine) {
+  TestServices t;
+  EXPECT_EQ(t.services.SpeechEngineInformation(), "Sona 1.0, voice English");
+  t.services.SetSpeechEngine(nullptr);
+  EXPECT_EQ(t.services.SpeechEngineInformation(), "");
+}
+
 // Ctrl+F12 steps the mode and applies it with an announcement.
 class CtrlF12 : public ::testing::Test {
  protected:

@@ -171,6 +171,22 @@ TEST_F(CKXAppTest, SelfVoicingCommandsSwitchTheModeAndSayIt) {
   EXPECT_TRUE(app.IsCommandChecked(CommandId::SelfVoicingOff));
 }
 
+TEST_F(CKXAppTest, AdjustVoiceAndHelpTopicsGoToTheEngineAndARefusedManualBeeps) {
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  test.engine.calls.clear();
+  Lines().clear();
+  app.RunCommand(CommandId::AdjustVoice);
+  app.RunCommand(CommandId::HelpTopics);
+  EXPECT_THAT(Lines(), IsEmpty());
+  test.engine.helpResult = 1;
+  app.RunCommand(CommandId::HelpTopics);
+  test.services.SetSpeechEngine(nullptr);
+  app.RunCommand(CommandId::HelpTopics);
+  app.RunCommand(CommandId::AdjustVoice);
+  EXPECT_THAT(test.engine.calls, ElementsAre("adjust voice", "help", "help"));
+  EXPECT_THAT(Lines(), ElementsAre("beep", "beep"));
+}
+
 TEST_F(CKXAppTest, HighlightEntireRowFlipsTheSettingAndItsCheckMark) {
   EXPECT_TRUE(app.HandlesCommand(CommandId::HighlightEntireRow));
   EXPECT_FALSE(app.HandlesCommand(CommandId::FileSave));

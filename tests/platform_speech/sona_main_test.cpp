@@ -1,7 +1,6 @@
 // libsona's opcodes, called through its loader as the program calls them, with no sound
 // server.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,6 +14,7 @@
 #include <cstring>
 
 #include "platform/speech/speech_engine_library.h"
+#include "support/quiet_sona.h"
 #include "support/test_application.h"
 
 namespace kexa {
@@ -23,8 +23,6 @@ namespace {
 class SonaMainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("PULSE_SERVER", "unix:/nonexistent/kexa/pulse", 1);
-    setenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit().constData(), 1);
     ASSERT_EQ(library_.Load(reinterpret_cast<std::intptr_t>(&mainWindow_)), std::nullopt);
   }
 
@@ -42,10 +40,10 @@ class SonaMainTest : public ::testing::Test {
     return Call(kSonaVoiceDialog, &mainWindow_);
   }
 
-  QString ConfigFile() const { return config_.path() + "/Norvane/sona.conf"; }
+  QString ConfigFile() const { return sona_.config.path() + "/Norvane/sona.conf"; }
 
   QApplication& application_ = TestApplication();
-  QTemporaryDir config_;
+  QuietSona sona_;
   QWidget mainWindow_;
   SpeechEngineLibrary library_{{KEXA_SONA_LIBRARY}};
 };

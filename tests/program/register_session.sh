@@ -6,38 +6,10 @@
 set -u
 kexa=$1
 fixture=$2
-work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-pid=
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
-export XDG_RUNTIME_DIR=$work/run KEXA_TRACE=$work/trace.txt
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/session.sh"
 account=$work/checking.kxf
 cp "$fixture" "$account"
 touch -d '2001-01-01' "$account"
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- trace"
-  cat "$KEXA_TRACE" 2>/dev/null
-  exit 1
-}
-
-step=0
-mark() {
-  step=$((step + 1))
-  echo "== $step $1" >>"$KEXA_TRACE"
-}
-
-# Waits up to 10 s for a command to succeed.
-await() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The key, then the trace line it must bring after its mark.
 press() {
@@ -47,17 +19,7 @@ press() {
     fail "after $1 no \"$2\""
 }
 
-"$kexa" "$account" >"$work/output.txt" 2>&1 &
-pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --pid "$pid" --onlyvisible --name '^Kexa' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no main window"
-xdotool windowfocus --sync "$window" || fail "no focus"
-sleep 0.5
+start_program "$account"
 
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
 press Up "speak -100.00 Hardware Store"
@@ -106,4 +68,5 @@ done <"$KEXA_TRACE"
 tr -d '\r' <"$account" | cmp -s - "$fixture" || fail "the saved account differs from what was opened"
 grep -qxF "Files=$account|4|" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" ||
   fail "workspace: $(grep Files= "$XDG_CONFIG_HOME/Norvane/Kexa.conf")"
+grep -qxF "File1=$account" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" || fail "no recent file"
 echo PASS

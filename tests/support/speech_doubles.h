@@ -12,11 +12,14 @@
 
 namespace kexa {
 
-// Writes down each call: "speak <text>", "start hook", "stop hook", "after hook stopped".
+// Writes down each call: "speak <text>", "start hook", "stop hook", "after hook stopped",
+// "adjust voice", "information", "help".
 class RecordingSpeechEngine : public SpeechEngine {
  public:
   std::vector<std::string> calls;
   int startHookResult = 0;
+  int helpResult = 0;
+  std::string information = "Sona 1.0, voice English";
 
   int Speak(const std::string& text) override {
     calls.push_back("speak " + text);
@@ -33,6 +36,18 @@ class RecordingSpeechEngine : public SpeechEngine {
   int AfterHookStopped() override {
     calls.push_back("after hook stopped");
     return 0;
+  }
+  int AdjustVoice() override {
+    calls.push_back("adjust voice");
+    return 0;
+  }
+  std::string Information() override {
+    calls.push_back("information");
+    return information;
+  }
+  int OpenHelp() override {
+    calls.push_back("help");
+    return helpResult;
   }
 };
 

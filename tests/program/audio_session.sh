@@ -1,0 +1,84 @@
+#!/bin/bash
+# The real program's sound on a sound server of the test's own: a PulseAudio server with
+# a null sink, whose monitor is recorded while keys drive the program under X. An arrow
+# key must bring speech at once, a second key must cut the first text off, and moving
+# onto a transaction below the minimum balance must be heard as "MinBal.wav".
+# Usage: audio_session.sh KEXA FIXTURE AUDIO_CHECK SOUND_FOLDER
+# Exits 77 (skipped) when no sound server can be started here.
+set -u
+kexa=$1
+fixture=$2
+check=$3
+sounds=$4
+. "$(dirname "$0")/session.sh"
+account=$work/checking.kxf
+cp "$fixture" "$account"
+recording=$work/sink.raw
+helpers=
+
+# The sink runs at the engine's rate, in mono, so what is recorded is what was played.
+export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse.sock
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
+  -L "module-null-sink sink_name=kexa rate=22050 channels=1" \
+  -L "module-native-protocol-unix socket=${PULSE_SERVER#unix:} auth-anonymous=1" \
+  >"$work/pulseaudio.txt" 2>&1 &
+helpers=$!
+if ! await pactl info >/dev/null 2>&1; then
+  echo "SKIP: no PulseAudio server could be started:"
+  tail -5 "$work/pulseaudio.txt"
+  exit 77
+fi
+parec -d kexa.monitor --raw --format=s16le --rate=22050 --channels=1 --latency-msec=10 \
+  >"$recording" 2>"$work/parec.txt" &
+helpers="$helpers $!"
+
+# The recording's length in samples: where a key falls in it.
+position() { echo $(($(stat -c %s "$recording") / 2)); }
+quiet() { "$check" quiet "$recording" 500; }
+# Presses a key and prints where in the recording it fell.
+key_at() {
+  mark "$1"
+  position
+  xdotool key --window "$window" "$1"
+}
+# ONSET LENGTH of the sound after a position, once the program has gone quiet.
+span_after() {
+  await quiet || fail "still sounding 10 s after step $step"
+  "$check" span "$recording" "$1" || fail "nothing heard after step $step"
+}
+
+await sh -c "[ \$(stat -c %s '$recording') -gt 22050 ]" || fail "parec records nothing"
+start_program "$account"
+await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
+await quiet || fail "the start-up speech did not end"
+
+# Each text alone, spoken to its end.
+read -r onset hardware < <(span_after "$(key_at Up)")
+echo "Up: speech after $onset ms, $hardware ms long"
+[ "$onset" -le 300 ] || fail "speech came $onset ms after the key"
+[ "$hardware" -ge 1000 ] || fail "only $hardware ms of speech"
+read -r onset dealer < <(span_after "$(key_at Up)")
+echo "Up: speech after $onset ms, $dealer ms long"
+
+# Back down: the text again, with the minimum balance sound.
+at=$(key_at Down)
+span_after "$at" >/dev/null
+read -r score lag < <("$check" match "$recording" "$at" "$sounds/MinBal.wav")
+read -r other _ < <("$check" match "$recording" "$at" "$sounds/ching.wav")
+echo "Down: MinBal.wav matches $score at $lag ms, ching.wav $other"
+awk -v s="$score" 'BEGIN { exit !(s >= 0.6) }' || fail "MinBal.wav not heard ($score)"
+awk -v s="$score" -v o="$other" 'BEGIN { exit !(o < s - 0.3) }' || fail "any sound matches"
+
+# The long text cut off after 300 ms by the short one: only the short one is heard to
+# its end.
+first=$(key_at Up)
+sleep 0.3
+second=$(key_at Down)
+read -r _ length < <(span_after "$first")
+gap=$(((second - first) * 1000 / 22050))
+echo "Up, Down after $gap ms: $length ms of sound; alone $dealer and $hardware ms"
+[ "$length" -le $((gap + hardware + 250)) ] || fail "the first text was not cut off"
+[ "$length" -ge $((gap + hardware - 250)) ] || fail "the second text was cut short"
+
+grep -qxF "sound MinBal.wav" "$KEXA_TRACE" || fail "no MinBal.wav in the trace"
+echo PASS

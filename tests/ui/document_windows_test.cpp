@@ -1,0 +1,229 @@
+#include "ui/document_windows.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
+#include <fstream>
+#include <sstream>
+
+#include "app/memory_profile_store.h"
+#include "app/recent_file_list.h"
+#include "app/settings.h"
+#include "app/user_folders.h"
+#include "checks/calendar.h"
+#include "support/command_target_double.h"
+#include "support/map_environment.h"
+#include "support/memory_files.h"
+#include "support/test_application.h"
+#include "support/test_clock.h"
+#include "support/test_services.h"
+#include "ui/child_frame.h"
+#include "ui/command_menus.h"
+#include "ui/main_frame.h"
+
+namespace kexa {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kProgramFolder = "/opt/kexa/share/kexa";
+constexpr const char* kHome = "/home/ann/checking.kxf";
+constexpr const char* kCard = "/home/ann/card.kxf";
+
+std::string FixtureAccount() {
+  std::ifstream in(KEXA_TEST_DATA "/view/checking.kxf", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A main frame with its account windows over files in memory.
+class DocumentWindowsTest : public ::testing::Test {
+ protected:
+  DocumentWindowsTest() {
+    TestApplication();
+    environment.variables["HOME"] = "/home/ann";
+    disk.AddFolder(kProgramFolder);
+    disk.AddFile(kHome, FixtureAccount());
+    disk.AddFile(kCard, FixtureAccount());
+    settings.maximizeDocuments = 0;
+    frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
+    frame->Menus().SetRecentFiles(&recent);
+    windows = new DocumentWindows(
+        {calendar, disk, test.ui, test.services, folders, profile, recent}, *frame, settings);
+    frame->resize(640, 480);
+    frame->show();
+  }
+
+  std::vector<std::string> OpenPaths() const {
+    std::vector<std::string> paths;
+    for (CChildFrame* window : windows->Windows()) paths.push_back(window->Document().PathName());
+    return paths;
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> messages;
+    for (const MessageBoxRequest& request : test.ui.messageBoxes) messages.push_back(request.text);
+    return messages;
+  }
+
+  // The File menu's texts from its first recent-file entry to the separator after them,
+  // as the menu shows them when opened.
+  QMenu& FileMenu() { return *frame->menuBar()->actions().front()->menu(); }
+  QStringList RecentEntries() {
+    QMenu& menu = FileMenu();
+    frame->Menus().UpdateItems(menu);
+    QStringList entries;
+    for (QAction* action : menu.actions()) {
+      const std::optional<CommandId> command = CommandMenus::CommandOf(*action);
+      const int id = command ? static_cast<int>(*command) : 0;
+      const int first = static_cast<int>(CommandId::FileRecentFirst);
+      if (id < first || id >= first + kRecentFileCount) continue;
+      entries << (action->isEnabled() ? "" : "(disabled) ") + action->text();
+    }
+    return entries;
+  }
+  bool RunRecent(int index) {
+    return frame->Router().Execute(
+        static_cast<CommandId>(static_cast<int>(CommandId::FileRecentFirst) + index));
+  }
+
+  TestServices test;
+  MemoryFiles disk;
+  MapEnvironment environment;
+  UserFolders folders{disk, disk, environment, kProgramFolder, test.ui};
+  MemoryProfileStore profile;
+  test::FixedClock clock{1704067200 + 3600};
+  Calendar calendar{clock, "M/d/yyyy"};
+  Settings settings;
+  CommandTargetDouble application;
+  RecentFileList recent;
+  std::unique_ptr<CMainFrame> frame;
+  DocumentWindows* windows = nullptr;
+};
+
+TEST_F(DocumentWindowsTest, ABadFileShowsItsMessageIsNeverWrittenAndTheOthersStillOpen) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // none: the file does not exist
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, "Unable to open file."},
+      {"not an account", std::string("Dear Ann,\r\nthe keys are under the mat.\r\n"),
+       "The specified file is not a valid Kexa file."},
+      {"newer version", std::string("{\r\n#ver 2.0\r\n#StartBal 10.00\r\n}\r\n"),
+       "This version of Kexa cannot open the specified file.\n"
+       "The file was created with a newer version of Kexa."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bad = "/home/ann/bad.kxf";
+    disk.files.erase(bad);
+    if (c.text) disk.AddFile(bad, *c.text);
+    test.ui.messageBoxes.clear();
+
+    EXPECT_TRUE(windows->OpenDocumentFile(kHome));
+    EXPECT_FALSE(windows->OpenDocumentFile(bad));
+    EXPECT_TRUE(windows->OpenDocumentFile(kCard));
+    EXPECT_THAT(Messages(), ElementsAre(c.message));
+    EXPECT_THAT(OpenPaths(), ElementsAre(kHome, kCard));
+    EXPECT_THAT(recent.Files(), ElementsAre(kCard, kHome));
+
+    ASSERT_TRUE(windows->SaveAllModified());
+    EXPECT_EQ(profile.ReadString("Workspace", "Files"), std::string(kHome) + "|0|" + kCard + "|0|");
+    for (CChildFrame* window : windows->Windows()) window->close();
+    QCoreApplication::processEvents();
+    if (c.text) {
+      EXPECT_EQ(disk.files.at(bad), *c.text);
+    } else {
+      EXPECT_EQ(disk.files.count(bad), 0u);
+    }
+  }
+}
+
+TEST_F(DocumentWindowsTest, TheFileMenuListsTheEightFilesUsedLastAndOpensThem) {
+  EXPECT_THAT(RecentEntries(), ElementsAre("(disabled) Recent File"));
+  EXPECT_FALSE(RunRecent(0));
+
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  EXPECT_THAT(RecentEntries(), ElementsAre("&1 /home/ann/card.kxf", "&2 /home/ann/checking.kxf"));
+  QList<QAction*> actions = FileMenu().actions();
+  const auto exit = std::find_if(actions.begin(), actions.end(),
+                                 [](QAction* action) { return action->text() == "E&xit"; });
+  ASSERT_NE(exit, actions.end());
+  EXPECT_TRUE((*(exit - 1))->isSeparator());
+  EXPECT_EQ((*(exit - 2))->text(), "&2 /home/ann/checking.kxf");
+
+  // Choosing an entry of a file that is open brings its window to the front.
+  ASSERT_TRUE(RunRecent(1));
+  EXPECT_EQ(frame->MdiArea().activeSubWindow(), windows->Windows().back());
+  EXPECT_EQ(windows->Windows().back()->Document().PathName(), kHome);
+
+  for (int i = 1; i <= 8; ++i) {
+    const std::string path = "/home/ann/a&" + std::to_string(i) + ".kxf";
+    disk.AddFile(path, FixtureAccount());
+    ASSERT_TRUE(windows->OpenDocumentFile(path));
+  }
+  const QStringList entries = RecentEntries();
+  ASSERT_EQ(entries.size(), 8);
+  EXPECT_EQ(entries.front(), "&1 /home/ann/a&&8.kxf");
+  EXPECT_EQ(entries.back(), "&8 /home/ann/a&&1.kxf");
+  EXPECT_THAT(recent.Files(), Contains(kCard).Times(0));
+
+  // A listed file that has gone since shows its message and leaves the list.
+  disk.files.erase("/home/ann/a&3.kxf");
+  for (CChildFrame* window : windows->Windows()) window->close();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(RunRecent(5));
+  EXPECT_THAT(Messages(), ElementsAre("Unable to open file."));
+  EXPECT_EQ(recent.Files().size(), 7u);
+  EXPECT_THAT(OpenPaths(), IsEmpty());
+  ASSERT_TRUE(RunRecent(5));
+  EXPECT_THAT(OpenPaths(), ElementsAre("/home/ann/a&2.kxf"));
+  EXPECT_EQ(recent.Files().front(), "/home/ann/a&2.kxf");
+}
+
+TEST_F(DocumentWindowsTest, SavingUnderANameListsTheFileFirst) {
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  test.ui.saveChoices.push_back("/home/ann/copy.kxf");
+  windows->Windows().back()->SaveAs();
+  EXPECT_EQ(disk.files.count("/home/ann/copy.kxf"), 1u);
+  EXPECT_THAT(recent.Files(), ElementsAre("/home/ann/copy.kxf", kCard, kHome));
+}
+
+TEST_F(DocumentWindowsTest, FilesDroppedOnTheWindowOpenEachLikeACommandLineFile) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(kHome), QUrl::fromLocalFile("/home/ann/gone.kxf"),
+                QUrl::fromLocalFile(kCard), QUrl("https://example.org/remote.kxf")});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(frame.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(frame.get(), &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_THAT(OpenPaths(), ElementsAre(kHome, kCard));
+  EXPECT_THAT(Messages(), ElementsAre("Unable to open file."));
+
+  QMimeData text;
+  text.setText("checking.kxf");
+  QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  refused.ignore();
+  QCoreApplication::sendEvent(frame.get(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
+}
+
+}  // namespace
+}  // namespace kexa

@@ -1,0 +1,77 @@
+// The program's side of the speech engine, on the real libsona with no sound server: the
+// voice dialog over the main window, the information text and the manual's folder.
+#include "ui/speech_outputs.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
+
+#include "platform/speech/speech_engine_library.h"
+#include "support/quiet_sona.h"
+#include "support/test_application.h"
+
+namespace kexa {
+namespace {
+
+class SonaSpeechEngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(library_.Load(reinterpret_cast<std::intptr_t>(&mainWindow_)), std::nullopt);
+  }
+
+  void WriteManual() {
+    ASSERT_TRUE(QDir(program_.path()).mkdir(QStringLiteral("kx_doc")));
+    QFile start(program_.path() + "/kx_doc/index.html");
+    ASSERT_TRUE(start.open(QIODevice::WriteOnly));
+    start.write("<html><head><title>Kexa Manual</title></head><body>Start</body></html>");
+  }
+
+  QApplication& application_ = TestApplication();
+  QuietSona sona_;
+  QTemporaryDir program_;
+  QWidget mainWindow_;
+  SpeechEngineLibrary library_{{KEXA_SONA_LIBRARY}};
+  SonaSpeechEngine engine_{library_, program_.path().toStdString() + "/kx_doc"};
+};
+
+TEST_F(SonaSpeechEngineTest, TheVoiceDialogOpensOverTheMainWindowOrAlone) {
+  for (QWidget* window : {&mainWindow_, static_cast<QWidget*>(nullptr)}) {
+    engine_.SetMainWindow(window);
+    std::optional<QWidget*> parent;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      parent = dialog->parentWidget();
+      dialog->reject();
+    });
+    engine_.AdjustVoice();
+    EXPECT_EQ(parent, window);
+  }
+}
+
+TEST_F(SonaSpeechEngineTest, InformationTextNamesTheEngineAndItsVoice) {
+  const std::string text = engine_.Information();
+  EXPECT_EQ(text.rfind("Sona speech engine", 0), 0u) << text;
+  EXPECT_NE(text.find("voice"), std::string::npos) << text;
+}
+
+TEST_F(SonaSpeechEngineTest, HelpOpensTheManualOfTheProgramFolder) {
+  EXPECT_NE(engine_.OpenHelp(), 0);
+  WriteManual();
+  EXPECT_EQ(engine_.OpenHelp(), 0);
+}
+
+TEST_F(SonaSpeechEngineTest, WithoutTheEngineEveryCallFails) {
+  library_.Unload();
+  EXPECT_EQ(engine_.AdjustVoice(), -1);
+  EXPECT_EQ(engine_.OpenHelp(), -1);
+  EXPECT_EQ(engine_.Information(), "");
+}
+
+}  // namespace
+}  // namespace kexa
