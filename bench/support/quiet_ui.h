@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
+#include "app/cancelling_ui.h"
 
 namespace kexa {
 
 // A Ui that shows nothing: every dialog is cancelled, except that the file dialogs
 // choose `chosenFile` when there is one.
-class QuietUi final : public Ui {
+class QuietUi final : public CancellingUi {
  public:
   std::optional<std::string> chosenFile;
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/program_name.h"
+#include "dialogs/register_dialogs.h"
 #include "model/account_properties.h"
 
 namespace kexa {
@@ -66,6 +68,20 @@ class Ui {
   virtual bool EditAccountProperties(AccountProperties& properties) = 0;
   // Returns when the person closes it.
   virtual void ShowResults(const ResultsRequest& request) = 0;
+
+  // The dialogs of the register's commands; none when cancelled.
+  virtual std::optional<TransactionEntry> ShowTransactionDialog(
+      const TransactionDialogRequest& request) = 0;
+  virtual std::optional<SplitDialogResult> ShowSplitDialog(const SplitDialogRequest& request) = 0;
+  virtual std::optional<RecurrenceDialogValues> ShowRecurrenceDialog(
+      const RecurrenceDialogValues& values) = 0;
+  virtual FindDialogResult ShowFindDialog(const std::string& text) = 0;
+  // The date text accepted, which parses.
+  virtual std::optional<std::string> ShowFindDateDialog(const FindDateRequest& request) = 0;
+  virtual std::optional<DateRangeTexts> ShowDateRangeDialog() = 0;
+  // Asked only when there is another account; none also when no line was selected.
+  virtual std::optional<std::size_t> ShowSelectAccountDialog(
+      const SelectAccountRequest& request) = 0;
 
   // A failure report: the text with an OK button.
   void ShowMessage(std::string_view text);

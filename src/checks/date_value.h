@@ -10,6 +10,8 @@ using DateValue = std::int32_t;
 inline constexpr std::int32_t kSecondsPerDay = 86400;
 inline constexpr int kFirstValidYear = 1970;
 inline constexpr int kLastValidYear = 2037;
+// 31 December 2037, the last date a date value may hold.
+inline constexpr DateValue kLastValidDate = 2145830400;
 
 struct CivilDate {
   int year = 1970;

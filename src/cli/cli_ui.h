@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
+#include "app/cancelling_ui.h"
 #include "model/account_properties.h"
 
 namespace kexa {
@@ -13,8 +13,8 @@ namespace kexa {
 // The Ui of kexa-cli: messages go to standard error, the Results dialog's text to
 // standard output with LF line ends. The file dialogs choose the file named on the
 // command line and the properties dialog accepts the values the command was given.
-// Nobody answers a question: it counts as cancelled.
-class CliUi final : public Ui {
+// Nobody answers a question or a register dialog: it counts as cancelled.
+class CliUi final : public CancellingUi {
  public:
   CliUi(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
 

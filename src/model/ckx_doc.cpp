@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "app/ui.h"
 #include "model/balances.h"
+#include "model/split_folding.h"
 #include "view/document_view.h"
 
 namespace kexa {
@@ -39,6 +40,15 @@ int CKXDoc::Insert(int list, const Transaction& t) {
   TransactionList& target = List(list);
   const int index = InsertionIndex(target, t, context_.settings.creditsBeforeDebits != 0);
   target.insert(target.begin() + index, t);
+  return index;
+}
+
+int CKXDoc::InsertWhole(const Transaction& t) {
+  if (!splitsExpanded_) return Insert(kRegisterList, t);
+  int none = -1;
+  FoldAll(registerList_, none);
+  int index = Insert(kRegisterList, t);
+  if (!ExpandAll(registerList_, index)) splitsExpanded_ = false;
   return index;
 }
 
@@ -114,7 +124,7 @@ int CKXDoc::TransactionChanged(int index, bool dateChanged, bool amountChanged) 
   Update(UpdateCode::RowsRemoved, Hint::Range(kRegisterList, offset, offset));
   int placed = index;
   try {
-    placed = Insert(kRegisterList, moved);
+    placed = InsertWhole(moved);
   } catch (const std::bad_alloc&) {
     Update(UpdateCode::EndBatch);
     context_.ui.ShowMessage("Error inserting transaction -- out of memory.");

@@ -25,9 +25,6 @@ inline constexpr int kBankList = 1;
 // RecomputeBalances of both lists.
 inline constexpr int kBothLists = 2;
 
-// A list holds at most this many transactions.
-inline constexpr int kListCapacity = 34500;
-
 // What a document works with. The settings give CreditsBeforeDebits and the column
 // layout of the row texts.
 struct DocumentContext {
@@ -82,6 +79,10 @@ class CKXDoc {
   bool HasRoom(int list) const { return Count(list) < kListCapacity; }
   // Copies t into the list at its date position; returns its index.
   int Insert(int list, const Transaction& t);
+  // Inserts t into the register among whole transactions: while splits are expanded the
+  // groups are folded around the insertion, so t never lands between the lines of one.
+  // Returns its index in the register as it stands. The register must have room.
+  int InsertWhole(const Transaction& t);
   int FindDatePosition(int list, DateValue date, bool afterGroup, bool& found) const;
   // Running balances of the shown transactions, summed in whole cents: which is 0, 1
   // or kBothLists. A restricted register starts from 0, the bank list always does.

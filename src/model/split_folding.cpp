@@ -4,6 +4,26 @@ namespace kexa {
 
 namespace {
 
+void TakeSplitLine(Transaction& t, const SplitItem& line, std::int16_t index) {
+  t.amount = line.amount;
+  t.category = line.category;
+  t.subcategory = line.subcategory;
+  t.memo = line.memo;
+  t.SetSplitIndex(index);
+}
+
+// Expands the split transaction at index into its lines.
+void ExpandAt(TransactionList& list, int index) {
+  const std::vector<SplitItem> lines = list[index].Splits()->items;
+  TakeSplitLine(list[index], lines[0], 0);
+  for (std::size_t j = 1; j < lines.size(); ++j) {
+    Transaction line = list[index];
+    line.RemoveSplits(false);
+    TakeSplitLine(line, lines[j], static_cast<std::int16_t>(j));
+    list.insert(list.begin() + index + static_cast<int>(j), std::move(line));
+  }
+}
+
 bool IsLine(const Transaction& t) { return t.splitIndex > 0 && !t.HasSplits(); }
 
 // Folds the group whose transaction is at index: removes its lines, which follow it
@@ -29,6 +49,22 @@ void FoldAt(TransactionList& list, int index, int& track) {
 }
 
 }  // namespace
+
+bool ExpandAll(TransactionList& list, int& track) {
+  for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
+    const Transaction& t = list[i];
+    if (!t.HasSplits() || t.splitIndex != -1 || t.Splits()->items.empty()) continue;
+    const int added = static_cast<int>(t.Splits()->items.size()) - 1;
+    if (kListCapacity - static_cast<int>(list.size()) < added) {
+      int none = -1;
+      FoldAll(list, none);
+      return false;
+    }
+    ExpandAt(list, i);
+    if (i < track) track += added;
+  }
+  return true;
+}
 
 bool FoldAll(TransactionList& list, int& track) {
   bool folded = false;

@@ -1,19 +1,25 @@
 #include "operations/add_to_register.h"
 
+#include <limits>
+
 #include "app/app_services.h"
 #include "app/ui.h"
+#include "checks/c_numbers.h"
 #include "model/ckx_doc.h"
 #include "model/document_messages.h"
 
 namespace kexa {
 
+bool RegisterHasRoom(CKXDoc& doc) {
+  if (doc.HasRoom(kRegisterList)) return true;
+  doc.Context().ui.ShowMessage(kDocumentFull);
+  return false;
+}
+
 bool AddToRegister(CKXDoc& doc, const Transaction& t) {
-  if (!doc.HasRoom(kRegisterList)) {
-    doc.Context().ui.ShowMessage(kDocumentFull);
-    return false;
-  }
+  if (!RegisterHasRoom(doc)) return false;
   doc.Update(UpdateCode::LeaveRestricted);
-  const int index = doc.Insert(kRegisterList, t);
+  const int index = doc.InsertWhole(t);
   doc.RecomputeBalances(kRegisterList);
   doc.Update(UpdateCode::Inserted, Hint::At(kRegisterList, index));
   doc.Update(UpdateCode::EndBatch);
@@ -21,6 +27,16 @@ bool AddToRegister(CKXDoc& doc, const Transaction& t) {
   doc.Context().services.PlaySoundFile("ching.wav", false);
   doc.SetModifiedFlag();
   return true;
+}
+
+int NextItemNumber(const CKXDoc& doc) {
+  for (int i = doc.Count(kRegisterList) - 1; i >= 0; --i) {
+    const Transaction& t = doc.At(i, kRegisterList);
+    const int n = LeadingInt(t.item);
+    if (n == 0 || t.amount > 0) continue;
+    return n == std::numeric_limits<int>::max() ? n : n + 1;
+  }
+  return 101;
 }
 
 }  // namespace kexa

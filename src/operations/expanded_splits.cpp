@@ -6,47 +6,8 @@
 
 namespace kexa {
 
-namespace {
-
-constexpr int kNoTrack = -1;
-
-void TakeSplitLine(Transaction& t, const SplitItem& line, std::int16_t index) {
-  t.amount = line.amount;
-  t.category = line.category;
-  t.subcategory = line.subcategory;
-  t.memo = line.memo;
-  t.SetSplitIndex(index);
-}
-
-// Expands the split transaction at index into its lines; returns how many were added.
-int ExpandAt(TransactionList& list, int index) {
-  const std::vector<SplitItem> lines = list[index].Splits()->items;
-  TakeSplitLine(list[index], lines[0], 0);
-  for (std::size_t j = 1; j < lines.size(); ++j) {
-    Transaction line = list[index];
-    line.RemoveSplits(false);
-    TakeSplitLine(line, lines[j], static_cast<std::int16_t>(j));
-    list.insert(list.begin() + index + static_cast<int>(j), std::move(line));
-  }
-  return static_cast<int>(lines.size()) - 1;
-}
-
-}  // namespace
-
 bool ExpandAll(CKXDoc& doc, int& track) {
-  TransactionList& list = doc.List(kRegisterList);
-  for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-    const Transaction& t = list[i];
-    if (!t.HasSplits() || t.splitIndex != -1 || t.Splits()->items.empty()) continue;
-    const int added = static_cast<int>(t.Splits()->items.size()) - 1;
-    if (kListCapacity - static_cast<int>(list.size()) < added) {
-      int none = kNoTrack;
-      FoldAll(list, none);
-      return false;
-    }
-    ExpandAt(list, i);
-    if (i < track) track += added;
-  }
+  if (!ExpandAll(doc.List(kRegisterList), track)) return false;
   doc.RecomputeBalances(kRegisterList);
   return true;
 }

@@ -1,5 +1,8 @@
 #include "operations/go_to_date.h"
 
+#include "app/shared_values.h"
+#include "app/ui.h"
+#include "checks/calendar.h"
 #include "model/ckx_doc.h"
 #include "view/document_view.h"
 
@@ -64,6 +67,21 @@ bool GoToDate(CKXDoc& doc, DateValue date, bool moveAnyway) {
     view->SelectTransaction(list, index);
   }
   return found;
+}
+
+void FindDateCommand(CKXDoc& doc, SharedValues& shared) {
+  const Calendar& calendar = doc.Context().calendar;
+  const DateValue offered = shared.lastGoToDate != 0 ? shared.lastGoToDate : calendar.Today();
+  const std::optional<std::string> text =
+      doc.Context().ui.ShowFindDateDialog(FindDateRequest{calendar.FormatDate(offered), ""});
+  if (!text) return;
+  const DateValue date = calendar.ParseDate(*text);
+  if (!GoToDate(doc, date, true)) doc.Context().ui.Beep();
+  shared.lastGoToDate = date;
+}
+
+void FirstTransactionToday(CKXDoc& doc) {
+  if (!GoToDate(doc, doc.Context().calendar.Today(), true)) doc.Context().ui.Beep();
 }
 
 }  // namespace kexa

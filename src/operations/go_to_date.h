@@ -5,6 +5,7 @@
 namespace kexa {
 
 class CKXDoc;
+struct SharedValues;
 
 // Searches the shown transactions of a list in date order. Without last: the first
 // shown transaction dated on or after date; with last: the position just past the last
@@ -15,5 +16,11 @@ int FindShownByDate(const CKXDoc& doc, int list, DateValue date, bool last, bool
 // Moves the cursor of the active grid to the first transaction dated on or after date;
 // without moveAnyway only when one has exactly that date. Returns whether one has.
 bool GoToDate(CKXDoc& doc, DateValue date, bool moveAnyway);
+
+// Ctrl+D: to the date the find-date dialog accepts (offering the last one, or today);
+// a beep when no transaction has that date.
+void FindDateCommand(CKXDoc& doc, SharedValues& shared);
+// Ctrl+E: to the first transaction dated today; a beep when there is none.
+void FirstTransactionToday(CKXDoc& doc);
 
 }  // namespace kexa

@@ -1,10 +1,30 @@
 #include "operations/hide_selection.h"
 
+#include <vector>
+
 #include "model/ckx_doc.h"
+#include "operations/register_selection.h"
 #include "operations/shown_flags.h"
 #include "view/document_view.h"
 
 namespace kexa {
+
+namespace {
+
+// The transactions of the selected register rows.
+std::vector<int> SelectedTransactions(CKXDoc& doc) {
+  std::vector<int> indexes;
+  int first = -1;
+  int last = -1;
+  if (!doc.Selection(kRegisterList, first, last)) return indexes;
+  for (int offset = first; offset <= last; ++offset) {
+    const int index = TransactionAtRow(doc, kRegisterList, offset);
+    if (index >= 0) indexes.push_back(index);
+  }
+  return indexes;
+}
+
+}  // namespace
 
 bool HideSelection(CKXDoc& doc) {
   DocumentView* view = doc.View();
@@ -12,13 +32,17 @@ bool HideSelection(CKXDoc& doc) {
   int first = -1;
   int last = -1;
   if (!doc.Selection(kRegisterList, first, last)) return false;
-  for (int offset = first; offset <= last; ++offset) {
-    const int index = view->GetTransactionAt(kRegisterList, offset);
-    if (index >= 0 && index < doc.Count(kRegisterList)) HideTransaction(doc, index);
-  }
-  doc.RecomputeBalances(kRegisterList);
-  doc.Update(UpdateCode::Rebuild, Hint::At(kRegisterList, -1));
+  for (int index : SelectedTransactions(doc)) HideTransaction(doc, index);
+  RebuildRestricted(doc);
   return true;
+}
+
+void RestrictBySelection(CKXDoc& doc) {
+  if (!doc.View()) return;
+  const std::vector<int> selected = SelectedTransactions(doc);
+  for (int i = 0; i < doc.Count(kRegisterList); ++i) HideTransaction(doc, i);
+  for (int index : selected) ShowTransaction(doc, index);
+  RebuildRestricted(doc);
 }
 
 }  // namespace kexa

@@ -8,4 +8,7 @@ class CKXDoc;
 // nothing, and returns false, while the register grid shows one transaction or none.
 bool HideSelection(CKXDoc& doc);
 
+// Shows only the transactions of the selected register rows.
+void RestrictBySelection(CKXDoc& doc);
+
 }  // namespace kexa

@@ -30,11 +30,6 @@ bool HideShownUnless(CKXDoc& doc, const Keep& keep) {
   return hid;
 }
 
-void Rebuild(CKXDoc& doc) {
-  doc.RecomputeBalances(kRegisterList);
-  doc.Update(UpdateCode::Rebuild, Hint::At(kRegisterList, -1));
-}
-
 bool IsSplit(const Transaction& t) { return t.HasSplits(); }
 bool IsSplitOrLine(const Transaction& t) { return t.HasSplits() || t.splitIndex != -1; }
 
@@ -44,20 +39,20 @@ bool RestrictToRecurring(CKXDoc& doc) {
   const Keep recurring = [](const Transaction& t) { return t.recurType != 0; };
   if (!AnyShown(doc, recurring)) return false;
   HideShownUnless(doc, recurring);
-  Rebuild(doc);
+  RebuildRestricted(doc);
   return true;
 }
 
 bool RestrictToCleared(CKXDoc& doc, bool cleared) {
   const Keep same = [cleared](const Transaction& t) { return t.IsCleared() == cleared; };
   if (doc.Count(kRegisterList) == 0 || !AnyShown(doc, same)) return false;
-  if (HideShownUnless(doc, same)) Rebuild(doc);
+  if (HideShownUnless(doc, same)) RebuildRestricted(doc);
   return true;
 }
 
 bool RestrictToSplit(CKXDoc& doc) {
   if (!AnyShown(doc, IsSplit)) return false;
-  if (HideShownUnless(doc, IsSplitOrLine)) Rebuild(doc);
+  if (HideShownUnless(doc, IsSplitOrLine)) RebuildRestricted(doc);
   return true;
 }
 

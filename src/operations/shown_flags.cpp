@@ -16,4 +16,9 @@ void ShowAll(CKXDoc& doc) {
   doc.SetRestricted(false);
 }
 
+void RebuildRestricted(CKXDoc& doc) {
+  doc.RecomputeBalances(kRegisterList);
+  doc.Update(UpdateCode::Rebuild, Hint::At(kRegisterList, -1));
+}
+
 }  // namespace kexa

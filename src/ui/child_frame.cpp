@@ -8,6 +8,7 @@
 #include "app/command_id.h"
 #include "app/settings.h"
 #include "app/ui.h"
+#include "operations/post_due.h"
 #include "ui/grid_table_view.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
@@ -36,6 +37,7 @@ CChildFrame::CChildFrame(ChildFrameParts parts, QWidget* parent)
       parts_(parts),
       doc_(parts.document),
       view_(doc_, parts.view),
+      commands_(doc_, parts.commands),
       registerTable_(new GridTableView(view_.RegisterGrid(), QStringLiteral("Register"))),
       bankTable_(new GridTableView(view_.BankGrid(), QStringLiteral("Bank"))) {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -47,6 +49,8 @@ CChildFrame::CChildFrame(ChildFrameParts parts, QWidget* parent)
   bankTable_->hide();
   setWidget(grids);
   view_.SetHost(this);
+  view_.SetCommands(&commands_);
+  PostDueWhenOpened(doc_, parts.commands.frame);
   view_.SetFrame(&parts_.frame);
   parts_.frame.AddWindow(&view_);
   parts_.frame.AddWindow(this);
@@ -151,11 +155,12 @@ bool CChildFrame::HandlesCommand(CommandId command) const {
     case CommandId::Properties:
       return true;
     default:
-      return CKXGridView::HandlesCommand(command);
+      return RegisterCommands::Handles(command) || CKXGridView::HandlesCommand(command);
   }
 }
 
 bool CChildFrame::IsCommandEnabled(CommandId command) {
+  if (RegisterCommands::Handles(command)) return commands_.IsEnabled(command);
   return CKXGridView::HandlesCommand(command) ? view_.IsEnabled(command) : true;
 }
 
@@ -178,7 +183,7 @@ void CChildFrame::RunCommand(CommandId command) {
       doc_.OnCommand(command);
       break;
     default:
-      view_.OnCommand(command);
+      if (!commands_.Run(command)) view_.OnCommand(command);
       break;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "app/command_target.h"
 #include "model/ckx_doc.h"
+#include "operations/register_commands.h"
 #include "view/ckx_grid_view.h"
 #include "view/frame_window.h"
 #include "view/view_host.h"
@@ -21,6 +22,7 @@ struct ChildFrameParts {
   ViewContext view;
   MainFrameCore& frame;
   AccountFileDialogs& dialogs;
+  RegisterCommandParts commands;
 };
 
 // An account window in the main window's MDI area: the document, its register view and
@@ -81,6 +83,7 @@ class CChildFrame final : public QMdiSubWindow,
   ChildFrameParts parts_;
   CKXDoc doc_;
   CKXGridView view_;
+  RegisterCommands commands_;
   GridTableView* registerTable_;
   GridTableView* bankTable_;
   bool lastModified_ = false;

@@ -26,7 +26,8 @@ CChildFrame* DocumentWindows::MakeWindow() {
   ChildFrameParts parts{{parts_.calendar, parts_.files, parts_.ui, parts_.services, settings_},
                         {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
                         frame_.Core(),
-                        dialogs_};
+                        dialogs_,
+                        {parts_.shared, settings_, frame_, *this}};
   auto* window = new CChildFrame(parts);
   connect(window, &CChildFrame::saved, this,
           [this](const QString& path) { parts_.recentFiles.Add(path.toStdString()); });
@@ -80,6 +81,12 @@ std::vector<CChildFrame*> DocumentWindows::Windows() const {
     if (auto* child = qobject_cast<CChildFrame*>(window)) windows.push_back(child);
   }
   return windows;
+}
+
+std::vector<CKXDoc*> DocumentWindows::OpenAccounts() const {
+  std::vector<CKXDoc*> documents;
+  for (CChildFrame* window : Windows()) documents.push_back(&window->Document());
+  return documents;
 }
 
 CChildFrame* DocumentWindows::WindowOf(const std::string& path) const {

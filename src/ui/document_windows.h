@@ -6,6 +6,7 @@
 
 #include "app/account_file_dialogs.h"
 #include "app/command_target.h"
+#include "app/document_list.h"
 
 class QMdiSubWindow;
 
@@ -21,6 +22,7 @@ class RecentFileList;
 class Ui;
 class UserFolders;
 struct Settings;
+struct SharedValues;
 
 struct DocumentWindowsParts {
   const Calendar& calendar;
@@ -30,13 +32,14 @@ struct DocumentWindowsParts {
   UserFolders& folders;
   ProfileStore& profile;
   RecentFileList& recentFiles;
+  SharedValues& shared;
 };
 
 // The account windows of the main window: New, Open, the recent files and the files
 // dropped on the window, the active window's place in the command route and the status
 // bar, the question before closing and the workspace. It is the route's stop for the
 // recent-file entries.
-class DocumentWindows final : public QObject, public CommandTarget {
+class DocumentWindows final : public QObject, public CommandTarget, public DocumentList {
   Q_OBJECT
 
  public:
@@ -50,6 +53,7 @@ class DocumentWindows final : public QObject, public CommandTarget {
   bool SaveAllModified();
 
   std::vector<CChildFrame*> Windows() const;
+  std::vector<CKXDoc*> OpenAccounts() const override;
 
   bool HandlesCommand(CommandId command) const override;
   bool IsCommandEnabled(CommandId command) override;

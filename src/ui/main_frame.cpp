@@ -286,4 +286,8 @@ void CMainFrame::RunCommand(CommandId command) {
   }
 }
 
+void CMainFrame::PostRecurringPosted(int count) {
+  QTimer::singleShot(0, this, [this, count] { core_.OnRecurringPosted(count); });
+}
+
 }  // namespace kexa

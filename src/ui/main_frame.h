@@ -10,6 +10,7 @@
 #include "ui/qt_font_metrics.h"
 #include "ui/status_bar_panes.h"
 #include "view/main_frame_core.h"
+#include "view/main_frame_post.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -27,7 +28,7 @@ struct Settings;
 // account window is active, 129 while one is), the toolbar, the status bar with its five
 // panes, and the 50 ms timer that ticks every window. It is the route's stop for the
 // commands of the frame, before the application object.
-class CMainFrame final : public QMainWindow, public CommandTarget {
+class CMainFrame final : public QMainWindow, public CommandTarget, public MainFramePost {
   Q_OBJECT
 
  public:
@@ -68,6 +69,9 @@ class CMainFrame final : public QMainWindow, public CommandTarget {
   bool IsCommandEnabled(CommandId command) override;
   bool IsCommandChecked(CommandId command) override;
   void RunCommand(CommandId command) override;
+
+  // The count is shown once the command that posted it has finished.
+  void PostRecurringPosted(int count) override;
 
  signals:
   // Files dropped on the window, to be opened each like a file of the command line.

@@ -54,7 +54,7 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   engine_.SetMainWindow(frame_.get());
   frame_->Menus().SetRecentFiles(&recentFiles_);
   windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
-                                  documents_.folders, profile_, recentFiles_},
+                                  documents_.folders, profile_, recentFiles_, *shared_},
                                  *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {

@@ -17,6 +17,7 @@ class DocumentWindows;
 class FileSystem;
 class ProfileStore;
 class QtUi;
+struct SharedValues;
 class SingleInstance;
 class UserFolders;
 
@@ -46,6 +47,8 @@ class QtAppShell final : public AppShell {
   void OpenDocuments() override;
 
   CMainFrame* MainFrame() { return frame_.get(); }
+  // The values the account windows share, set before the main frame is made.
+  void SetSharedValues(SharedValues& shared) { shared_ = &shared; }
   // After the message loop: the engine is unloaded and the recorder object released,
   // then the main frame goes and the recent-file list is written.
   void DestroyMainFrame();
@@ -56,6 +59,7 @@ class QtAppShell final : public AppShell {
   ProfileStore& profile_;
   QtUi& ui_;
   QtDocumentParts documents_;
+  SharedValues* shared_ = nullptr;
   DocumentWindows* windows_ = nullptr;
   std::optional<bool> first_;
   RecentFileList recentFiles_;

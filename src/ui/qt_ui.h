@@ -35,6 +35,15 @@ class QtUi final : public Ui {
   std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
   bool EditAccountProperties(AccountProperties& properties) override;
   void ShowResults(const ResultsRequest& request) override;
+  std::optional<TransactionEntry> ShowTransactionDialog(
+      const TransactionDialogRequest& request) override;
+  std::optional<SplitDialogResult> ShowSplitDialog(const SplitDialogRequest& request) override;
+  std::optional<RecurrenceDialogValues> ShowRecurrenceDialog(
+      const RecurrenceDialogValues& values) override;
+  FindDialogResult ShowFindDialog(const std::string& text) override;
+  std::optional<std::string> ShowFindDateDialog(const FindDateRequest& request) override;
+  std::optional<DateRangeTexts> ShowDateRangeDialog() override;
+  std::optional<std::size_t> ShowSelectAccountDialog(const SelectAccountRequest& request) override;
 
  private:
   QWidget* DialogParent() const;

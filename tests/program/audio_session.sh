@@ -12,7 +12,7 @@ check=$3
 sounds=$4
 . "$(dirname "$0")/session.sh"
 account=$work/checking.kxf
-cp "$fixture" "$account"
+copy_account "$fixture" "$account"
 recording=$work/sink.raw
 helpers=
 

@@ -8,7 +8,7 @@ kexa=$1
 fixture=$2
 . "$(dirname "$0")/session.sh"
 account=$work/checking.kxf
-cp "$fixture" "$account"
+copy_account "$fixture" "$account"
 touch -d '2001-01-01' "$account"
 
 # The key, then the trace line it must bring after its mark.
@@ -65,7 +65,8 @@ done <"$KEXA_TRACE"
 [ "$next" -eq "${#expected[@]}" ] || fail "trace lacks \"${expected[$next]}\" in its place"
 
 # The same account was written (the program writes CR LF line ends).
-tr -d '\r' <"$account" | cmp -s - "$fixture" || fail "the saved account differs from what was opened"
+copy_account "$fixture" "$work/opened.kxf"
+tr -d '\r' <"$account" | cmp -s - "$work/opened.kxf" || fail "the saved account differs from what was opened"
 grep -qxF "Files=$account|4|" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" ||
   fail "workspace: $(grep Files= "$XDG_CONFIG_HOME/Norvane/Kexa.conf")"
 grep -qxF "File1=$account" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" || fail "no recent file"

@@ -10,7 +10,7 @@ fixture=$2
 python=$3
 . "$(dirname "$0")/session.sh"
 account=$work/checking.kxf
-cp "$fixture" "$account"
+copy_account "$fixture" "$account"
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \

@@ -35,6 +35,12 @@ await() {
   return 1
 }
 
+# Copies an account fixture without its recurrences: opening it posts nothing, whatever
+# today's date.
+copy_account() {
+  grep -v '^Z\(RecurType\|PrePost\|PrefDay\|PrefDay2\|Weekend\|XDays\|ActualDay\) ' "$1" >"$2"
+}
+
 # Starts the program with the given arguments and waits for its main window, focused.
 start_program() {
   "$kexa" "$@" >"$work/output.txt" 2>&1 &

@@ -15,6 +15,7 @@
 #include "checks/date_value.h"
 #include "model/ckx_doc.h"
 #include "model/utf8.h"
+#include "operations/register_commands.h"
 #include "support/fixed_font_metrics.h"
 #include "support/memory_file_system.h"
 #include "support/test_clock.h"
@@ -91,6 +92,8 @@ class RegisterSession {
   CKXGridView view{doc, ViewContext{io.services, io.ui, calendar, settings, metrics}};
   RecordingViewHost host;
   RecordingViewCommands commands;
+  // The account's own commands, when a test runs them.
+  RegisterCommands* operations = nullptr;
 
   // Self-voicing on: every text is heard, so the transcript shows what is said.
   void VoiceOn() { io.services.SetSelfVoicingHook(true); }
@@ -124,7 +127,9 @@ class RegisterSession {
     for (int i = 0; i < times; ++i) Press(Key::Plain(code));
   }
   void Command(CommandId command) {
-    if (view.OnCommand(command) || doc.OnCommand(command)) return;
+    if (view.OnCommand(command) || (operations && operations->Run(command)) ||
+        doc.OnCommand(command))
+      return;
     if (command == CommandId::SayStatusBar)
       return SayStatusBar(io.services, io.services.LastStatusText(), &view);
     ADD_FAILURE() << "nobody handles command " << static_cast<int>(command);

@@ -24,6 +24,21 @@ class ScriptedUi : public Ui {
   // What the account properties dialog hands back; none cancels it.
   std::deque<std::optional<AccountProperties>> propertiesAnswers;
   std::vector<AccountProperties> propertiesShown;
+  // What the register's dialogs hand back, in turn, and what each was given; none
+  // cancels a dialog.
+  std::deque<std::optional<TransactionEntry>> transactionAnswers;
+  std::vector<TransactionDialogRequest> transactionDialogs;
+  std::deque<std::optional<SplitDialogResult>> splitAnswers;
+  std::vector<SplitDialogRequest> splitDialogs;
+  std::deque<std::optional<RecurrenceDialogValues>> recurrenceAnswers;
+  std::vector<RecurrenceDialogValues> recurrenceDialogs;
+  std::deque<std::optional<FindDialogResult>> findAnswers;
+  std::vector<std::string> findDialogs;
+  std::deque<std::optional<std::string>> findDateAnswers;
+  std::vector<FindDateRequest> findDateDialogs;
+  std::deque<std::optional<DateRangeTexts>> dateRangeAnswers;
+  std::deque<std::optional<std::size_t>> selectAccountAnswers;
+  std::vector<SelectAccountRequest> selectAccountDialogs;
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<ResultsRequest> results;
@@ -64,14 +79,8 @@ class ScriptedUi : public Ui {
     return Choose(request, saveChoices, std::optional<std::string>());
   }
   bool EditAccountProperties(AccountProperties& properties) override {
-    propertiesShown.push_back(properties);
-    transcript_.Add("dialog: Account Properties");
-    if (propertiesAnswers.empty()) {
-      ADD_FAILURE() << "account properties without a scripted answer";
-      return false;
-    }
-    std::optional<AccountProperties> answer = std::move(propertiesAnswers.front());
-    propertiesAnswers.pop_front();
+    std::optional<AccountProperties> answer =
+        Answer("Account Properties", properties, propertiesShown, propertiesAnswers);
     if (!answer) return false;
     properties = *answer;
     return true;
@@ -80,8 +89,51 @@ class ScriptedUi : public Ui {
     results.push_back(request);
     transcript_.Add("results: " + request.title);
   }
+  std::optional<TransactionEntry> ShowTransactionDialog(
+      const TransactionDialogRequest& request) override {
+    const std::string title = request.title.empty() ? "New Transaction" : request.title;
+    return Answer(title, request, transactionDialogs, transactionAnswers);
+  }
+  std::optional<SplitDialogResult> ShowSplitDialog(const SplitDialogRequest& request) override {
+    return Answer("Split Transaction", request, splitDialogs, splitAnswers);
+  }
+  std::optional<RecurrenceDialogValues> ShowRecurrenceDialog(
+      const RecurrenceDialogValues& values) override {
+    return Answer(values.title, values, recurrenceDialogs, recurrenceAnswers);
+  }
+  FindDialogResult ShowFindDialog(const std::string& text) override {
+    return Answer("Find", text, findDialogs, findAnswers).value_or(FindDialogResult{});
+  }
+  std::optional<std::string> ShowFindDateDialog(const FindDateRequest& request) override {
+    const std::string title = request.title.empty() ? "Find Date" : request.title;
+    return Answer(title, request, findDateDialogs, findDateAnswers);
+  }
+  std::optional<DateRangeTexts> ShowDateRangeDialog() override {
+    std::vector<int> shown;
+    return Answer("Enter Date Range", 0, shown, dateRangeAnswers);
+  }
+  std::optional<std::size_t> ShowSelectAccountDialog(const SelectAccountRequest& request) override {
+    return Answer(request.title, request, selectAccountDialogs, selectAccountAnswers);
+  }
 
  private:
+  // Writes "dialog: <title>", keeps what the dialog was given and hands back the next
+  // scripted answer; a dialog without one fails the test and is cancelled.
+  template <typename Given, typename Shown, typename Result>
+  std::optional<Result> Answer(const std::string& title, const Given& given,
+                               std::vector<Shown>& shown,
+                               std::deque<std::optional<Result>>& script) {
+    shown.push_back(given);
+    transcript_.Add("dialog: " + title);
+    if (script.empty()) {
+      ADD_FAILURE() << "dialog without a scripted answer: " << title;
+      return std::nullopt;
+    }
+    std::optional<Result> answer = std::move(script.front());
+    script.pop_front();
+    return answer;
+  }
+
   template <typename Choice>
   Choice Choose(const FileDialogRequest& request, std::deque<Choice>& choices, Choice cancel) {
     fileDialogs.push_back(request);

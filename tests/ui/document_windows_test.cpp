@@ -17,6 +17,7 @@
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
 #include "app/settings.h"
+#include "app/shared_values.h"
 #include "app/user_folders.h"
 #include "checks/calendar.h"
 #include "support/command_target_double.h"
@@ -60,7 +61,8 @@ class DocumentWindowsTest : public ::testing::Test {
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
     frame->Menus().SetRecentFiles(&recent);
     windows = new DocumentWindows(
-        {calendar, disk, test.ui, test.services, folders, profile, recent}, *frame, settings);
+        {calendar, disk, test.ui, test.services, folders, profile, recent, shared}, *frame,
+        settings);
     frame->resize(640, 480);
     frame->show();
   }
@@ -108,6 +110,7 @@ class DocumentWindowsTest : public ::testing::Test {
   Settings settings;
   CommandTargetDouble application;
   RecentFileList recent;
+  SharedValues shared;
   std::unique_ptr<CMainFrame> frame;
   DocumentWindows* windows = nullptr;
 };
