@@ -5,6 +5,7 @@ namespace kexa {
 class CategoryList;
 class ItemList;
 class PayNameList;
+class ReferenceLists;
 
 // The reference lists an entry dialog reads and changes.
 struct EntryLists {
@@ -12,5 +13,7 @@ struct EntryLists {
   PayNameList& payNames;
   ItemList& items;
 };
+
+EntryLists EntryListsOf(ReferenceLists& lists);
 
 }  // namespace kexa

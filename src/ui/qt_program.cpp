@@ -32,6 +32,7 @@ QtProgram::QtProgram(const std::string& programFolder)
       shell_(instance_, services_, profile_, ui_, {calendar_, files_, userFolders_}),
       app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_}) {
   ui_.SetCalendar(&calendar_);
+  ui_.SetReferenceLists(&lists_);
   shell_.SetSharedValues(app_.Shared());
   if (trace_) {
     services_.SetTrace(trace_.get());

@@ -3,14 +3,6 @@
 
 namespace kexa {
 
-std::optional<TransactionEntry> QtUi::ShowTransactionDialog(const TransactionDialogRequest&) {
-  return std::nullopt;  // replaced by the dialog
-}
-
-std::optional<SplitDialogResult> QtUi::ShowSplitDialog(const SplitDialogRequest&) {
-  return std::nullopt;  // replaced by the dialog
-}
-
 std::optional<RecurrenceDialogValues> QtUi::ShowRecurrenceDialog(const RecurrenceDialogValues&) {
   return std::nullopt;  // replaced by the dialog
 }

@@ -13,12 +13,14 @@
 #include <QTimer>
 
 #include "app/ui.h"
+#include "lists/reference_lists.h"
 #include "model/field_limits.h"
 #include "ui/amount_edit.h"
 #include "ui/dialog_rows.h"
 #include "ui/qt_category_box.h"
 #include "ui/qt_list_control.h"
 #include "ui/qt_text.h"
+#include "ui/qt_ui.h"
 
 namespace kexa {
 
@@ -159,6 +161,13 @@ void SplitDialog::accept() {
 void SplitDialog::reject() {
   form_.DropPending();
   QDialog::reject();
+}
+
+std::optional<SplitDialogResult> QtUi::ShowSplitDialog(const SplitDialogRequest& request) {
+  if (lists_ == nullptr) return std::nullopt;
+  SplitDialog dialog(request, lists_->Categories(), *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Result();
 }
 
 }  // namespace kexa

@@ -12,12 +12,14 @@
 #include <QShortcut>
 
 #include "app/ui.h"
+#include "lists/reference_lists.h"
 #include "model/field_limits.h"
 #include "ui/amount_edit.h"
 #include "ui/dialog_rows.h"
 #include "ui/qt_category_box.h"
 #include "ui/qt_list_control.h"
 #include "ui/qt_text.h"
+#include "ui/qt_ui.h"
 
 namespace kexa {
 
@@ -152,6 +154,14 @@ void TransactionDialog::accept() {
     return;
   }
   QDialog::accept();
+}
+
+std::optional<TransactionEntry> QtUi::ShowTransactionDialog(
+    const TransactionDialogRequest& request) {
+  if (calendar_ == nullptr || lists_ == nullptr) return std::nullopt;
+  TransactionDialog dialog(request, EntryListsOf(*lists_), *calendar_, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Entry();
 }
 
 }  // namespace kexa
