@@ -30,6 +30,8 @@ class AppServices {
   // Sees every utterance that reaches an output.
   void SetTrace(SpeechTrace* trace) { trace_ = trace; }
 
+  Ui& UserInterface() const { return ui_; }
+
   // The Sounds setting.
   bool SoundsOn() const { return soundsOn_; }
   void SetSoundsOn(bool on) { soundsOn_ = on; }

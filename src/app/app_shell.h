@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 namespace kexa {
 
 class CommandTarget;
+class UpdateTool;
 struct Settings;
 
 // What start-up and shutdown ask of the window system and the outside components.
@@ -34,6 +36,23 @@ class AppShell {
   virtual bool OpenDocumentFile(const std::string& path) = 0;
   // The Open command: the open dialog, then each chosen file.
   virtual void OpenDocuments() = 0;
+  // Opens an account file, prints its register on the current printer without a dialog
+  // and closes it again; false when it could not be opened.
+  virtual bool PrintDocumentFile(const std::string& path) = 0;
+  // The printer set-up dialog for the jobs that follow.
+  virtual void PrintSetup() = 0;
+
+  // Every modified account is offered for saving, then the workspace is written; false
+  // when the person cancelled.
+  virtual bool SaveAllModified() = 0;
+  // Every open account that has a file is read again from it.
+  virtual void ReloadDocuments() = 0;
+  virtual bool HasMainWindow() const = 0;
+  // Closes every account without asking and without writing the workspace again, then
+  // the main window.
+  virtual void CloseApplication() = 0;
+  // None when the update tool is not there.
+  virtual std::unique_ptr<UpdateTool> CreateUpdateTool() = 0;
 };
 
 }  // namespace kexa

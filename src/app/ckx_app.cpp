@@ -2,16 +2,26 @@
 
 #include "app/app_services.h"
 #include "app/app_shell.h"
+#include "app/check_templates.h"
+#include "app/program_version.h"
 #include "app/settings_store.h"
 #include "app/ui.h"
+#include "app/user_folders.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
+#include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
 #include "speech/self_voicing_mode.h"
 
 namespace kexa {
 
-CKXApp::CKXApp(CKXAppParts parts) : parts_(parts), settings_(DefaultSettings(parts.environment)) {}
+CKXApp::CKXApp(CKXAppParts parts)
+    : parts_(parts),
+      settings_(DefaultSettings(parts.environment)),
+      backup_({parts.ui, parts.files, parts.folders, parts.userFolders, parts.lists, parts.shell,
+               settings_}),
+      help_({parts.services, parts.ui, parts.shell, parts.files, parts.userFolders.ProgramFolder(),
+             parts.version}) {}
 
 bool CKXApp::InitInstance(const CommandLine& commandLine) {
   if (parts_.shell.AnotherInstanceRuns()) {
@@ -19,6 +29,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
     return false;
   }
   settings_ = LoadSettings(parts_.profile, DefaultSettings(parts_.environment));
+  parts_.templates.LoadCurrent(settings_.checkTemplateName);
   initialised_ = true;
   parts_.services.SetSoundsOn(settings_.sounds != 0);
   shared_.newTransactionDate = parts_.calendar.Today();
@@ -32,6 +43,8 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   }
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(settings_.selfVoicingMode, false);
   parts_.lists.LoadReferenceLists();
+  if (commandLine.updated) help_.FinishUpdate();
+  if (commandLine.print) return PrintStartDocuments(commandLine);
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
   return true;
@@ -48,6 +61,16 @@ bool CKXApp::OpenStartDocuments(const CommandLine& commandLine) {
   if (settings_.loadWorkspace == 1 && ReopenWorkspace()) return true;
   parts_.shell.NewDocument();
   return true;
+}
+
+// Printing from the command line ends the program once the files are printed.
+bool CKXApp::PrintStartDocuments(const CommandLine& commandLine) {
+  bool printed = false;
+  for (const std::string& file : commandLine.files) {
+    printed = parts_.shell.PrintDocumentFile(file) || printed;
+  }
+  printedAndDone_ = printed;
+  return false;
 }
 
 bool CKXApp::ReopenWorkspace() {
@@ -73,8 +96,14 @@ bool CKXApp::HandlesCommand(CommandId command) const {
     case CommandId::AdjustVoice:
     case CommandId::HelpTopics:
     case CommandId::HighlightEntireRow:
+    case CommandId::Settings:
     case CommandId::FileNew:
     case CommandId::FileOpen:
+    case CommandId::BackupFiles:
+    case CommandId::RestoreFiles:
+    case CommandId::AppAbout:
+    case CommandId::CheckForUpdates:
+    case CommandId::FilePrintSetup:
       return true;
     default:
       return false;
@@ -125,9 +154,34 @@ void CKXApp::RunCommand(CommandId command) {
     case CommandId::FileOpen:
       parts_.shell.OpenDocuments();
       break;
+    case CommandId::Settings:
+      EditSettings();
+      break;
+    case CommandId::BackupFiles:
+      backup_.Backup();
+      break;
+    case CommandId::RestoreFiles:
+      backup_.Restore();
+      break;
+    case CommandId::AppAbout:
+      help_.About();
+      break;
+    case CommandId::CheckForUpdates:
+      help_.CheckForUpdates();
+      break;
+    case CommandId::FilePrintSetup:
+      parts_.shell.PrintSetup();
+      break;
     default:
       break;
   }
+}
+
+void CKXApp::EditSettings() {
+  SettingsPages pages = PagesFromSettings(settings_);
+  if (!parts_.ui.EditSettings(pages)) return;
+  ApplyPages(pages, settings_);
+  parts_.services.SetSoundsOn(settings_.sounds != 0);
 }
 
 void CKXApp::SetSelfVoicingMode(int mode) {

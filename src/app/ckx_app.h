@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "app/backup_restore.h"
 #include "app/command_line.h"
 #include "app/command_target.h"
+#include "app/help_commands.h"
 #include "app/settings.h"
 #include "app/shared_values.h"
 
@@ -10,10 +14,14 @@ namespace kexa {
 class AppServices;
 class AppShell;
 class Calendar;
+class CheckTemplates;
 class Environment;
+class FileCopier;
+class Folders;
 class ProfileStore;
 class ReferenceLists;
 class Ui;
+class UserFolders;
 
 // What the application object works with; everything outlives it.
 struct CKXAppParts {
@@ -24,6 +32,11 @@ struct CKXAppParts {
   ReferenceLists& lists;
   Ui& ui;
   AppShell& shell;
+  CheckTemplates& templates;
+  UserFolders& userFolders;
+  Folders& folders;
+  FileCopier& files;
+  std::optional<ProgramVersionNumbers> version = ProgramVersion();
 };
 
 // The application object: start-up in its fixed order, shutdown, the settings and the
@@ -40,6 +53,8 @@ class CKXApp final : public CommandTarget {
   Settings& CurrentSettings() { return settings_; }
   SharedValues& Shared() { return shared_; }
   bool Initialised() const { return initialised_; }
+  // Start-up printed the files of the command line; the program ends without a window.
+  bool PrintedAndDone() const { return printedAndDone_; }
 
   bool HandlesCommand(CommandId command) const override;
   bool IsCommandChecked(CommandId command) override;
@@ -47,16 +62,21 @@ class CKXApp final : public CommandTarget {
 
  private:
   void SetSelfVoicingMode(int mode);
+  void EditSettings();
   // The files of the command line, else the workspace, else a new account; false when
   // none of the named files opens.
   bool OpenStartDocuments(const CommandLine& commandLine);
+  bool PrintStartDocuments(const CommandLine& commandLine);
   // True when at least one file of the workspace opened.
   bool ReopenWorkspace();
 
   CKXAppParts parts_;
   Settings settings_;
   SharedValues shared_;
+  BackupRestore backup_;
+  HelpCommands help_;
   bool initialised_ = false;
+  bool printedAndDone_ = false;
 };
 
 }  // namespace kexa

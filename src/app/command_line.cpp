@@ -23,6 +23,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.files.push_back(argument);
     } else if (EqualIgnoringCase(std::string_view(argument).substr(1), "updated")) {
       line.updated = true;
+    } else if (EqualIgnoringCase(std::string_view(argument).substr(1), "p")) {
+      line.print = true;
     }
   }
   return line;

@@ -10,6 +10,12 @@ MenuEntry Item(CommandId command, std::string_view text) {
   return MenuEntry{MenuEntry::Kind::Command, command, text, {}};
 }
 
+MenuEntry RadioItem(CommandId command, std::string_view text) {
+  MenuEntry item = Item(command, text);
+  item.radio = true;
+  return item;
+}
+
 MenuEntry Separator() { return MenuEntry{MenuEntry::Kind::Separator, C::FileNew, {}, {}}; }
 
 MenuEntry RecentFiles() {
@@ -124,9 +130,9 @@ MenuEntry SayMenu() {
 MenuEntry AccountOptionsMenu() {
   return Popup("&Options",
                {Item(C::AdjustVoice, "&Adjust Voice..."), Separator(),
-                Item(C::SelfVoicingOff, "Self Voicing &Off"),
-                Item(C::SelfVoicingOffIfReader, "Self Voicing Off If Screen &Reader Running"),
-                Item(C::SelfVoicingOn, "Self Voicing O&n"), Separator(),
+                RadioItem(C::SelfVoicingOff, "Self Voicing &Off"),
+                RadioItem(C::SelfVoicingOffIfReader, "Self Voicing Off If Screen &Reader Running"),
+                RadioItem(C::SelfVoicingOn, "Self Voicing O&n"), Separator(),
                 Item(C::Settings, "&Settings...\tCtrl+Shift+T")});
 }
 

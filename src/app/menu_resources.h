@@ -15,6 +15,8 @@ struct MenuEntry {
   CommandId command = CommandId::FileNew;
   std::string_view text;  // with "&" before the mnemonic and "\t" before the key
   std::vector<MenuEntry> entries;
+  // A command whose check mark is a radio mark: one of a choice of several.
+  bool radio = false;
 };
 
 // The menu bar while no account is open.

@@ -16,4 +16,16 @@ MessageAnswer Ui::Ask(std::string_view text, MessageButtons buttons) {
   return ShowMessageBox(request);
 }
 
+bool Ui::EditSettings(SettingsPages&) { return false; }
+
+bool Ui::EditColumnLayout(ColumnLayoutEditor&) { return false; }
+
+std::optional<RegisterFont> Ui::ChooseFont(const RegisterFont&) { return std::nullopt; }
+
+std::optional<std::string> Ui::SelectFolder(const SelectFolderRequest&) { return std::nullopt; }
+
+ReplaceFileAnswer Ui::AskReplaceFile(const std::string&) { return ReplaceFileAnswer::Cancel; }
+
+void Ui::ShowAbout(const AboutTexts&) {}
+
 }  // namespace kexa

@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "app/program_name.h"
+#include "app/register_font.h"
+#include "dialogs/backup_dialogs.h"
 #include "dialogs/register_dialogs.h"
 #include "model/account_properties.h"
 
 namespace kexa {
+
+class ColumnLayoutEditor;
+struct SettingsPages;
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Warning, Question, Error };
@@ -46,6 +51,12 @@ struct ResultsRequest {
   std::optional<int> startingLine;
 };
 
+// The About box's two lines filled in when it opens.
+struct AboutTexts {
+  std::string versionLine;  // "Kexa version 1.2.0.0", or empty
+  std::string engineInformation;
+};
+
 // Everything the program asks of the person at the keyboard. Each dialog of the program
 // comes here as one more method that takes the dialog's own state and says how it closed.
 class Ui {
@@ -69,6 +80,21 @@ class Ui {
   // Returns when the person closes it.
   virtual void ShowResults(const ResultsRequest& request) = 0;
 
+  // The dialogs of the settings, backup and the About box. A Ui without windows (the
+  // command line, benchmarks) keeps these defaults: each is cancelled, nothing is shown.
+
+  // The settings sheet on copies of the values; false when it was cancelled, else the
+  // pages hold what was accepted.
+  virtual bool EditSettings(SettingsPages& pages);
+  // The Column Layout dialog, working on the editor; false when it was cancelled.
+  virtual bool EditColumnLayout(ColumnLayoutEditor& editor);
+  // The font dialog over the main window, starting at `font`; none when it was cancelled.
+  virtual std::optional<RegisterFont> ChooseFont(const RegisterFont& font);
+  // The existing folder chosen; none when the dialog was cancelled.
+  virtual std::optional<std::string> SelectFolder(const SelectFolderRequest& request);
+  // The file at `path` exists: replace it?
+  virtual ReplaceFileAnswer AskReplaceFile(const std::string& path);
+  virtual void ShowAbout(const AboutTexts& texts);
   // The dialogs of the register's commands; none when cancelled.
   virtual std::optional<TransactionEntry> ShowTransactionDialog(
       const TransactionDialogRequest& request) = 0;

@@ -42,6 +42,9 @@ constexpr std::array kCommands{
     CliCommand{"export", "export FILE qif|csv OUTPUT      export the register", RunExportCommand},
     CliCommand{"summary", "summary FILE category|credit-debit [--include-uncleared]   a summary",
                RunSummaryCommand},
+    CliCommand{"post-due",
+               "post-due FILE [--through DATE]  post the recurring transactions due (by today)",
+               RunPostDueCommand},
     CliCommand{"settings", "settings                        every setting as Name=value, in order",
                RunSettingsCommand},
 };

@@ -9,7 +9,7 @@ namespace kexa {
 
 // The commands that work on an account document, each in a file of its own. Each opens
 // the account as the program does and runs the document operation of its menu command;
-// new, add and import save the account, the others never write it.
+// new, add, import and post-due save the account, the others never write it.
 int RunNewCommand(CliContext& context, const std::vector<std::string>& words);
 int RunInfoCommand(CliContext& context, const std::vector<std::string>& words);
 int RunRegisterCommand(CliContext& context, const std::vector<std::string>& words);
@@ -17,5 +17,6 @@ int RunAddCommand(CliContext& context, const std::vector<std::string>& words);
 int RunImportCommand(CliContext& context, const std::vector<std::string>& words);
 int RunExportCommand(CliContext& context, const std::vector<std::string>& words);
 int RunSummaryCommand(CliContext& context, const std::vector<std::string>& words);
+int RunPostDueCommand(CliContext& context, const std::vector<std::string>& words);
 
 }  // namespace kexa

@@ -27,10 +27,6 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
-std::string TooLongMessage(std::size_t limit) {
-  return "Please enter no more than " + std::to_string(limit) + " characters.";
-}
-
 AccountPropertiesForm FormOfProperties(const AccountProperties& properties,
                                        const Calendar& calendar) {
   return AccountPropertiesForm{properties.accNum,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "dialogs/text_limit.h"
 #include "model/account_properties.h"
 #include "model/field_limits.h"
 
@@ -37,9 +38,6 @@ AccountPropertiesForm FormOfProperties(const AccountProperties& properties,
 std::optional<FormProblem> ReadAccountProperties(const AccountPropertiesForm& form,
                                                  const Calendar& calendar,
                                                  AccountProperties& properties);
-
-// "Please enter no more than %1 characters." with the limit.
-std::string TooLongMessage(std::size_t limit);
 
 // A balance field's text as the dialog reads it: all but digits, "." and "-" removed.
 // None when the value is not 0 and smaller than one cent.

@@ -216,12 +216,4 @@ void RegisterCommands::DuplicateTransaction(int index, ColumnId column) {
   kexa::DuplicateTransaction(doc_, index, column);
 }
 
-void RegisterCommands::StartPrint(PrintStart start) {
-  if (printing_) printing_->StartPrint(start);
-}
-
-void RegisterCommands::CalibrateCheck() {
-  if (printing_) printing_->CalibrateCheck();
-}
-
 }  // namespace kexa

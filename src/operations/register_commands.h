@@ -22,8 +22,7 @@ struct RegisterCommandParts {
 };
 
 // The commands of the Transaction, Edit, Restrict and Find menus on one account, and the
-// view's editing and duplicating, which open the transaction dialog. The print commands
-// the view starts go on to `printing` when there is one.
+// view's editing and duplicating, which open the transaction dialog.
 class RegisterCommands final : public RegisterViewCommands {
  public:
   RegisterCommands(CKXDoc& doc, RegisterCommandParts parts) : doc_(doc), parts_(parts) {}
@@ -33,12 +32,8 @@ class RegisterCommands final : public RegisterViewCommands {
   // Runs a command it handles, when it is enabled; false for the others.
   bool Run(CommandId command);
 
-  void SetPrinting(RegisterViewCommands* printing) { printing_ = printing; }
-
   void EditTransaction(int index, ColumnId column) override;
   void DuplicateTransaction(int index, ColumnId column) override;
-  void StartPrint(PrintStart start) override;
-  void CalibrateCheck() override;
 
  private:
   bool RunTransactionCommand(CommandId command);
@@ -48,7 +43,6 @@ class RegisterCommands final : public RegisterViewCommands {
 
   CKXDoc& doc_;
   RegisterCommandParts parts_;
-  RegisterViewCommands* printing_ = nullptr;
 };
 
 }  // namespace kexa

@@ -1,6 +1,7 @@
 #include "ui/command_menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,9 +69,11 @@ QMenu* CommandMenus::CreatePopup(const std::vector<MenuEntry>& entries, QWidget*
 void CommandMenus::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
   for (const MenuEntry& entry : entries) {
     switch (entry.kind) {
-      case MenuEntry::Kind::Command:
-        AddCommand(menu, entry.command, QtText(entry.text));
+      case MenuEntry::Kind::Command: {
+        QAction* action = AddCommand(menu, entry.command, QtText(entry.text));
+        if (entry.radio) RadioGroup(menu).addAction(action);
         break;
+      }
       case MenuEntry::Kind::Separator:
         menu.addSeparator();
         break;
@@ -87,12 +90,21 @@ void CommandMenus::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries
   }
 }
 
-void CommandMenus::AddCommand(QMenu& menu, CommandId command, const QString& text,
-                              QAction* before) {
+QAction* CommandMenus::AddCommand(QMenu& menu, CommandId command, const QString& text,
+                                  QAction* before) {
   auto* action = new QAction(text, &menu);
   menu.insertAction(before, action);
   action->setData(static_cast<int>(command));
   connect(action, &QAction::triggered, this, [this, command] { router_.Execute(command); });
+  return action;
+}
+
+// The radio items of one menu: an exclusive group is what the style draws radio marks
+// for. The marks themselves still come from the router before the menu shows.
+QActionGroup& CommandMenus::RadioGroup(QMenu& menu) {
+  auto* group = menu.findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!group) group = new QActionGroup(&menu);
+  return *group;
 }
 
 void CommandMenus::Watch(QMenu& menu) {

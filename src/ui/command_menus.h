@@ -8,6 +8,7 @@
 #include "app/menu_resources.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -51,7 +52,9 @@ class CommandMenus final : public QObject {
  private:
   void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries);
   // Before `before`, or at the end when it is null.
-  void AddCommand(QMenu& menu, CommandId command, const QString& text, QAction* before = nullptr);
+  QAction* AddCommand(QMenu& menu, CommandId command, const QString& text,
+                      QAction* before = nullptr);
+  static QActionGroup& RadioGroup(QMenu& menu);
   void AddRecentFiles(QMenu& menu, QAction* before);
   void UpdateRecentFiles(QMenu& menu);
   void Watch(QMenu& menu);

@@ -2,11 +2,14 @@
 
 #include <QMdiArea>
 #include <QTimer>
+#include <memory>
 
+#include "app/command_id.h"
 #include "app/recent_file_list.h"
 #include "app/workspace.h"
 #include "ui/child_frame.h"
 #include "ui/main_frame.h"
+#include "ui/qt_printing.h"
 
 namespace kexa {
 
@@ -29,6 +32,7 @@ CChildFrame* DocumentWindows::MakeWindow() {
                         dialogs_,
                         {parts_.shared, settings_, frame_, *this}};
   auto* window = new CChildFrame(parts);
+  window->View().SetPrinting(&parts_.printing);
   connect(window, &CChildFrame::saved, this,
           [this](const QString& path) { parts_.recentFiles.Add(path.toStdString()); });
   return window;
@@ -60,6 +64,13 @@ bool DocumentWindows::OpenDocumentFile(const std::string& path) {
   }
   Show(*window);
   parts_.recentFiles.Add(path);
+  return true;
+}
+
+bool DocumentWindows::PrintDocumentFile(const std::string& path) {
+  std::unique_ptr<CChildFrame> window(MakeWindow());
+  if (!window->OpenDocument(path)) return false;
+  window->View().OnCommand(CommandId::FilePrintDirect);
   return true;
 }
 

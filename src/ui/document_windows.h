@@ -18,6 +18,7 @@ class CMainFrame;
 class Calendar;
 class FileSystem;
 class ProfileStore;
+class QtPrinting;
 class RecentFileList;
 class Ui;
 class UserFolders;
@@ -33,6 +34,7 @@ struct DocumentWindowsParts {
   ProfileStore& profile;
   RecentFileList& recentFiles;
   SharedValues& shared;
+  QtPrinting& printing;
 };
 
 // The account windows of the main window: New, Open, the recent files and the files
@@ -47,6 +49,8 @@ class DocumentWindows final : public QObject, public CommandTarget, public Docum
 
   void NewDocument();
   bool OpenDocumentFile(const std::string& path);
+  // Opened, printed without the print dialog and closed; false when it could not be opened.
+  bool PrintDocumentFile(const std::string& path);
   void OpenDocuments();
   // Before the program closes: every modified document is offered for saving, then the
   // workspace is written; false when the person cancelled.

@@ -1,5 +1,6 @@
 #include "ui/grid_table_view.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -8,7 +9,6 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "sona/sona_api.h"
 #include "ui/grid_table_model.h"
@@ -39,15 +39,6 @@ class GridTableView::InputScope {
  private:
   GridTableView& view_;
 };
-
-QFont QFontOf(const RegisterFont& font, int dotsPerInchY) {
-  QFont result(QString::fromStdString(font.faceName));
-  const int height = std::max(std::abs(font.height), 1);
-  result.setPointSizeF(height * 72.0 / std::max(dotsPerInchY, 1));
-  result.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
-  result.setItalic(font.italic != 0);
-  return result;
-}
 
 GridTableView::GridTableView(GridModel& grid, const QString& name, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)) {
@@ -83,8 +74,8 @@ GridTableView::~GridTableView() = default;
 
 double GridTableView::TwipsPerPixel() const { return kTwipsPerInch / std::max(logicalDpiX(), 1); }
 
-void GridTableView::SetRegisterFont(const RegisterFont& font) {
-  setFont(QFontOf(font, logicalDpiY()));
+void GridTableView::SetGridFont(const QFont& font) {
+  setFont(font);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   UpdateVisibleRows();
 }
@@ -136,6 +127,35 @@ void GridTableView::FollowCurrentCell() {
   if (cell.isValid() && cell != currentIndex()) {
     selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
   }
+}
+
+// A grid without the focus that follows the other one, as the register follows the bank
+// grid, moves its cursor without being where the person is.
+void GridTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus()) {
+    QTableView::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}
+
+// The table itself is announced as the focus once this event is over; the cell comes
+// after it.
+void GridTableView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  QMetaObject::invokeMethod(this, &GridTableView::AnnounceCurrentCell, Qt::QueuedConnection);
+}
+
+void GridTableView::AnnounceCurrentCell() {
+  if (!QAccessible::isActive() || !hasFocus() || !currentIndex().isValid()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+  QAccessibleInterface* cell =
+      cells ? cells->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+  if (cell == nullptr) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(table->indexOfChild(cell));
+  QAccessible::updateAccessibility(&focus);
 }
 
 void GridTableView::ApplyColumnWidths() {

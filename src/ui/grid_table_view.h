@@ -2,8 +2,6 @@
 
 #include <QTableView>
 
-#include "app/register_font.h"
-
 namespace kexa {
 
 class GridModel;
@@ -14,7 +12,9 @@ class GridTableModel;
 // grid's current cell is the view's current index, set once after each input or program
 // change (so an assistive technology hears the cell the cursor lands on and none it
 // passed on the way), the grid's selection is the view's, and the grid's top row and left
-// column are the view's scroll position. Column widths are the grid's, in twips.
+// column are the view's scroll position. Column widths are the grid's, in twips. Only the
+// grid with the focus tells an assistive technology of its current cell: when it gains
+// the focus, and as its cursor moves.
 class GridTableView final : public QTableView {
   Q_OBJECT
 
@@ -25,7 +25,8 @@ class GridTableView final : public QTableView {
 
   GridModel& Grid() { return grid_; }
   GridTableModel& TableModel() { return *model_; }
-  void SetRegisterFont(const RegisterFont& font);
+  // The font of the cells and headers; the rows follow its height.
+  void SetGridFont(const QFont& font);
   double TwipsPerPixel() const;
 
  signals:
@@ -34,6 +35,8 @@ class GridTableView final : public QTableView {
   void contextMenuRequested(bool fromKeyboard, const QPoint& globalPosition);
 
  protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -58,6 +61,7 @@ class GridTableView final : public QTableView {
   void UpdateVisibleRows();
   void SetMouseCellAt(const QPoint& position);
   void TypeText(const QString& text);
+  void AnnounceCurrentCell();
 
   GridModel& grid_;
   GridTableModel* model_;
@@ -66,8 +70,5 @@ class GridTableView final : public QTableView {
   bool followQueued_ = false;
   bool following_ = false;
 };
-
-// The register font as a Qt font on a screen of `dotsPerInchY`.
-QFont QFontOf(const RegisterFont& font, int dotsPerInchY);
 
 }  // namespace kexa

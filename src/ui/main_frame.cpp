@@ -242,6 +242,8 @@ bool CMainFrame::HandlesCommand(CommandId command) const {
     case CommandId::AppExit:
     case CommandId::WindowCascade:
     case CommandId::WindowTile:
+    case CommandId::ColumnLayout:
+    case CommandId::Font:
       return true;
     default:
       return false;
@@ -280,6 +282,12 @@ void CMainFrame::RunCommand(CommandId command) {
       break;
     case CommandId::WindowTile:
       mdiArea_->tileSubWindows();
+      break;
+    case CommandId::ColumnLayout:
+      core_.EditColumnLayout();
+      break;
+    case CommandId::Font:
+      core_.ChooseFont();
       break;
     default:
       break;

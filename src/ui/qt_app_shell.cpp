@@ -4,10 +4,14 @@
 #include <QThread>
 
 #include "app/app_services.h"
+#include "app/package_update_tool.h"
 #include "app/user_folders.h"
+#include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/document_windows.h"
 #include "ui/main_frame.h"
+#include "ui/print_dialogs.h"
+#include "ui/qt_printing.h"
 #include "ui/qt_text.h"
 #include "ui/qt_ui.h"
 #include "ui/single_instance.h"
@@ -51,10 +55,14 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   recentFiles_.Read(profile_);
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
+  printDialogs_ = std::make_unique<QtPrintDialogs>(frame_.get());
+  printing_ = std::make_unique<QtPrinting>(QtPrintingParts{documents_.calendar, ui_, settings,
+                                                           frame_->Metrics(), documents_.templates,
+                                                           *printDialogs_, frame_.get()});
   engine_.SetMainWindow(frame_.get());
   frame_->Menus().SetRecentFiles(&recentFiles_);
   windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
-                                  documents_.folders, profile_, recentFiles_, *shared_},
+                                  documents_.folders, profile_, recentFiles_, *shared_, *printing_},
                                  *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
@@ -87,6 +95,27 @@ bool QtAppShell::OpenDocumentFile(const std::string& path) {
 
 void QtAppShell::OpenDocuments() { windows_->OpenDocuments(); }
 
+bool QtAppShell::PrintDocumentFile(const std::string& path) {
+  return windows_->PrintDocumentFile(path);
+}
+
+bool QtAppShell::SaveAllModified() { return windows_->SaveAllModified(); }
+
+void QtAppShell::ReloadDocuments() {
+  for (CChildFrame* window : windows_->Windows()) window->Document().Reload();
+}
+
+// The documents were offered for saving already: the windows go without asking again.
+void QtAppShell::CloseApplication() {
+  frame_->SetCloseCheck({});
+  frame_->close();
+}
+
+std::unique_ptr<UpdateTool> QtAppShell::CreateUpdateTool() {
+  return std::make_unique<PackageUpdateTool>(ui_);
+}
+void QtAppShell::PrintSetup() { printing_->PrintSetup(); }
+
 void QtAppShell::DestroyMainFrame() {
   services_.SetSpeechEngine(nullptr);
   library_.Unload();
@@ -98,6 +127,8 @@ void QtAppShell::DestroyMainFrame() {
   if (!frame_) return;
   frame_.reset();
   recentFiles_.Write(profile_);
+  printing_.reset();
+  printDialogs_.reset();
 }
 
 }  // namespace kexa

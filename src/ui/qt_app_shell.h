@@ -13,6 +13,9 @@ namespace kexa {
 class AppServices;
 class CMainFrame;
 class Calendar;
+class CheckTemplates;
+class PrintDialogs;
+class QtPrinting;
 class DocumentWindows;
 class FileSystem;
 class ProfileStore;
@@ -26,6 +29,7 @@ struct QtDocumentParts {
   const Calendar& calendar;
   FileSystem& files;
   UserFolders& folders;
+  CheckTemplates& templates;
 };
 
 // Start-up's window system on Qt: the instance lock, the main frame, the speech engine
@@ -44,7 +48,14 @@ class QtAppShell final : public AppShell {
   void ShowMainFrame() override;
   void NewDocument() override;
   bool OpenDocumentFile(const std::string& path) override;
+  bool PrintDocumentFile(const std::string& path) override;
   void OpenDocuments() override;
+  bool SaveAllModified() override;
+  void ReloadDocuments() override;
+  bool HasMainWindow() const override { return frame_ != nullptr; }
+  void CloseApplication() override;
+  std::unique_ptr<UpdateTool> CreateUpdateTool() override;
+  void PrintSetup() override;
 
   CMainFrame* MainFrame() { return frame_.get(); }
   // The values the account windows share, set before the main frame is made.
@@ -64,6 +75,8 @@ class QtAppShell final : public AppShell {
   std::optional<bool> first_;
   RecentFileList recentFiles_;
   std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<PrintDialogs> printDialogs_;
+  std::unique_ptr<QtPrinting> printing_;
   SpeechEngineLibrary library_;
   SonaSpeechEngine engine_;
   std::unique_ptr<SpeechDispatcherReader> recorder_;

@@ -1,6 +1,7 @@
 #include "ui/qt_fonts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/register_font.h"
@@ -15,6 +16,18 @@ QFont QtRegisterFont(const RegisterFont& font) {
   qt.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
   qt.setItalic(font.italic != 0);
   return qt;
+}
+
+RegisterFont RegisterFontOf(const QFont& font, double dotsPerInchY) {
+  constexpr std::size_t kFaceNameLimit = 30;
+  RegisterFont result;
+  result.faceName = font.family().toStdString().substr(0, kFaceNameLimit);
+  const double pixels =
+      font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dotsPerInchY / 72.0;
+  result.height = -std::max(1, static_cast<int>(std::lround(pixels)));
+  result.weight = static_cast<int>(font.weight());
+  result.italic = font.italic() ? 1 : 0;
+  return result;
 }
 
 QFont QtGridFont(const GridFont& font) {

@@ -10,6 +10,9 @@ struct RegisterFont;
 // The register font as the screen draws it: a height below zero is the character
 // height in pixels, above zero the cell height.
 QFont QtRegisterFont(const RegisterFont& font);
+// A font chosen in the font dialog as the register font, its height the character height
+// in pixels on a screen of `dotsPerInchY`.
+RegisterFont RegisterFontOf(const QFont& font, double dotsPerInchY);
 // The font a grid is drawn with.
 QFont QtGridFont(const GridFont& font);
 

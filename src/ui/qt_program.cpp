@@ -28,9 +28,11 @@ QtProgram::QtProgram(const std::string& programFolder)
       services_(ui_, sounds_, screenReader_),
       userFolders_(folders_, files_, environment_, programFolder, ui_),
       lists_(files_, folders_, userFolders_, ui_),
+      templates_(files_, folders_, userFolders_, ui_),
       instance_(SingleInstance::DefaultFolder()),
-      shell_(instance_, services_, profile_, ui_, {calendar_, files_, userFolders_}),
-      app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_}) {
+      shell_(instance_, services_, profile_, ui_, {calendar_, files_, userFolders_, templates_}),
+      app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_, templates_,
+            userFolders_, folders_, copier_}) {
   ui_.SetCalendar(&calendar_);
   ui_.SetReferenceLists(&lists_);
   shell_.SetSharedValues(app_.Shared());
@@ -46,7 +48,7 @@ int QtProgram::Run(const std::vector<std::string>& arguments) {
   int status = EXIT_SUCCESS;
   if (started) {
     status = QApplication::exec();
-  } else if (app_.Initialised()) {
+  } else if (app_.Initialised() && !app_.PrintedAndDone()) {
     status = EXIT_FAILURE;
   }
   shell_.DestroyMainFrame();

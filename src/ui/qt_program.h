@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "app/app_services.h"
+#include "app/check_templates.h"
 #include "app/ckx_app.h"
 #include "app/environment.h"
 #include "app/user_folders.h"
 #include "checks/calendar.h"
 #include "checks/clock.h"
 #include "lists/reference_lists.h"
+#include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
 #include "platform/qt/qt_profile_store.h"
@@ -38,6 +40,7 @@ class QtProgram {
   Calendar calendar_;
   PosixFileSystem files_;
   PosixFolders folders_;
+  PosixFileCopier copier_;
   std::string bellPath_;
   FolderSoundPlayer bell_;
   QtUi ui_;
@@ -47,6 +50,7 @@ class QtProgram {
   AppServices services_;
   UserFolders userFolders_;
   ReferenceLists lists_;
+  CheckTemplates templates_;
   QtProfileStore profile_;
   SingleInstance instance_;
   QtAppShell shell_;

@@ -2,15 +2,23 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
 
+#include "dialogs/settings_pages.h"
 #include "speech/file_trace.h"
 #include "speech/sound_player.h"
+#include "ui/about_dialog.h"
 #include "ui/account_properties_dialog.h"
+#include "ui/column_layout_dialog.h"
+#include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
+#include "ui/replace_file_dialog.h"
 #include "ui/results_dialog.h"
+#include "ui/select_folder_dialog.h"
+#include "ui/settings_sheet.h"
 
 namespace kexa {
 
@@ -145,6 +153,48 @@ bool QtUi::EditAccountProperties(AccountProperties& properties) {
 
 void QtUi::ShowResults(const ResultsRequest& request) {
   ResultsDialog dialog(request, *this, DialogParent());
+  dialog.exec();
+}
+
+bool QtUi::EditSettings(SettingsPages& pages) {
+  SettingsSheet sheet(pages, DialogParent());
+  if (sheet.exec() != QDialog::Accepted) return false;
+  pages = sheet.Pages();
+  return true;
+}
+
+bool QtUi::EditColumnLayout(ColumnLayoutEditor& editor) {
+  ColumnLayoutDialog dialog(editor, *this, DialogParent());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+// Screen fonts that exist; the dialog is Qt's own, so the self-voicing hook can speak it.
+std::optional<RegisterFont> QtUi::ChooseFont(const RegisterFont& font) {
+  QWidget* parent = DialogParent();
+  const double dotsPerInchY = parent ? parent->logicalDpiY() : 96.0;
+  bool chosen = false;
+  const QFont qt = QFontDialog::getFont(&chosen, QtRegisterFont(font), parent, QString(),
+                                        QFontDialog::DontUseNativeDialog);
+  if (!chosen) return std::nullopt;
+  RegisterFont result = RegisterFontOf(qt, dotsPerInchY);
+  result.charSet = font.charSet;
+  return result;
+}
+
+std::optional<std::string> QtUi::SelectFolder(const SelectFolderRequest& request) {
+  SelectFolderDialog dialog(request, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Folder().toStdString();
+}
+
+ReplaceFileAnswer QtUi::AskReplaceFile(const std::string& path) {
+  ReplaceFileDialog dialog(QtText(path), DialogParent());
+  dialog.exec();
+  return dialog.Answer();
+}
+
+void QtUi::ShowAbout(const AboutTexts& texts) {
+  AboutDialog dialog(texts, DialogParent());
   dialog.exec();
 }
 

@@ -38,6 +38,12 @@ class QtUi final : public Ui {
   std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
   bool EditAccountProperties(AccountProperties& properties) override;
   void ShowResults(const ResultsRequest& request) override;
+  bool EditSettings(SettingsPages& pages) override;
+  bool EditColumnLayout(ColumnLayoutEditor& editor) override;
+  std::optional<RegisterFont> ChooseFont(const RegisterFont& font) override;
+  std::optional<std::string> SelectFolder(const SelectFolderRequest& request) override;
+  ReplaceFileAnswer AskReplaceFile(const std::string& path) override;
+  void ShowAbout(const AboutTexts& texts) override;
   std::optional<TransactionEntry> ShowTransactionDialog(
       const TransactionDialogRequest& request) override;
   std::optional<SplitDialogResult> ShowSplitDialog(const SplitDialogRequest& request) override;

@@ -47,6 +47,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void SetHost(ViewHost* host) { host_ = host; }
   void SetCommands(RegisterViewCommands* commands) { commands_ = commands; }
   void SetFrame(FrameBroadcast* frame) { frame_ = frame; }
+  // Carries out printing and check calibration.
+  void SetPrinting(PrintCommands* printing) { printing_ = printing; }
 
   CKXDoc& Document() { return doc_; }
   GridModel& RegisterGrid() { return registerGrid_; }
@@ -214,6 +216,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   ViewContext context_;
   ViewHost* host_ = nullptr;
   RegisterViewCommands* commands_ = nullptr;
+  PrintCommands* printing_ = nullptr;
   FrameBroadcast* frame_ = nullptr;
   GridModel registerGrid_;
   GridModel bankGrid_;

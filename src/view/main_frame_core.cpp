@@ -5,6 +5,8 @@
 
 #include "app/app_services.h"
 #include "app/settings.h"
+#include "app/ui.h"
+#include "dialogs/column_layout_editor.h"
 #include "view/column_widths.h"
 
 namespace kexa {
@@ -45,6 +47,21 @@ void MainFrameCore::OnLayoutConfirmed() {
 void MainFrameCore::OnFontConfirmed() {
   ComputeDefaultWidths();
   SendToAll([](FrameWindow& window) { window.OnFontChanged(); });
+}
+
+void MainFrameCore::EditColumnLayout() {
+  ColumnLayoutEditor editor(settings_.columnLayout);
+  if (!services_.UserInterface().EditColumnLayout(editor)) return;
+  if (editor.Changed()) settings_.columnLayout = editor.Layout();
+  OnLayoutConfirmed();
+}
+
+void MainFrameCore::ChooseFont() {
+  const std::optional<RegisterFont> font =
+      services_.UserInterface().ChooseFont(settings_.registerFont);
+  if (!font) return;
+  settings_.registerFont = *font;
+  OnFontConfirmed();
 }
 
 void MainFrameCore::OnMenuClosed() {

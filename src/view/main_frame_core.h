@@ -31,6 +31,9 @@ class MainFrameCore final : public FrameBroadcast {
   // width for the font, and every window rebuilds its grids or takes the new font.
   void OnLayoutConfirmed();
   void OnFontConfirmed();
+  // Column Layout and Font: the dialog on a copy, and what its OK confirms.
+  void EditColumnLayout();
+  void ChooseFont();
   // A menu closed: the last status message comes back.
   void OnMenuClosed();
   // Recurring transactions were posted somewhere.

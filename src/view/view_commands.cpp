@@ -127,7 +127,7 @@ bool CKXGridView::PrintCommand(CommandId command) {
       Print(PrintMode::Check, PrintStart::WithDialog);
       return true;
     case C::CalibrateCheck:
-      if (commands_) commands_->CalibrateCheck();
+      if (printing_) printing_->CalibrateCheck(*this);
       return true;
     default:
       return false;
@@ -166,6 +166,15 @@ bool CKXGridView::IsEnabled(CommandId command) {
       return activeList_ == 0;
     case C::ExpandSplits:
       return !bankShown_ && HasSplitTransaction();
+    case C::FilePrint:
+    case C::FilePrintDirect:
+    case C::FilePrintPreview:
+      return SelectionRange(activeList_).first != -1;
+    case C::PrintCheck:
+    case C::CalibrateCheck: {
+      const int index = CurrentRegisterTransaction();
+      return activeList_ == 0 && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
+    }
     case C::Duplicate: {
       const int index = CurrentRegisterTransaction();
       if (activeList_ != 0 || index < 0) return false;
@@ -259,7 +268,7 @@ void CKXGridView::Duplicate() {
 
 void CKXGridView::Print(PrintMode mode, PrintStart start) {
   printMode_ = mode;
-  if (commands_) commands_->StartPrint(start);
+  if (printing_) printing_->StartPrint(*this, start);
 }
 
 bool CKXGridView::PrepareMouseContextMenu(GridModel* underPointer) {

@@ -9,13 +9,20 @@
 #include <vector>
 
 #include "app/app_shell.h"
+#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
+#include "app/program_version.h"
+#include "app/update_tool.h"
 #include "app/workspace.h"
 #include "checks/calendar.h"
+#include "checks/check_template_names.h"
 #include "checks/date_value.h"
+#include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
+#include "platform/posix/posix_file_copier.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
+#include "support/scripted_shell.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
 
@@ -24,47 +31,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Writes each call into the transcript and answers as scripted.
-class ScriptedShell : public AppShell {
- public:
-  explicit ScriptedShell(Transcript& transcript) : transcript_(transcript) {}
-
-  bool otherCopy = false;
-  bool frameCreated = true;
-  std::optional<std::string> engineFailure;
-  bool recorderCreated = true;
-
-  bool AnotherInstanceRuns() override { return otherCopy; }
-  void ActivateRunningInstance(const std::vector<std::string>& files) override {
-    std::string line = "activate running copy";
-    for (const std::string& file : files) line += " " + file;
-    transcript_.Add(line);
-  }
-  bool CreateMainFrame(CommandTarget&, Settings&) override {
-    return Log("create main frame", frameCreated);
-  }
-  std::optional<std::string> LoadSpeechEngine() override {
-    transcript_.Add("load speech engine");
-    return engineFailure;
-  }
-  bool CreateRecorder() override { return Log("create recorder", recorderCreated); }
-  void ShowMainFrame() override { transcript_.Add("show main frame"); }
-  void NewDocument() override { transcript_.Add("new document"); }
-  bool OpenDocumentFile(const std::string& path) override {
-    return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());
-  }
-  void OpenDocuments() override { transcript_.Add("open dialog"); }
-
-  std::vector<std::string> good;  // the files that open
-
- private:
-  bool Log(const char* line, bool result) {
-    transcript_.Add(line);
-    return result;
-  }
-  Transcript& transcript_;
-};
 
 constexpr const char* kProgramFolder = "/opt/kexa/share/kexa";
 const std::string kData = "/home/ann/.local/share/Norvane/Kexa";
@@ -88,7 +54,10 @@ class CKXAppTest : public ::testing::Test {
   test::FixedClock clock{1704067200 + 3600};
   Calendar calendar{clock, "M/d/yyyy"};
   ScriptedShell shell{test.transcript};
-  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell}};
+  PosixFileCopier copier;
+  CheckTemplates templates{disk, disk, folders, test.ui};
+  CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+              folders, disk, copier}};
 };
 
 TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
@@ -197,6 +166,34 @@ TEST_F(CKXAppTest, HighlightEntireRowFlipsTheSettingAndItsCheckMark) {
   EXPECT_FALSE(app.IsCommandChecked(CommandId::HighlightEntireRow));
 }
 
+TEST_F(CKXAppTest, TheSettingsSheetChangesTheSettingsOnlyOnOkAndSoundsStopAtOnce) {
+  test.ui.settingsAnswers.push_back(std::nullopt);
+  app.RunCommand(CommandId::Settings);
+  EXPECT_EQ(app.CurrentSettings().sounds, 1);
+
+  SettingsPages pages = PagesFromSettings(app.CurrentSettings());
+  pages.general.sounds = false;
+  pages.speech.highlightRow = 1;
+  test.ui.settingsAnswers.push_back(pages);
+  app.RunCommand(CommandId::Settings);
+  EXPECT_EQ(app.CurrentSettings().sounds, 0);
+  EXPECT_EQ(app.CurrentSettings().highlightRow, 1);
+  EXPECT_FALSE(test.services.SoundsOn());
+  test.services.PlaySoundFile("ching.wav", false);
+  EXPECT_TRUE(test.sounds.played.empty());
+}
+
+TEST_F(CKXAppTest, TheApplicationRoutesItsMenuCommands) {
+  for (CommandId command :
+       {CommandId::Settings, CommandId::BackupFiles, CommandId::RestoreFiles, CommandId::HelpTopics,
+        CommandId::AppAbout, CommandId::CheckForUpdates}) {
+    EXPECT_TRUE(app.HandlesCommand(command)) << static_cast<int>(command);
+  }
+  app.RunCommand(CommandId::AppAbout);
+  ASSERT_EQ(test.ui.aboutBoxes.size(), 1u);
+  EXPECT_EQ(test.ui.aboutBoxes[0].engineInformation, "Sona 1.0, voice English");
+}
+
 struct StartCase {
   const char* name;
   std::string workspace;
@@ -245,6 +242,31 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"NoCommandLineFileOpens", "", {"/gone.kxf"}, 1, false, {"open /gone.kxf"}}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 
+TEST_F(CKXAppTest, AStartAfterAnUpdateSaysSoBeforeTheFilesOpen) {
+  shell.good = {"/a.kxf"};
+  ASSERT_TRUE(app.InitInstance(CommandLine{{"/a.kxf"}, true}));
+  ASSERT_EQ(Lines().size(), 7u);
+  EXPECT_EQ(Lines()[3], "create update tool");
+  EXPECT_THAT(Lines()[4], ::testing::StartsWith("message: Kexa has successfully been updated to "
+                                                "version " KEXA_VERSION));
+  EXPECT_THAT(std::vector<std::string>(Lines().begin() + 5, Lines().end()),
+              ElementsAre("open /a.kxf", "show main frame"));
+}
+
+TEST(ProgramVersionTest, ReadsUpToFourNumbersAndSaysTheUpdate) {
+  using V = ProgramVersionNumbers;
+  EXPECT_EQ(ParseProgramVersion("2.1.0.15"), (V{2, 1, 0, 15}));
+  EXPECT_EQ(ParseProgramVersion("0.1.0"), (V{0, 1, 0, 0}));
+  EXPECT_EQ(ParseProgramVersion("7"), (V{7, 0, 0, 0}));
+  for (const char* bad : {"", "1.", ".1", "1..2", "1.2.3.4.5", "1.2a", "65536.0", "-1.0"}) {
+    EXPECT_FALSE(ParseProgramVersion(bad).has_value()) << bad;
+  }
+  EXPECT_EQ(UpdatedMessage(V{2, 1, 0, 15}),
+            "Kexa has successfully been updated to version 2.1.0.15.");
+  EXPECT_EQ(UpdatedMessage(std::nullopt), "Kexa has successfully been updated.");
+  EXPECT_TRUE(ProgramVersion().has_value());
+}
+
 TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   const std::string text = WorkspaceText({{"/A/home.kxf", 12}, {"", 4}, {"/A/card.kxf", -1}});
   EXPECT_EQ(text, "/A/home.kxf|12|/A/card.kxf|0|");
@@ -253,11 +275,44 @@ TEST(WorkspaceTest, WritesEntriesOfSavedDocumentsAndReadsThemBack) {
   EXPECT_THAT(WorkspacePaths("/a.kxf|3|/b.kxf"), ElementsAre("/a.kxf"));
 }
 
-TEST_F(CKXAppTest, NewAndOpenGoToTheShell) {
+TEST_F(CKXAppTest, PrintingFromTheCommandLineEndsWithoutAWindow) {
+  shell.good = {"/home/ann/a.kxf"};
+  CommandLine line{{"/home/ann/gone.kxf", "/home/ann/a.kxf"}, false, true};
+  EXPECT_FALSE(app.InitInstance(line));
+  EXPECT_TRUE(app.PrintedAndDone());
+  EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
+                                   "print /home/ann/gone.kxf", "print /home/ann/a.kxf"));
+
+  CKXApp failed{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+                 folders, disk, copier}};
+  line.files = {"/home/ann/gone.kxf"};
+  EXPECT_FALSE(failed.InitInstance(line));
+  EXPECT_FALSE(failed.PrintedAndDone());
+}
+
+TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
+  CheckTemplate home = DefaultCheckTemplate();
+  home.offsetRight = 720;
+  disk.AddFile(kData + "/templates/Home.kxc", WriteCheckTemplate(home));
+  profile.WriteString("Settings", "CheckTemplateName", "Home");
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), home);
+  EXPECT_EQ(app.CurrentSettings().checkTemplateName, "Home");
+
+  CKXApp second{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
+                 folders, disk, copier}};
+  profile.WriteString("Settings", "CheckTemplateName", "Gone");
+  ASSERT_TRUE(second.InitInstance(CommandLine{}));
+  EXPECT_EQ(templates.Current(), DefaultCheckTemplate());
+  EXPECT_EQ(second.CurrentSettings().checkTemplateName, "*Wallet");
+}
+
+TEST_F(CKXAppTest, NewOpenAndPrintSetupGoToTheShell) {
   EXPECT_TRUE(app.HandlesCommand(CommandId::FileNew));
   app.RunCommand(CommandId::FileNew);
   app.RunCommand(CommandId::FileOpen);
-  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog"));
+  app.RunCommand(CommandId::FilePrintSetup);
+  EXPECT_THAT(Lines(), ElementsAre("new document", "open dialog", "print setup"));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST(CommandLineTest, SwitchesAndFileNames) {
       {{"home.kxf", "/home/ann/card.kxf"}, {{"home.kxf", "/home/ann/card.kxf"}, false}},
       {{"/UPDATED"}, {{}, true}},
       {{"-Updated", "a.kxf"}, {{"a.kxf"}, true}},
-      {{"/p", "-x", "--updated"}, {{}, false}},
+      {{"-x", "--updated"}, {{}, false}},
+      {{"/P", "a.kxf", "-p"}, {{"a.kxf"}, false, true}},
       {{"/updated.kxf/x"}, {{"/updated.kxf/x"}, false}},
       {{"-"}, {{"-"}, false}},
   };

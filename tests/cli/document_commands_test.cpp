@@ -204,5 +204,36 @@ TEST_F(DocumentCommandsTest, SummaryPrintsTheWholeRegistersSummary) {
   EXPECT_EQ(none.errors, "There are not any cleared transactions in the current selection.\n");
 }
 
+TEST_F(DocumentCommandsTest, PostDuePostsAWeeklySeriesThroughTheDateGiven) {
+  Outcome posted = Run("post-due rent.kxf --through 03/29/24");
+  ASSERT_EQ(posted.status, 0) << posted.errors;
+  EXPECT_THAT(posted.lines, ElementsAre("4 recurring transactions were posted"));
+  // The posted checks keep amount, pay name and category, without check number or memo;
+  // only the newest one recurs.
+  EXPECT_THAT(
+      Run("register rent.kxf").lines,
+      ElementsAre("Amount\tPay Name\tDate\tItem\tMemo\tCategory\tSubcategory\tStatus\tBalance",
+                  "+100.00\tDeposit\t02/26/24\t\t\t\t\tX--\t600.00",
+                  "-50.00\tParking\t03/01/24\t2001\tMarch\tAuto\t\t---\t550.00",
+                  "-50.00\tParking\t03/08/24\t\t\tAuto\t\t---\t500.00",
+                  "-50.00\tParking\t03/15/24\t\t\tAuto\t\t---\t450.00",
+                  "-50.00\tParking\t03/22/24\t\t\tAuto\t\t---\t400.00",
+                  "-50.00\tParking\t03/29/24\t\t\tAuto\t\t-R-\t350.00"));
+
+  const std::string account = File("rent.kxf");
+  EXPECT_THAT(Run("post-due rent.kxf --through 03/29/24").lines, ElementsAre("Nothing was due."));
+  EXPECT_EQ(File("rent.kxf"), account);
+}
+
+TEST_F(DocumentCommandsTest, PostDueRefusesWhatItCannotDo) {
+  const Outcome none = Run("post-due checking.kxf --through 03/29/24");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.errors, "No transaction of the register recurs.\n");
+  const Outcome badDate = Run("post-due rent.kxf --through 13/45/24");
+  EXPECT_EQ(badDate.status, 1);
+  EXPECT_EQ(badDate.errors, "The date entered is invalid.\n");
+  EXPECT_EQ(Run("post-due missing.kxf").status, 1);
+}
+
 }  // namespace
 }  // namespace kexa

@@ -9,6 +9,7 @@ if(NOT result EQUAL 0)
 endif()
 foreach(path bin/kexa bin/kexa-cli lib/kexa/libsona.so share/kexa/category.ini
              share/kexa/kx_sound/ching.wav share/kexa/kx_sound/bell.wav
+             share/kexa/kx_doc/index.html share/kexa/kx_doc/manual.css
              share/applications/kexa.desktop share/mime/packages/kexa.xml
              share/icons/hicolor/scalable/apps/kexa.svg share/mime/application/x-kxf.xml)
   if(NOT EXISTS "${PREFIX}/${path}")

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "support/document_fixture.h"
 
 namespace kexa {
@@ -35,6 +39,26 @@ TEST(AddToRegister, AFullRegisterTakesNothing) {
   EXPECT_THAT(f.io.transcript.lines, ElementsAre("message: This document is full."));
   EXPECT_TRUE(f.view.updates.empty());
   EXPECT_FALSE(f.doc.IsModified());
+}
+
+TEST(NextItemNumber, FollowsTheNewestNumberedDebit) {
+  struct Case {
+    std::vector<std::pair<double, std::string>> register_;
+    int expected;
+  };
+  const std::vector<Case> cases{
+      {{}, 101},
+      {{{-5, "ATM"}, {20, "300"}}, 101},
+      {{{-5, "1500"}, {20, "7000"}, {-3, "EFT"}}, 1501},
+      {{{-5, "1510"}, {-5, "1500"}}, 1501},
+      {{{-5, "1510 void"}, {0, "0"}}, 1511},
+      {{{0, "42"}}, 43},
+  };
+  for (const Case& c : cases) {
+    DocumentFixture f;
+    for (const auto& [amount, item] : c.register_) f.Add(kRegisterList, 1, amount).item = item;
+    EXPECT_EQ(NextItemNumber(f.doc), c.expected) << c.register_.size();
+  }
 }
 
 }  // namespace

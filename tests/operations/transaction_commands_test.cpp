@@ -122,6 +122,29 @@ TEST_F(TransactionCommands, EditingASplitTransactionFromItsAmountOpensTheSplitDi
   EXPECT_THAT(session.Saved(), HasSubstr("$-70.00"));
 }
 
+TEST_F(TransactionCommands, SplittingWhileExpandedFoldsAppliesAndExpandsAgain) {
+  session.Press(KeyCode::F6);
+  session.Press(KeyCode::Down, 2);  // the second line of the Hardware Store
+  ASSERT_EQ(session.view.GetCurrentTransaction(kRegisterList), 5);
+  SplitDialogResult three{true, *session.doc.At(4, kRegisterList).Splits()};
+  three.splits.items[1].amount = -30;
+  three.splits.items.push_back(SplitItem{"", -10, "Gifts", ""});
+  Ui().splitAnswers.push_back(three);
+  session.Press(KeyCode::Enter);
+  ASSERT_EQ(Ui().splitDialogs.size(), 1u);
+  EXPECT_EQ(Ui().splitDialogs[0].initialSelection, 1);
+  EXPECT_EQ(Ui().splitDialogs[0].splits.items.size(), 2u);
+  EXPECT_TRUE(session.doc.SplitsExpanded());
+  EXPECT_EQ(session.view.GetRowCount(kRegisterList), 8);
+  EXPECT_EQ(session.RowOf(kRegisterList, 6),
+            "-10.00 | Hardware Store | 03/15/24 | 1004 |  | Gifts |  | --D | -90.00");
+  EXPECT_EQ(session.view.GetCurrentTransaction(kRegisterList), 4);
+  // Saved folded: one transaction with three split lines.
+  EXPECT_THAT(session.Saved(), HasSubstr("SFood\r\n$-60.00\r\nSHousehold\r\nETools\r\n$-30.00\r\n"
+                                         "SGifts\r\n$-10.00\r\n^"));
+  EXPECT_TRUE(session.doc.SplitsExpanded());
+}
+
 TEST_F(TransactionCommands, DuplicateNumbersACheckAfterTheLastOneAndDatesItToday) {
   session.Press(KeyCode::Down);  // the split Hardware Store, check 1004
   session.doc.At(5, kRegisterList).item = "1510";
@@ -174,6 +197,13 @@ TEST_F(TransactionCommands, SwapNeedsTheSameDateAndTheFullView) {
                                     "Hardware Store", "Gas Station"));
   EXPECT_TRUE(session.doc.IsModified());
   session.Press(KeyCode::Down);  // Corner Grocer, then the Landlord of another date
+  session.Take();
+  session.Press(KeyCode::F2);
+  EXPECT_THAT(session.Take(), ElementsAre("beep"));
+
+  // In a restricted view rows are not register positions: never.
+  session.Command(CommandId::RestrictCleared);
+  session.Press(Key::Ctrl(KeyCode::Home));
   session.Take();
   session.Press(KeyCode::F2);
   EXPECT_THAT(session.Take(), ElementsAre("beep"));

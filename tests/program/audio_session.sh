@@ -2,7 +2,8 @@
 # The real program's sound on a sound server of the test's own: a PulseAudio server with
 # a null sink, whose monitor is recorded while keys drive the program under X. An arrow
 # key must bring speech at once, a second key must cut the first text off, and moving
-# onto a transaction below the minimum balance must be heard as "MinBal.wav".
+# onto a transaction below the minimum balance must be heard as "MinBal.wav", and menus
+# must be spoken while self-voicing is on and silent once Ctrl+F12 has turned it off.
 # Usage: audio_session.sh KEXA FIXTURE AUDIO_CHECK SOUND_FOLDER
 # Exits 77 (skipped) when no sound server can be started here.
 set -u
@@ -35,16 +36,18 @@ helpers="$helpers $!"
 # The recording's length in samples: where a key falls in it.
 position() { echo $(($(stat -c %s "$recording") / 2)); }
 quiet() { "$check" quiet "$recording" 500; }
-# Presses a key and prints where in the recording it fell.
-key_at() {
+# Presses a key; `at` is where in the recording it fell.
+press_at() {
   mark "$1"
-  position
+  at=$(position)
   xdotool key --window "$window" "$1"
 }
-# ONSET LENGTH of the sound after a position, once the program has gone quiet.
+# Sets `onset` and `length` of the sound after a position, once it has come and the
+# program has gone quiet again.
 span_after() {
+  await "$check" span "$recording" "$1" >/dev/null || fail "nothing heard after step $step"
   await quiet || fail "still sounding 10 s after step $step"
-  "$check" span "$recording" "$1" || fail "nothing heard after step $step"
+  read -r onset length < <("$check" span "$recording" "$1")
 }
 
 await sh -c "[ \$(stat -c %s '$recording') -gt 22050 ]" || fail "parec records nothing"
@@ -53,16 +56,20 @@ await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was no
 await quiet || fail "the start-up speech did not end"
 
 # Each text alone, spoken to its end.
-read -r onset hardware < <(span_after "$(key_at Up)")
+press_at Up
+span_after "$at"
+hardware=$length
 echo "Up: speech after $onset ms, $hardware ms long"
 [ "$onset" -le 300 ] || fail "speech came $onset ms after the key"
 [ "$hardware" -ge 1000 ] || fail "only $hardware ms of speech"
-read -r onset dealer < <(span_after "$(key_at Up)")
+press_at Up
+span_after "$at"
+dealer=$length
 echo "Up: speech after $onset ms, $dealer ms long"
 
 # Back down: the text again, with the minimum balance sound.
-at=$(key_at Down)
-span_after "$at" >/dev/null
+press_at Down
+span_after "$at"
 read -r score lag < <("$check" match "$recording" "$at" "$sounds/MinBal.wav")
 read -r other _ < <("$check" match "$recording" "$at" "$sounds/ching.wav")
 echo "Down: MinBal.wav matches $score at $lag ms, ching.wav $other"
@@ -71,14 +78,40 @@ awk -v s="$score" -v o="$other" 'BEGIN { exit !(o < s - 0.3) }' || fail "any sou
 
 # The long text cut off after 300 ms by the short one: only the short one is heard to
 # its end.
-first=$(key_at Up)
+press_at Up
+first=$at
 sleep 0.3
-second=$(key_at Down)
-read -r _ length < <(span_after "$first")
+press_at Down
+second=$at
+span_after "$first"
 gap=$(((second - first) * 1000 / 22050))
 echo "Up, Down after $gap ms: $length ms of sound; alone $dealer and $hardware ms"
 [ "$length" -le $((gap + hardware + 250)) ] || fail "the first text was not cut off"
 [ "$length" -ge $((gap + hardware - 250)) ] || fail "the second text was cut short"
+
+# The self-voicing hook runs in the program: the menu item moved onto is spoken.
+status="status Balance is below \$100.00"
+press_at alt+o
+span_after "$at"
+echo "Options menu: speech after $onset ms, $length ms long"
+[ "$length" -ge 300 ] || fail "the menu item was not spoken"
+press Escape "$status"
+await quiet || fail "still sounding after the menu closed"
+
+# Ctrl+F12 twice: voice on, then voice off, which stops the hook; from then on menus and
+# the register are silent.
+press ctrl+F12 "speak voice on"
+await quiet || fail "voice on did not end"
+press_at ctrl+F12
+span_after "$at"
+echo "voice off: speech after $onset ms, $length ms long"
+grep -qxF "speak voice off" "$KEXA_TRACE" || fail "Ctrl+F12 did not say voice off"
+[ "$length" -ge 300 ] || fail "voice off was not spoken"
+for key in alt+o Escape Up; do
+  press_at $key
+  sleep 1.5
+  heard=$("$check" span "$recording" "$at") && fail "$key was heard with self-voicing off: $heard"
+done
 
 grep -qxF "sound MinBal.wav" "$KEXA_TRACE" || fail "no MinBal.wav in the trace"
 echo PASS

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real program on an X server of its own, driven by keys: open an account from the
 # command line, move in the register, try the bank grid, save and exit; then check the
-# trace, the saved file and the saved workspace.
+# trace, the saved file, the saved workspace and recent files, and that a start without a
+# file reopens the workspace.
 # Usage: register_session.sh KEXA FIXTURE
 set -u
 kexa=$1
@@ -11,14 +12,6 @@ account=$work/checking.kxf
 copy_account "$fixture" "$account"
 touch -d '2001-01-01' "$account"
 
-# The key, then the trace line it must bring after its mark.
-press() {
-  mark "$1"
-  xdotool key --window "$window" "$1"
-  await sh -c "sed -n '/^== $step $1\$/,\$p' '$KEXA_TRACE' | tail -n +2 | grep -qxF -- '$2'" ||
-    fail "after $1 no \"$2\""
-}
-
 start_program "$account"
 
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
@@ -26,20 +19,9 @@ press Up "speak -100.00 Hardware Store"
 press Up "speak -2250.00 Car Dealer"
 press Down "speak -100.00 Hardware Store"
 press Tab beep
-mark ctrl+s
-xdotool key --window "$window" ctrl+s
-await sh -c "[ \$(stat -c %Y '$account') -gt $(date -d 2001-01-02 +%s) ]" || fail "not saved"
+save_account
 mark exit
-xdotool key --window "$window" alt+f
-sleep 0.4
-xdotool key --window "$window" x
-
-for _ in $(seq 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after Exit"
-wait "$pid" || fail "exit status $?"
+exit_program
 
 # What the trace must hold, in this order (other lines may come between).
 expected=(
@@ -70,4 +52,11 @@ tr -d '\r' <"$account" | cmp -s - "$work/opened.kxf" || fail "the saved account 
 grep -qxF "Files=$account|4|" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" ||
   fail "workspace: $(grep Files= "$XDG_CONFIG_HOME/Norvane/Kexa.conf")"
 grep -qxF "File1=$account" "$XDG_CONFIG_HOME/Norvane/Kexa.conf" || fail "no recent file"
+
+# Started again without a file, the program reopens the workspace.
+mark restart
+start_program
+await sh -c "sed -n '/^== $step restart\$/,\$p' '$KEXA_TRACE' | grep -qxF 'speak checking'" ||
+  fail "the workspace was not reopened"
+exit_program
 echo PASS

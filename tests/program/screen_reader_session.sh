@@ -5,18 +5,13 @@
 # over AT-SPI.
 # Usage: dbus-run-session -- screen_reader_session.sh KEXA FIXTURE PYTHON
 set -u
-kexa=$1
-fixture=$2
-python=$3
-. "$(dirname "$0")/session.sh"
-account=$work/checking.kxf
-copy_account "$fixture" "$account"
+. "$(dirname "$0")/accessible_session.sh" "$@"
 
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-  variant:boolean:true >/dev/null || fail "no accessibility bus"
-
+"$python" "$(dirname "$0")/screen_reader_focus.py" "$work/listening" "$work/program" \
+  >"$work/heard.txt" 2>&1 &
+helpers=$!
+await test -e "$work/listening" || fail "the screen reader side does not listen: $(cat "$work/heard.txt")"
 start_program "$account"
-await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
-"$python" "$(dirname "$0")/screen_reader_focus.py" "$pid" "$window" || fail "what the screen reader hears"
+echo "$pid $window" >"$work/program"
+wait "$helpers" || fail "what the screen reader hears: $(cat "$work/heard.txt")"
 echo PASS

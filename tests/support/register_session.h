@@ -50,7 +50,7 @@ class RecordingViewHost final : public ViewHost {
 
 // Writes down "edit <index> <column>", "duplicate <index> <column>", "print", "print
 // direct", "preview" and "calibrate".
-class RecordingViewCommands final : public RegisterViewCommands {
+class RecordingViewCommands final : public RegisterViewCommands, public PrintCommands {
  public:
   std::vector<std::string> calls;
 
@@ -60,12 +60,12 @@ class RecordingViewCommands final : public RegisterViewCommands {
   void DuplicateTransaction(int index, ColumnId column) override {
     calls.push_back("duplicate " + std::to_string(index) + " " + std::string(ColumnName(column)));
   }
-  void StartPrint(PrintStart start) override {
+  void StartPrint(CKXGridView&, PrintStart start) override {
     calls.push_back(start == PrintStart::WithDialog      ? "print"
                     : start == PrintStart::WithoutDialog ? "print direct"
                                                          : "preview");
   }
-  void CalibrateCheck() override { calls.push_back("calibrate"); }
+  void CalibrateCheck(CKXGridView&) override { calls.push_back("calibrate"); }
 };
 
 // An account document with its register view in a main frame, on recording doubles: a
@@ -76,6 +76,7 @@ class RegisterSession {
   explicit RegisterSession(std::int64_t today = SecondsOfDate(2024, 3, 12)) : clock(today) {
     view.SetHost(&host);
     view.SetCommands(&commands);
+    view.SetPrinting(&commands);
     view.SetFrame(&frame);
     frame.AddWindow(&view);
     frame.OnCreate();

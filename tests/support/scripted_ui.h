@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ui.h"
+#include "dialogs/column_layout_editor.h"
+#include "dialogs/settings_pages.h"
 #include "support/transcript.h"
 
 namespace kexa {
@@ -24,6 +27,20 @@ class ScriptedUi : public Ui {
   // What the account properties dialog hands back; none cancels it.
   std::deque<std::optional<AccountProperties>> propertiesAnswers;
   std::vector<AccountProperties> propertiesShown;
+  // The settings sheet: what it was shown, and the pages it hands back (none cancels).
+  std::deque<std::optional<SettingsPages>> settingsAnswers;
+  std::vector<SettingsPages> settingsShown;
+  // The column layout dialog: each script works on the editor and says whether OK closes
+  // the dialog.
+  std::deque<std::optional<std::function<bool(ColumnLayoutEditor&)>>> layoutScripts;
+  std::vector<std::string> layoutShown;  // the dialog's lines when it opened
+  std::deque<std::optional<RegisterFont>> fontAnswers;
+  std::vector<RegisterFont> fontsShown;
+  std::deque<std::optional<std::string>> folderChoices;
+  std::vector<SelectFolderRequest> folderDialogs;
+  std::deque<std::optional<ReplaceFileAnswer>> replaceAnswers;
+  std::vector<std::string> replaceShown;
+  std::vector<AboutTexts> aboutBoxes;
   // What the register's dialogs hand back, in turn, and what each was given; none
   // cancels a dialog.
   std::deque<std::optional<TransactionEntry>> transactionAnswers;
@@ -88,6 +105,30 @@ class ScriptedUi : public Ui {
   void ShowResults(const ResultsRequest& request) override {
     results.push_back(request);
     transcript_.Add("results: " + request.title);
+  }
+  bool EditSettings(SettingsPages& pages) override {
+    std::optional<SettingsPages> answer = Answer("Settings", pages, settingsShown, settingsAnswers);
+    if (answer) pages = *answer;
+    return answer.has_value();
+  }
+  bool EditColumnLayout(ColumnLayoutEditor& editor) override {
+    const std::vector<std::string> lines = editor.Lines();
+    const auto script = Answer("Column Layout", lines.front(), layoutShown, layoutScripts);
+    return script && (*script)(editor);
+  }
+  std::optional<RegisterFont> ChooseFont(const RegisterFont& font) override {
+    return Answer("Font", font, fontsShown, fontAnswers);
+  }
+  std::optional<std::string> SelectFolder(const SelectFolderRequest& request) override {
+    return Answer(request.title, request, folderDialogs, folderChoices);
+  }
+  ReplaceFileAnswer AskReplaceFile(const std::string& path) override {
+    return Answer("Replace File " + path, path, replaceShown, replaceAnswers)
+        .value_or(ReplaceFileAnswer::Cancel);
+  }
+  void ShowAbout(const AboutTexts& texts) override {
+    aboutBoxes.push_back(texts);
+    transcript_.Add("dialog: About Kexa");
   }
   std::optional<TransactionEntry> ShowTransactionDialog(
       const TransactionDialogRequest& request) override {

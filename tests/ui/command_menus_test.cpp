@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -98,6 +99,25 @@ TEST_F(CommandMenusTest, BeforeAMenuShowsItsItemsAskTheRoute) {
   EXPECT_FALSE(ItemFor(view, CommandId::ViewToolbar)->isChecked());
   EXPECT_TRUE(ItemFor(view, CommandId::ViewStatusBar)->isChecked());
   view.hide();
+}
+
+TEST_F(CommandMenusTest, TheSelfVoicingModesShowARadioMarkOnTheModeInUse) {
+  OpenGridWindow();
+  application.handled.insert(
+      {CommandId::SelfVoicingOff, CommandId::SelfVoicingOffIfReader, CommandId::SelfVoicingOn});
+  application.checked = {CommandId::SelfVoicingOffIfReader};
+  QMenu& options = Menu("&Options");
+  options.popup(QPoint(10, 10));
+  QAction* inUse = ItemFor(options, CommandId::SelfVoicingOffIfReader);
+  EXPECT_TRUE(inUse->isChecked());
+  ASSERT_NE(inUse->actionGroup(), nullptr);
+  EXPECT_TRUE(inUse->actionGroup()->isExclusive());
+  for (CommandId other : {CommandId::SelfVoicingOff, CommandId::SelfVoicingOn}) {
+    EXPECT_FALSE(ItemFor(options, other)->isChecked());
+    EXPECT_EQ(ItemFor(options, other)->actionGroup(), inUse->actionGroup());
+  }
+  EXPECT_EQ(ItemFor(options, CommandId::AdjustVoice)->actionGroup(), nullptr);
+  options.hide();
 }
 
 TEST_F(CommandMenusTest, ChoosingAnItemRunsItsCommandOnlyWhenEnabled) {

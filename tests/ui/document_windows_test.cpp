@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
 #include "app/settings.h"
@@ -23,12 +24,16 @@
 #include "support/command_target_double.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
+#include "support/pdf_text.h"
+#include "support/temp_folder.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/main_frame.h"
+#include "ui/print_dialogs.h"
+#include "ui/qt_printing.h"
 
 namespace kexa {
 namespace {
@@ -60,9 +65,11 @@ class DocumentWindowsTest : public ::testing::Test {
     settings.maximizeDocuments = 0;
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
     frame->Menus().SetRecentFiles(&recent);
+    printing = std::make_unique<QtPrinting>(QtPrintingParts{
+        calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
     windows = new DocumentWindows(
-        {calendar, disk, test.ui, test.services, folders, profile, recent, shared}, *frame,
-        settings);
+        {calendar, disk, test.ui, test.services, folders, profile, recent, shared, *printing},
+        *frame, settings);
     frame->resize(640, 480);
     frame->show();
   }
@@ -111,7 +118,10 @@ class DocumentWindowsTest : public ::testing::Test {
   CommandTargetDouble application;
   RecentFileList recent;
   SharedValues shared;
+  CheckTemplates templates{disk, disk, folders, test.ui};
+  QtPrintDialogs printDialogs{nullptr};
   std::unique_ptr<CMainFrame> frame;
+  std::unique_ptr<QtPrinting> printing;
   DocumentWindows* windows = nullptr;
 };
 
@@ -153,6 +163,30 @@ TEST_F(DocumentWindowsTest, ABadFileShowsItsMessageIsNeverWrittenAndTheOthersSti
       EXPECT_EQ(disk.files.count(bad), 0u);
     }
   }
+}
+
+TEST_F(DocumentWindowsTest, TitlesShowTheClearedBalanceAndTheModifiedMarkWithinFourTicks) {
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  CChildFrame& window = *windows->Windows().back();
+  EXPECT_EQ(window.windowTitle(), "checking 3444.75");
+  window.Document().SetModifiedFlag();
+  for (unsigned tick = 1; tick < 4; ++tick) window.OnTick(tick);
+  EXPECT_EQ(window.windowTitle(), "checking 3444.75");
+  window.OnTick(4);
+  EXPECT_EQ(window.windowTitle(), "checking 3444.75*");
+}
+
+TEST_F(DocumentWindowsTest, WindowsOpenMaximizedUntilOneIsRestored) {
+  settings.maximizeDocuments = 1;
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  CChildFrame& first = *windows->Windows().back();
+  EXPECT_TRUE(first.isMaximized());
+  first.showNormal();
+  EXPECT_EQ(settings.maximizeDocuments, 0);
+  ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  EXPECT_FALSE(windows->Windows().back()->isMaximized());
+  windows->Windows().back()->showMaximized();
+  EXPECT_EQ(settings.maximizeDocuments, 1);
 }
 
 TEST_F(DocumentWindowsTest, TheFileMenuListsTheEightFilesUsedLastAndOpensThem) {
@@ -226,6 +260,31 @@ TEST_F(DocumentWindowsTest, FilesDroppedOnTheWindowOpenEachLikeACommandLineFile)
   refused.ignore();
   QCoreApplication::sendEvent(frame.get(), &refused);
   EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(DocumentWindowsTest, ThePrintCommandsAreTheAccountWindows) {
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::FilePrint));
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::PrintCheck));
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::FilePrint));
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::FilePrintPreview));
+  CKXGridView& view = windows->Windows().back()->View();
+  const Transaction& current = view.Document().At(view.GetCurrentTransaction(0), kRegisterList);
+  EXPECT_EQ(frame->Router().IsEnabled(CommandId::PrintCheck), current.amount < 0);
+}
+
+TEST_F(DocumentWindowsTest, PrintingAFileLeavesNoWindowBehind) {
+  TempFolder out("print-file");
+  const std::string pdf = (out.Path() / "home.pdf").string();
+  printing->Printer().setOutputFormat(QPrinter::PdfFormat);
+  printing->Printer().setOutputFileName(QString::fromStdString(pdf));
+  EXPECT_TRUE(windows->PrintDocumentFile(kHome));
+  EXPECT_FALSE(windows->PrintDocumentFile("/home/ann/gone.kxf"));
+  EXPECT_THAT(OpenPaths(), IsEmpty());
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Corner Grocer"), std::string::npos) << text;
+  EXPECT_NE(text.find("Gas Station"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -7,30 +7,19 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTimer>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "speech/file_trace.h"
 #include "support/speech_doubles.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
+#include "ui/dialog_driver.h"
 
 namespace kexa {
 namespace {
 
 using ::testing::ElementsAre;
-
-// Runs `act` on the modal dialog once it is on screen.
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act) {
-  QTimer::singleShot(0, [act] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    act(*dialog);
-  });
-}
 
 class QtUiTest : public ::testing::Test {
  protected:

@@ -110,6 +110,33 @@ TEST_F(ViewCommands, PrintCommandsSetThePrintMode) {
               ElementsAre("print", "print", "preview", "print direct", "calibrate", "print"));
 }
 
+TEST_F(ViewCommands, PrintNeedsATransactionRowAndAChecksNeedsAPayment) {
+  const std::vector<CommandId> print{CommandId::FilePrint, CommandId::FilePrintPreview,
+                                     CommandId::FilePrintDirect};
+  const std::vector<CommandId> check{CommandId::PrintCheck, CommandId::CalibrateCheck};
+  for (CommandId command : print) EXPECT_TRUE(session.view.IsEnabled(command));
+  for (CommandId command : check) EXPECT_TRUE(session.view.IsEnabled(command));
+  session.Press(Key::Ctrl(KeyCode::Home));
+  session.Press(KeyCode::Down);  // the Payroll deposit
+  for (CommandId command : check) EXPECT_FALSE(session.view.IsEnabled(command));
+  session.Press(Key::Ctrl(KeyCode::K));
+  EXPECT_THAT(session.commands.calls, IsEmpty());
+
+  RegisterSession empty;
+  empty.view.OnInitialUpdate();
+  for (CommandId command : print) EXPECT_FALSE(empty.view.IsEnabled(command));
+  for (CommandId command : check) EXPECT_FALSE(empty.view.IsEnabled(command));
+}
+
+TEST_F(ViewCommands, ChecksArePrintedFromTheRegisterOnly) {
+  RegisterSession reconcile;
+  reconcile.Open("reconcile.kxf");
+  reconcile.Command(CommandId::SwitchGrid);
+  ASSERT_EQ(reconcile.view.GetActiveList(), 1);
+  EXPECT_TRUE(reconcile.view.IsEnabled(CommandId::FilePrint));
+  EXPECT_FALSE(reconcile.view.IsEnabled(CommandId::PrintCheck));
+}
+
 TEST_F(ViewCommands, CtrlF1AndCtrlF2DoNothing) {
   session.Press(Key::Ctrl(KeyCode::F1));
   session.Press(Key::Ctrl(KeyCode::F2));

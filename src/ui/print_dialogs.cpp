@@ -1,0 +1,32 @@
+#include "ui/print_dialogs.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace kexa {
+
+bool QtPrintDialogs::ChoosePrinter(QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent_);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setMinMax(0, 0);
+  printer.setPrintRange(QPrinter::AllPages);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrintDialogs::Preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+  QPrintPreviewDialog dialog(&printer, parent_);
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                   [&paint](QPrinter* shown) { paint(*shown); });
+  dialog.exec();
+}
+
+void QtPrintDialogs::PageSetup(QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, parent_);
+  dialog.exec();
+}
+
+}  // namespace kexa

@@ -1,0 +1,82 @@
+#include "view/register_print_job.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/ui.h"
+
+namespace kexa {
+
+namespace {
+
+constexpr int kBoldWeight = 700;
+
+}  // namespace
+
+RegisterPrintJob::RegisterPrintJob(RegisterPrintRequest request, const Calendar& calendar, Ui& ui)
+    : request_(std::move(request)), calendar_(calendar), ui_(ui) {}
+
+int RegisterPrintJob::Begin(PrintPainter& painter, const PrintDevice& device) {
+  printerFont_ = PrinterFont(request_.font, device.dpiY, request_.screenDpiY);
+  fontMade_ = painter.SelectFont(printerFont_);
+  if (!fontMade_) ui_.ShowMessage("Error creating printer font.");
+  layout_ = LayOutRegisterPages(device, painter.FontHeight(), ColumnCount(),
+                                static_cast<int>(request_.transactions.size()));
+  return layout_.pages;
+}
+
+void RegisterPrintJob::SelectFont(PrintPainter& painter, int weight) {
+  if (!fontMade_) return;
+  RegisterFont font = printerFont_;
+  font.weight = weight;
+  painter.SelectFont(font);
+}
+
+void RegisterPrintJob::PrintPage(PrintPainter& painter, int page) {
+  const int count = static_cast<int>(request_.transactions.size());
+  const int first = (page - 1) * layout_.dataRowsPerPage;
+  const int last = std::min(page * layout_.dataRowsPerPage, count) - 1;
+  if (first > last) return;
+  PrintHeader(painter);
+  SelectFont(painter, printerFont_.weight);
+  const int rule = layout_.horizontalLineWidth;
+  int y = layout_.topMargin + layout_.headerRows * layout_.rowHeight;
+  for (int index = first; index <= last; ++index) {
+    const Transaction& t = request_.transactions[static_cast<std::size_t>(index)];
+    for (int i = 0; i < ColumnCount(); ++i) {
+      const ColumnId column = request_.columns[static_cast<std::size_t>(i)];
+      painter.DrawText(t.ColumnText(column, calendar_),
+                       RegisterCellBox(layout_, i, y, layout_.rowHeight - 3 * rule),
+                       PrintAlignment(column));
+    }
+    const int lineY = y + layout_.rowHeight - 2 * rule;
+    painter.DrawLine(layout_.leftMargin, lineY, layout_.leftMargin + layout_.tableWidth, lineY,
+                     rule);
+    y += layout_.rowHeight;
+  }
+  PrintColumnLines(painter, last - first + 1);
+}
+
+void RegisterPrintJob::PrintHeader(PrintPainter& painter) {
+  SelectFont(painter, kBoldWeight);
+  for (int i = 0; i < ColumnCount(); ++i) {
+    const ColumnId column = request_.columns[static_cast<std::size_t>(i)];
+    painter.DrawText(ColumnName(column),
+                     RegisterCellBox(layout_, i, layout_.topMargin, layout_.rowHeight),
+                     PrintAlignment(column));
+  }
+}
+
+void RegisterPrintJob::PrintColumnLines(PrintPainter& painter, int rows) {
+  const int top = layout_.topMargin + layout_.headerRows * layout_.rowHeight;
+  const int bottom = top + rows * layout_.rowHeight - 2 * layout_.horizontalLineWidth;
+  for (int i = 1; i < ColumnCount(); ++i) {
+    const int x = layout_.leftMargin + i * layout_.columnWidth - layout_.verticalLineWidth / 2 -
+                  layout_.cellGap / 2;
+    painter.DrawLine(x, top, x, bottom, layout_.verticalLineWidth);
+  }
+}
+
+void RegisterPrintJob::End() { request_.transactions.clear(); }
+
+}  // namespace kexa

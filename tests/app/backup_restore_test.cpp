@@ -1,0 +1,255 @@
+#include "app/backup_restore.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/settings.h"
+#include "app/user_folders.h"
+#include "lists/reference_lists.h"
+#include "platform/posix/posix_file_copier.h"
+#include "platform/posix/posix_file_system.h"
+#include "platform/posix/posix_folders.h"
+#include "support/map_environment.h"
+#include "support/scripted_shell.h"
+#include "support/scripted_ui.h"
+#include "support/temp_folder.h"
+
+namespace kexa {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+void Write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A home folder of its own with the user's folders in it, and a folder to back up into.
+class BackupRestoreTest : public ::testing::Test {
+ protected:
+  BackupRestoreTest() {
+    environment.variables["HOME"] = home.string();
+    settings.backupPath = target.string();
+    fs::create_directories(target);
+  }
+
+  fs::path Data() { return userFolders.UserDataFolder(); }
+  fs::path Documents() { return userFolders.UserDocumentsFolder(); }
+  fs::path Set() { return target / "kx_backup"; }
+
+  void FillUserFolders() {
+    Write(Documents() / "checking.kxf", "checking");
+    Write(Documents() / "savings.kxf", "savings");
+    Write(Data() / "templates" / "mine.kxc", "template");
+    Write(Data() / "notes.txt", "not copied");
+    ASSERT_TRUE(lists.LoadReferenceLists());
+    lists.Items().StoreItem("Dinner");
+  }
+
+  // A set as a backup made it, with newer texts than the user's files.
+  void FillSet() {
+    Write(Set() / "checking.kxf", "checking from set");
+    Write(Set() / "savings.kxf", "savings from set");
+    Write(Set() / "items.ini", "[Items]\n1=Lunch\n");
+    Write(Set() / "templates" / "mine.kxc", "template from set");
+    Write(Set() / "templates" / "bank.kxc", "bank from set");
+  }
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& box : ui.messageBoxes) texts.push_back(box.text);
+    return texts;
+  }
+
+  TempFolder temp{"backup"};
+  fs::path home = temp.Path() / "home";
+  fs::path target = temp.Path() / "stick";
+  Transcript transcript;
+  ScriptedUi ui{transcript};
+  MapEnvironment environment;
+  PosixFileSystem files;
+  PosixFolders folders;
+  PosixFileCopier copier;
+  UserFolders userFolders{folders, files, environment, KEXA_RESOURCES, ui};
+  ReferenceLists lists{files, folders, userFolders, ui};
+  ScriptedShell shell{transcript};
+  Settings settings;
+  BackupRestore backup{{ui, copier, folders, userFolders, lists, shell, settings}};
+};
+
+TEST_F(BackupRestoreTest, BackupCopiesAccountsListsAndTemplatesIntoTheSet) {
+  FillUserFolders();
+  Write(Set() / "old.kxf", "kept");
+  Write(Set() / "checking.kxf", "replaced");
+  ui.folderChoices.push_back(" " + target.string() + " ");
+
+  backup.Backup();
+
+  EXPECT_EQ(transcript.lines.front(), "save all modified");
+  ASSERT_EQ(ui.folderDialogs.size(), 1u);
+  EXPECT_EQ(ui.folderDialogs[0].title, "Backup Files");
+  EXPECT_EQ(ui.folderDialogs[0].label, "Enter the folder where the files will be backed up:");
+  EXPECT_EQ(ui.folderDialogs[0].browsePrompt,
+            "Select the folder where the files will be backed up.");
+  EXPECT_EQ(ui.folderDialogs[0].folder, target.string());
+  EXPECT_EQ(Read(Set() / "checking.kxf"), "checking");
+  EXPECT_EQ(Read(Set() / "savings.kxf"), "savings");
+  EXPECT_EQ(Read(Set() / "old.kxf"), "kept");
+  EXPECT_EQ(Read(Set() / "templates" / "mine.kxc"), "template");
+  EXPECT_NE(Read(Set() / "items.ini").find("Dinner"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Set() / "notes.txt"));
+  EXPECT_THAT(Messages(), ElementsAre("Backup complete."));
+  EXPECT_EQ(settings.backupPath, target.string());
+  EXPECT_EQ(ui.waitCursorsShown, 1);
+}
+
+TEST_F(BackupRestoreTest, BackupStopsWhenSavingIsCancelledOrNoFolderIsChosen) {
+  shell.saveAllAnswer = false;
+  backup.Backup();
+  EXPECT_TRUE(ui.folderDialogs.empty());
+
+  shell.saveAllAnswer = true;
+  ui.folderChoices.push_back(std::nullopt);
+  backup.Backup();
+  EXPECT_FALSE(fs::exists(Set()));
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(BackupRestoreTest, AFileThatCannotBeCopiedFailsTheBackup) {
+  FillUserFolders();
+  fs::create_directories(Set() / "checking.kxf");  // a folder where the file would go
+  ui.folderChoices.push_back(target.string());
+
+  backup.Backup();
+
+  const std::vector<std::string> messages = Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(
+      messages[0].rfind(
+          "An error occurred while copying " + (Documents() / "checking.kxf").string() + ".\n", 0),
+      0u);
+  EXPECT_EQ(messages[1], "Backup failed.");
+  EXPECT_FALSE(fs::exists(Set() / "items.ini"));
+}
+
+TEST_F(BackupRestoreTest, RestoreAsksForEachTemplateAndAccountAndReplacesListsAlways) {
+  FillUserFolders();
+  FillSet();
+  ui.folderChoices.push_back(target.string());
+  ui.replaceAnswers = {ReplaceFileAnswer::No, ReplaceFileAnswer::Yes, ReplaceFileAnswer::No};
+
+  backup.Restore();
+
+  EXPECT_THAT(transcript.lines,
+              ElementsAre("save all modified", "dialog: Restore Files",
+                          "dialog: Replace File " + (Data() / "templates" / "mine.kxc").string(),
+                          "dialog: Replace File " + (Documents() / "checking.kxf").string(),
+                          "dialog: Replace File " + (Documents() / "savings.kxf").string(),
+                          "message: Restore complete.", "reload documents"));
+  EXPECT_EQ(Read(Data() / "templates" / "mine.kxc"), "template");
+  EXPECT_EQ(Read(Data() / "templates" / "bank.kxc"), "bank from set");
+  EXPECT_EQ(Read(Documents() / "checking.kxf"), "checking from set");
+  EXPECT_EQ(Read(Documents() / "savings.kxf"), "savings");
+  EXPECT_EQ(lists.Items().Items(), std::vector<std::string>{"Lunch"});
+}
+
+TEST_F(BackupRestoreTest, YesToAllCoversEveryLaterFileOfTheRestore) {
+  FillUserFolders();
+  FillSet();
+  ui.folderChoices.push_back(target.string());
+  ui.replaceAnswers = {ReplaceFileAnswer::YesToAll};
+
+  backup.Restore();
+
+  EXPECT_EQ(Read(Data() / "templates" / "mine.kxc"), "template from set");
+  EXPECT_EQ(Read(Documents() / "checking.kxf"), "checking from set");
+  EXPECT_EQ(Read(Documents() / "savings.kxf"), "savings from set");
+  EXPECT_THAT(Messages(), ElementsAre("Restore complete."));
+}
+
+TEST_F(BackupRestoreTest, CancelDuringTheTemplatesSkipsTheAccountsButReloadsTheLists) {
+  FillUserFolders();
+  FillSet();
+  ui.folderChoices.push_back(target.string());
+  ui.replaceAnswers = {ReplaceFileAnswer::Cancel};
+
+  backup.Restore();
+
+  EXPECT_EQ(Read(Documents() / "checking.kxf"), "checking");
+  EXPECT_EQ(lists.Items().Items(), std::vector<std::string>{"Lunch"});
+  EXPECT_THAT(Messages(), ElementsAre("The restore was canceled."));
+  EXPECT_EQ(transcript.lines.back(), "reload documents");
+  EXPECT_EQ(settings.backupPath, target.string());
+}
+
+TEST_F(BackupRestoreTest, LinksInASetAreNotFollowed) {
+  FillSet();
+  Write(temp.Path() / "secret.txt", "secret");
+  fs::create_symlink(temp.Path() / "secret.txt", Set() / "secret.kxf");
+  ui.folderChoices.push_back(target.string());
+  ui.replaceAnswers = {ReplaceFileAnswer::YesToAll};
+
+  backup.Restore();
+
+  EXPECT_TRUE(fs::exists(Documents() / "checking.kxf"));
+  EXPECT_FALSE(fs::exists(Documents() / "secret.kxf"));
+}
+
+TEST_F(BackupRestoreTest, AFolderWithoutASetIsRefusedAndTheDialogComesBack) {
+  FillSet();
+  ui.folderChoices = {Set().string(), std::nullopt};
+
+  backup.Restore();
+
+  EXPECT_THAT(Messages(), ElementsAre("The selected folder does not contain a valid backup set."));
+  ASSERT_EQ(ui.folderDialogs.size(), 2u);
+  EXPECT_EQ(ui.folderDialogs[1].folder, Set().string());
+  EXPECT_EQ(ui.folderDialogs[0].label, "Enter the folder to restore files from:");
+  EXPECT_EQ(ui.folderDialogs[0].browsePrompt, "Select the folder to restore files from.");
+  EXPECT_EQ(transcript.lines.back(), "dialog: Restore Files");
+}
+
+TEST_F(BackupRestoreTest, RestoreStopsWhenSavingTheOpenAccountsIsCancelled) {
+  shell.saveAllAnswer = false;
+  backup.Restore();
+  EXPECT_TRUE(ui.folderDialogs.empty());
+}
+
+// Without the user's folders every pattern would start at the root of the disk.
+TEST_F(BackupRestoreTest, WithoutUserFoldersNothingIsCopied) {
+  CopyStatus status;
+  backup.CopyMatching("", "kxf", target.string(), false, status);
+  EXPECT_TRUE(status.failed);
+  EXPECT_TRUE(status.message.empty());
+
+  Write(target / "a.kxf", "a");
+  backup.CopyMatching(target.string(), "kxf", "", false, status);
+  EXPECT_TRUE(status.failed);
+  EXPECT_FALSE(fs::exists("/a.kxf"));
+}
+
+TEST_F(BackupRestoreTest, ABackupWithoutADocumentsFolderFails) {
+  environment.variables.erase("HOME");
+  ui.folderChoices.push_back(target.string());
+
+  backup.Backup();
+
+  EXPECT_EQ(Messages().back(), "Backup failed.");
+  EXPECT_FALSE(fs::exists(Set() / "category.ini"));
+}
+
+}  // namespace
+}  // namespace kexa

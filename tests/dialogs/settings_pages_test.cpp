@@ -1,0 +1,45 @@
+#include "dialogs/settings_pages.h"
+
+#include <gtest/gtest.h>
+
+#include "app/settings.h"
+
+namespace kexa {
+namespace {
+
+TEST(SettingsPagesTest, OkStoresEveryPageValueAndNothingElse) {
+  Settings settings;
+  settings.highlightRow = 5;
+  SettingsPages pages = PagesFromSettings(settings);
+  EXPECT_EQ(pages.speech.highlightRow, 1);
+  EXPECT_TRUE(pages.general.loadWorkspace);
+  EXPECT_FALSE(pages.general.creditsBeforeDebits);
+
+  pages.general = {false, false, true, false, false, false, false, true};
+  pages.speech = {2, 0};
+  pages.embosser = {1, 1, 1};
+  Settings expected = settings;
+  expected.loadWorkspace = 0;
+  expected.sounds = 0;
+  expected.includeUncleared = 1;
+  expected.useBankPayName = expected.useBankItem = expected.useBankMemo = expected.useBankDate = 0;
+  expected.creditsBeforeDebits = 1;
+  expected.headingMode = 2;
+  expected.highlightRow = 0;
+  expected.leftMarginType = expected.lineLengthType = expected.linesPerPageType = 1;
+
+  ApplyPages(pages, settings);
+  EXPECT_EQ(settings, expected);
+}
+
+TEST(SettingsPagesTest, UnchangedPagesGiveBackTheSameSettings) {
+  Settings settings;
+  settings.headingMode = 0;
+  settings.lineLengthType = 1;
+  const Settings before = settings;
+  ApplyPages(PagesFromSettings(settings), settings);
+  EXPECT_EQ(settings, before);
+}
+
+}  // namespace
+}  // namespace kexa
