@@ -12,18 +12,31 @@
 
 namespace kexa {
 
+namespace {
+
+// Beside the account file, named after it; the title for an account never saved.
+std::string BrailleFileName(const CKXDoc& doc) {
+  std::string name = doc.PathName().empty() ? doc.Title() : doc.PathName();
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && name.find('/', dot) == std::string::npos) name.erase(dot);
+  return name + ".brf";
+}
+
+}  // namespace
+
 void Embosser::EmbossRegister(const CKXDoc& doc) {
   TransactionList printList;
   doc.CopySelected(printList, static_cast<int>(PrintMode::Emboss));
-  Emboss(doc.Title(), printList);
+  Emboss(doc.Title(), printList, BrailleFileName(doc));
 }
 
-bool Embosser::Emboss(const std::string& title, const TransactionList& printList) {
+bool Embosser::Emboss(const std::string& title, const TransactionList& printList,
+                      const std::string& fileName) {
   EmbosserChoice choice;
   if (parts_.printer) choice.printers = parts_.printer->PrinterNames();
   if (!choice.printers.empty()) choice.printer = choice.printers.front();
   choice.toFile = choice.printers.empty();
-  choice.fileName = title + ".brf";
+  choice.fileName = fileName;
   if (!parts_.ui.ChooseEmbosser(choice)) return false;
   std::string text;
   try {

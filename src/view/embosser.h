@@ -37,8 +37,10 @@ class Embosser {
 
   // The selection of the document's active grid, or the whole grid for a single row.
   void EmbossRegister(const CKXDoc& doc);
-  // These transactions, the document named title; false when nothing was sent.
-  bool Emboss(const std::string& title, const TransactionList& printList);
+  // These transactions, the document named title, a file named fileName proposed; false
+  // when nothing was sent.
+  bool Emboss(const std::string& title, const TransactionList& printList,
+              const std::string& fileName);
 
  private:
   bool Send(const EmbosserChoice& choice, const std::string& title, const std::string& text);
