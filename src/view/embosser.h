@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ui.h"
@@ -43,7 +44,12 @@ class Embosser {
               const std::string& fileName);
 
  private:
-  bool Send(const EmbosserChoice& choice, const std::string& title, const std::string& text);
+  // The text built and sent under the wait cursor; none when sent, else the message.
+  std::optional<std::string> Deliver(const EmbosserChoice& choice, const std::string& title,
+                                     const TransactionList& printList);
+  // None when sent, else the system's reason.
+  std::optional<std::string> Send(const EmbosserChoice& choice, const std::string& title,
+                                  const std::string& text);
 
   EmbosserParts parts_;
 };

@@ -93,6 +93,8 @@ TEST_F(EmbosserTest, SendsTheWholeGridToTheChosenPrinterAsOneRawJob) {
   EXPECT_THAT(printer.jobs[0].bytes, testing::HasSubstr("[CORNER GROCER]\r\n"));
   EXPECT_THAT(session.Take(),
               ElementsAre("dialog: Emboss", "status: Register sent to the embosser."));
+  EXPECT_EQ(Ui().waitCursorsShown, 1);  // while the text is built and sent
+  EXPECT_EQ(Ui().waitDepth, 0);
 }
 
 TEST_F(EmbosserTest, SeveralSelectedRowsAreAllThatIsEmbossed) {
