@@ -64,7 +64,7 @@ EmbosserDialog::EmbosserDialog(const EmbosserChoice& choice, Ui& ui, QWidget* pa
   connect(toFile_, &QCheckBox::toggled, this, &EmbosserDialog::UpdateControls);
   connect(fileName_, &QLineEdit::textChanged, this, &EmbosserDialog::UpdateControls);
   connect(browse_, &QPushButton::clicked, this, &EmbosserDialog::ChooseFile);
-  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &EmbosserDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   UpdateControls();
 }
@@ -77,6 +77,18 @@ EmbosserChoice EmbosserDialog::Choice() const {
   chosen.printer = printers_->currentText().toStdString();
   chosen.fileName = WithBrailleExtension(fileName_->text().trimmed()).toStdString();
   return chosen;
+}
+
+void EmbosserDialog::accept() {
+  const EmbosserChoice chosen = Choice();
+  if (chosen.toFile && QFileInfo::exists(QtText(chosen.fileName))) {
+    const std::string question = chosen.fileName + " already exists.\nDo you want to replace it?";
+    if (ui_.Ask(question, MessageButtons::YesNo) != MessageAnswer::Yes) {
+      fileName_->setFocus();
+      return;
+    }
+  }
+  QDialog::accept();
 }
 
 void EmbosserDialog::UpdateControls() {

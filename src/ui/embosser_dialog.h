@@ -14,7 +14,8 @@ namespace kexa {
 
 // Where to emboss: one of the printers offered, or a braille file (".brf") named in the
 // file box or chosen with Browse. OK needs a printer, or a file name when printing to a
-// file; a name typed without an extension gets ".brf".
+// file; a name typed without an extension gets ".brf", and a file that exists is replaced
+// only when the person agrees.
 class EmbosserDialog final : public QDialog {
   Q_OBJECT
 
@@ -29,6 +30,8 @@ class EmbosserDialog final : public QDialog {
   QLineEdit* FileName() const { return fileName_; }
   QPushButton* Browse() const { return browse_; }
   QPushButton* OkButton() const;
+
+  void accept() override;
 
  private:
   void UpdateControls();

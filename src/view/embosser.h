@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/ui.h"
@@ -37,11 +38,18 @@ class Embosser {
 
   // The selection of the document's active grid, or the whole grid for a single row.
   void EmbossRegister(const CKXDoc& doc);
-  // These transactions, the document named title; false when nothing was sent.
-  bool Emboss(const std::string& title, const TransactionList& printList);
+  // These transactions, the document named title, a file named fileName proposed; false
+  // when nothing was sent.
+  bool Emboss(const std::string& title, const TransactionList& printList,
+              const std::string& fileName);
 
  private:
-  bool Send(const EmbosserChoice& choice, const std::string& title, const std::string& text);
+  // The text built and sent under the wait cursor; none when sent, else the message.
+  std::optional<std::string> Deliver(const EmbosserChoice& choice, const std::string& title,
+                                     const TransactionList& printList);
+  // None when sent, else the system's reason.
+  std::optional<std::string> Send(const EmbosserChoice& choice, const std::string& title,
+                                  const std::string& text);
 
   EmbosserParts parts_;
 };

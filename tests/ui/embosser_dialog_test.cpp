@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include "support/scripted_ui.h"
+#include "support/temp_folder.h"
 #include "support/test_application.h"
 #include "support/transcript.h"
 
@@ -102,6 +105,26 @@ TEST_F(EmbosserDialogTest, BrowseChoosesTheFileInASaveDialogForBrailleFiles) {
   ui.saveChoices.push_back(std::nullopt);
   dialog->Browse()->click();
   EXPECT_EQ(dialog->FileName()->text(), "/home/ann/register.brf");
+}
+
+TEST_F(EmbosserDialogTest, AFileThatExistsIsReplacedOnlyWhenThePersonAgrees) {
+  TempFolder folder("emboss-dialog");
+  const std::string existing = (folder.Path() / "checking.kxf").string();
+  std::ofstream(existing) << "{\r\n#ver 1.1\r\n}\r\n";
+  Open(Offered({}));
+  dialog->FileName()->setText(QString::fromStdString(existing));
+  ui.answers = {MessageAnswer::No, MessageAnswer::Yes};
+  dialog->OkButton()->click();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(dialog->FileName()->hasFocus());
+  EXPECT_EQ(transcript.lines.back(),
+            "question: " + existing + " already exists.\nDo you want to replace it?");
+  dialog->OkButton()->click();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  dialog->FileName()->setText(QString::fromStdString((folder.Path() / "new.brf").string()));
+  transcript.lines.clear();
+  dialog->accept();
+  EXPECT_TRUE(transcript.lines.empty());
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(EmbosserTest, SendsTheWholeGridToTheChosenPrinterAsOneRawJob) {
   EXPECT_THAT(Ui().embosserShown[0].printers, ElementsAre("Braille", "Office"));
   EXPECT_EQ(Ui().embosserShown[0].printer, "Braille");
   EXPECT_FALSE(Ui().embosserShown[0].toFile);
-  EXPECT_EQ(Ui().embosserShown[0].fileName, "checking.kxf.brf");
+  EXPECT_EQ(Ui().embosserShown[0].fileName, "/accounts/checking.brf");
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(printer.jobs[0].printer, "Office");
   EXPECT_EQ(printer.jobs[0].name, "checking.kxf");
@@ -93,6 +93,8 @@ TEST_F(EmbosserTest, SendsTheWholeGridToTheChosenPrinterAsOneRawJob) {
   EXPECT_THAT(printer.jobs[0].bytes, testing::HasSubstr("[CORNER GROCER]\r\n"));
   EXPECT_THAT(session.Take(),
               ElementsAre("dialog: Emboss", "status: Register sent to the embosser."));
+  EXPECT_EQ(Ui().waitCursorsShown, 1);  // while the text is built and sent
+  EXPECT_EQ(Ui().waitDepth, 0);
 }
 
 TEST_F(EmbosserTest, SeveralSelectedRowsAreAllThatIsEmbossed) {
@@ -129,14 +131,27 @@ TEST_F(EmbosserTest, CancellingTheDialogSendsNothing) {
   EXPECT_EQ(session.view.CurrentPrintMode(), PrintMode::Emboss);
 }
 
+TEST_F(EmbosserTest, TheFileProposedIsNamedAfterTheAccount) {
+  const std::pair<std::string, std::string> cases[] = {{"/home/ann.b/home", "/home/ann.b/home.brf"},
+                                                       {"", "checking.brf"}};
+  for (const auto& [path, proposed] : cases) {
+    session.doc.SetPathName(path);
+    Ui().embosserAnswers.push_back(std::nullopt);
+    Emboss();
+    EXPECT_EQ(Ui().embosserShown.back().fileName, proposed) << path;
+  }
+}
+
 TEST_F(EmbosserTest, WithoutPrintersOnlyAFileIsOffered) {
   Embosser filesOnly{EmbosserParts{Ui(), session.io.services, session.files, nullptr,
                                    session.calendar, session.settings, Brackets}};
   Ui().embosserAnswers.push_back(ToFile("/out/all.brf"));
-  EXPECT_TRUE(filesOnly.Emboss("checking.kxf", session.doc.List(kRegisterList)));
+  EXPECT_TRUE(
+      filesOnly.Emboss("checking.kxf", session.doc.List(kRegisterList), "/out/checking.brf"));
   ASSERT_EQ(Ui().embosserShown.size(), 1u);
   EXPECT_THAT(Ui().embosserShown[0].printers, IsEmpty());
   EXPECT_TRUE(Ui().embosserShown[0].toFile);
+  EXPECT_EQ(Ui().embosserShown[0].fileName, "/out/checking.brf");
   EXPECT_EQ(session.files.files["/out/all.brf"], Expected(session.doc.List(kRegisterList)));
 }
 
