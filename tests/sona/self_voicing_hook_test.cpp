@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -221,6 +223,33 @@ TEST_F(SelfVoicingHookTest, MenuItemsAreSaidAsTheyAreMovedOnto) {
   }
   EXPECT_EQ(spoken, (QStringList{"Save Ctrl+S", "Voice on checked", "Recent Files submenu",
                                  "Fish & Chips"}));
+}
+
+// A menu of the bar, opened and closed from the keyboard: each item once, as it is moved
+// onto; the bar's title again once the menu is closed and the bar still has the keys,
+// then the control the focus goes back to.
+TEST_F(SelfVoicingHookTest, MenuBarItemsAreSaidOnceFromTheKeyboard) {
+  QMainWindow window;
+  QMenu* options = window.menuBar()->addMenu("&Options");
+  options->addAction("&Adjust Voice...");
+  options->addAction("Self Voicing &Off");
+  window.setCentralWidget(new QLineEdit);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  StartHook();
+  Spoken();
+  QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+  QStringList spoken = Spoken();
+  QTest::keyClick(options, Qt::Key_Down);
+  spoken << Spoken();
+  QTest::keyClick(options, Qt::Key_Escape);
+  spoken << Spoken();
+  QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+  spoken << Spoken();
+  EXPECT_EQ(spoken, (QStringList{"Options submenu. Adjust Voice...", "Self Voicing Off",
+                                 "Options submenu", "edit"}));
 }
 
 TEST_F(SelfVoicingHookTest, SaysNothingOnceStopped) {
