@@ -18,6 +18,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
@@ -250,6 +252,28 @@ TEST_F(SelfVoicingHookTest, MenuBarItemsAreSaidOnceFromTheKeyboard) {
   spoken << Spoken();
   EXPECT_EQ(spoken, (QStringList{"Options submenu. Adjust Voice...", "Self Voicing Off",
                                  "Options submenu", "edit"}));
+}
+
+// A manual in a read-only browser: a line at a time as the cursor moves, a link as Tab
+// selects it; never the whole text at once.
+TEST_F(SelfVoicingHookTest, AReadOnlyDocumentIsSaidALineAtATime) {
+  QWidget window;
+  auto* manual = new QTextBrowser;
+  (new QVBoxLayout(&window))->addWidget(manual);
+  manual->setAccessibleName("Manual");
+  manual->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  manual->setHtml(
+      "<p>Starting the register</p><p>Keys of the register</p>"
+      "<p>See <a href='keys.html'>the list of keys</a>.</p>");
+  window.resize(400, 300);
+  StartHook();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QStringList spoken = Spoken();
+  spoken << Keys(manual, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Tab});
+  EXPECT_EQ(spoken, (QStringList{"Manual text Starting the register", "Keys of the register",
+                                 "See the list of keys.", "the list of keys"}));
 }
 
 TEST_F(SelfVoicingHookTest, SaysNothingOnceStopped) {
