@@ -17,8 +17,8 @@ struct CopyResult {
 class FileCopier {
  public:
   virtual ~FileCopier() = default;
-  // The names of the plain files in `folder` whose extension is `extension` (without the
-  // dot, in any letter case), sorted; none when the folder cannot be read.
+  // The names of the plain files (not links) in `folder` whose extension is `extension` (without
+  // the dot, in any letter case), sorted; none when the folder cannot be read.
   virtual std::vector<std::string> FilesMatching(const std::string& folder,
                                                  std::string_view extension) = 0;
   // Copies `source` to `target`; an existing target is replaced only when `replace`.

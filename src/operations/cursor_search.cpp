@@ -51,8 +51,9 @@ void SelectByDate(CKXDoc& doc, DateValue from, DateValue to) {
     doc.Context().ui.ShowMessage("There are no transactions with dates in the specified range.");
     return;
   }
-  if (first == -1) first = 0;
-  view->SelectRange(list, view->GetOffsetOf(list, first), view->GetOffsetOf(list, end - 1));
+  // From before every shown transaction: from the first row, whatever is hidden above it.
+  const int firstOffset = first == -1 ? 0 : view->GetOffsetOf(list, first);
+  view->SelectRange(list, firstOffset, view->GetOffsetOf(list, end - 1));
 }
 
 void SelectByDateCommand(CKXDoc& doc) {

@@ -139,8 +139,8 @@ void CChildFrame::RefreshTitle() {
 
 void CChildFrame::ApplyGridFont(const GridFont& font) {
   const QFont qt = QtGridFont(font);
-  registerTable_->setFont(qt);
-  bankTable_->setFont(qt);
+  registerTable_->SetGridFont(qt);
+  bankTable_->SetGridFont(qt);
 }
 
 void CChildFrame::OnTick(unsigned tick) {

@@ -32,6 +32,7 @@ std::string FieldText(const QLineEdit* field) { return field->text().toStdString
 
 void ShowFieldProblem(Ui& ui, QLineEdit* field, const std::string& message) {
   ui.ShowMessage(message);
+  field->window()->activateWindow();
   field->setFocus();
   field->selectAll();
 }

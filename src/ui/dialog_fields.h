@@ -23,7 +23,8 @@ QDialogButtonBox* MakeOkCancel(QDialog& dialog);
 // A field's text in UTF-8.
 std::string FieldText(const QLineEdit* field);
 
-// A failed check on OK: its message, then the focus on the field with its text selected.
+// A failed check on OK: its message, then the focus back in the dialog, on the field with
+// its text selected.
 void ShowFieldProblem(Ui& ui, QLineEdit* field, const std::string& message);
 
 // The caption: the title when there is one, else the dialog's own.

@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "sona/sona_api.h"
 #include "ui/grid_table_model.h"
@@ -40,15 +39,6 @@ class GridTableView::InputScope {
  private:
   GridTableView& view_;
 };
-
-QFont QFontOf(const RegisterFont& font, int dotsPerInchY) {
-  QFont result(QString::fromStdString(font.faceName));
-  const int height = std::max(std::abs(font.height), 1);
-  result.setPointSizeF(height * 72.0 / std::max(dotsPerInchY, 1));
-  result.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
-  result.setItalic(font.italic != 0);
-  return result;
-}
 
 GridTableView::GridTableView(GridModel& grid, const QString& name, QWidget* parent)
     : QTableView(parent), grid_(grid), model_(new GridTableModel(grid, this)) {
@@ -84,8 +74,8 @@ GridTableView::~GridTableView() = default;
 
 double GridTableView::TwipsPerPixel() const { return kTwipsPerInch / std::max(logicalDpiX(), 1); }
 
-void GridTableView::SetRegisterFont(const RegisterFont& font) {
-  setFont(QFontOf(font, logicalDpiY()));
+void GridTableView::SetGridFont(const QFont& font) {
+  setFont(font);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
   UpdateVisibleRows();
 }

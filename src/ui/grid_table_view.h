@@ -2,8 +2,6 @@
 
 #include <QTableView>
 
-#include "app/register_font.h"
-
 namespace kexa {
 
 class GridModel;
@@ -27,7 +25,8 @@ class GridTableView final : public QTableView {
 
   GridModel& Grid() { return grid_; }
   GridTableModel& TableModel() { return *model_; }
-  void SetRegisterFont(const RegisterFont& font);
+  // The font of the cells and headers; the rows follow its height.
+  void SetGridFont(const QFont& font);
   double TwipsPerPixel() const;
 
  signals:
@@ -71,8 +70,5 @@ class GridTableView final : public QTableView {
   bool followQueued_ = false;
   bool following_ = false;
 };
-
-// The register font as a Qt font on a screen of `dotsPerInchY`.
-QFont QFontOf(const RegisterFont& font, int dotsPerInchY);
 
 }  // namespace kexa

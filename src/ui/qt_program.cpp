@@ -35,6 +35,7 @@ QtProgram::QtProgram(const std::string& programFolder)
             userFolders_, folders_, copier_}) {
   ui_.SetCalendar(&calendar_);
   shell_.SetSharedValues(app_.Shared());
+  shell_.SetBrailleTranslate([this](std::string_view text) { return app_.BrailleTranslate(text); });
   if (trace_) {
     services_.SetTrace(trace_.get());
     ui_.SetTrace(trace_.get());

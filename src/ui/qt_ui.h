@@ -41,6 +41,7 @@ class QtUi final : public Ui {
   std::optional<std::string> SelectFolder(const SelectFolderRequest& request) override;
   ReplaceFileAnswer AskReplaceFile(const std::string& path) override;
   void ShowAbout(const AboutTexts& texts) override;
+  bool ChooseEmbosser(EmbosserChoice& choice) override;
   std::optional<TransactionEntry> ShowTransactionDialog(
       const TransactionDialogRequest& request) override;
   std::optional<SplitDialogResult> ShowSplitDialog(const SplitDialogRequest& request) override;

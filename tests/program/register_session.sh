@@ -12,19 +12,6 @@ account=$work/checking.kxf
 copy_account "$fixture" "$account"
 touch -d '2001-01-01' "$account"
 
-# File, Exit; then the program must end well.
-exit_program() {
-  xdotool key --window "$window" alt+f
-  sleep 0.4
-  xdotool key --window "$window" x
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$pid" 2>/dev/null && fail "still running after Exit"
-  wait "$pid" || fail "exit status $?"
-}
-
 start_program "$account"
 
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
@@ -32,9 +19,7 @@ press Up "speak -100.00 Hardware Store"
 press Up "speak -2250.00 Car Dealer"
 press Down "speak -100.00 Hardware Store"
 press Tab beep
-mark ctrl+s
-xdotool key --window "$window" ctrl+s
-await sh -c "[ \$(stat -c %Y '$account') -gt $(date -d 2001-01-02 +%s) ]" || fail "not saved"
+save_account
 mark exit
 exit_program
 

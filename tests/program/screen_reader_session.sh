@@ -5,16 +5,7 @@
 # over AT-SPI.
 # Usage: dbus-run-session -- screen_reader_session.sh KEXA FIXTURE PYTHON
 set -u
-kexa=$1
-fixture=$2
-python=$3
-. "$(dirname "$0")/session.sh"
-account=$work/reconcile.kxf
-copy_account "$fixture" "$account"
-
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-  variant:boolean:true >/dev/null || fail "no accessibility bus"
+. "$(dirname "$0")/accessible_session.sh" "$@"
 
 "$python" "$(dirname "$0")/screen_reader_focus.py" "$work/listening" "$work/program" \
   >"$work/heard.txt" 2>&1 &

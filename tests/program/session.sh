@@ -49,6 +49,12 @@ copy_account() {
   grep -v '^Z\(RecurType\|PrePost\|PrefDay\|PrefDay2\|Weekend\|XDays\|ActualDay\) ' "$1" >"$2"
 }
 
+# The account: a copy of $fixture under its own name.
+copy_fixture() {
+  account=$work/$(basename "$fixture")
+  copy_account "$fixture" "$account"
+}
+
 # Starts the program with the given arguments and waits for its main window, focused.
 start_program() {
   "$kexa" "$@" >"$work/output.txt" 2>&1 &
@@ -62,4 +68,24 @@ start_program() {
   [ -n "$window" ] || fail "no main window"
   xdotool windowfocus --sync "$window" || fail "no focus"
   sleep 0.5
+}
+
+# File, Exit; then the program must end well.
+exit_program() {
+  xdotool key --window "$window" alt+f
+  sleep 0.4
+  xdotool key --window "$window" x
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "still running after Exit"
+  wait "$pid" || fail "exit status $?"
+}
+
+# Ctrl+S on an account whose file was dated 2001 until then.
+save_account() {
+  mark ctrl+s
+  xdotool key --window "$window" ctrl+s
+  await sh -c "[ \$(stat -c %Y '$account') -gt $(date -d 2001-01-02 +%s) ]" || fail "not saved"
 }

@@ -134,6 +134,30 @@ TEST_F(CheckTemplateDialogsTest, KeysMoveAndSizeTheFocusedFieldOrBeepAtTheEdge) 
   EXPECT_EQ(dialog->StatusLine()->text(), "");
 }
 
+TEST_F(CheckTemplateDialogsTest, TheMouseDragsAFieldInsideTheDialogAndSizesItAtItsRightEdge) {
+  auto dialog = Calibrate("*Wallet");
+  QLineEdit* payee = dialog->Field(CheckField::PayName);
+  const QRect before = payee->geometry();
+  QTest::mousePress(payee, Qt::LeftButton, {}, QPoint(10, 5));
+  QTest::mouseMove(payee, QPoint(30, 15));
+  QTest::mouseRelease(payee, Qt::LeftButton, {}, QPoint(30, 15));
+  EXPECT_EQ(payee->geometry(), before.translated(20, 10));
+  EXPECT_EQ(dialog->windowTitle(), "Calibrate Check - [*Wallet*]");
+  EXPECT_TRUE(dialog->StatusLine()->text().startsWith("Right: "));
+
+  QTest::mousePress(payee, Qt::LeftButton, {}, QPoint(10, 5));
+  QTest::mouseMove(payee, QPoint(-2000, -2000));
+  QTest::mouseRelease(payee, Qt::LeftButton, {}, QPoint(-2000, -2000));
+  EXPECT_EQ(payee->pos(), QPoint(0, 0));
+
+  const int width = payee->width();
+  QTest::mousePress(payee, Qt::LeftButton, {}, QPoint(width - 1, 5));
+  QTest::mouseMove(payee, QPoint(width + 39, 5));
+  QTest::mouseRelease(payee, Qt::LeftButton, {}, QPoint(width + 39, 5));
+  EXPECT_EQ(payee->pos(), QPoint(0, 0));
+  EXPECT_EQ(payee->width(), width + 39);  // the right edge is where the pointer is
+}
+
 TEST_F(CheckTemplateDialogsTest, OffsetsAreReadWhenTheFieldIsLeftAndKeptWithinTwentyInches) {
   auto dialog = Calibrate("*Wallet");
   QLineEdit* right = dialog->OffsetRightEdit();

@@ -34,6 +34,7 @@
 #include "ui/main_frame.h"
 #include "ui/print_dialogs.h"
 #include "ui/qt_printing.h"
+#include "view/embosser.h"
 
 namespace kexa {
 namespace {
@@ -67,9 +68,9 @@ class DocumentWindowsTest : public ::testing::Test {
     frame->Menus().SetRecentFiles(&recent);
     printing = std::make_unique<QtPrinting>(QtPrintingParts{
         calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
-    windows = new DocumentWindows(
-        {calendar, disk, test.ui, test.services, folders, profile, recent, shared, *printing},
-        *frame, settings);
+    windows = new DocumentWindows({calendar, disk, test.ui, test.services, folders, profile, recent,
+                                   shared, *printing, &embosser},
+                                  *frame, settings);
     frame->resize(640, 480);
     frame->show();
   }
@@ -120,6 +121,9 @@ class DocumentWindowsTest : public ::testing::Test {
   SharedValues shared;
   CheckTemplates templates{disk, disk, folders, test.ui};
   QtPrintDialogs printDialogs{nullptr};
+  Embosser embosser{
+      EmbosserParts{test.ui, test.services, disk, nullptr, calendar, settings,
+                    [](std::string_view text) { return "(" + std::string(text) + ")"; }}};
   std::unique_ptr<CMainFrame> frame;
   std::unique_ptr<QtPrinting> printing;
   DocumentWindows* windows = nullptr;
@@ -260,6 +264,31 @@ TEST_F(DocumentWindowsTest, FilesDroppedOnTheWindowOpenEachLikeACommandLineFile)
   refused.ignore();
   QCoreApplication::sendEvent(frame.get(), &refused);
   EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(DocumentWindowsTest, EmbossRegisterInAnAccountWindowWritesItsBraille) {
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  EmbosserChoice toFile;
+  toFile.toFile = true;
+  toFile.fileName = "/home/ann/checking.brf";
+  test.ui.embosserAnswers.push_back(toFile);
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::EmbossRegister));
+  EXPECT_TRUE(frame->Router().Execute(CommandId::EmbossRegister));
+  ASSERT_EQ(disk.files.count("/home/ann/checking.brf"), 1u);
+  EXPECT_THAT(disk.files["/home/ann/checking.brf"], testing::HasSubstr("(Corner grocer)\r\n"));
+  EXPECT_EQ(test.services.LastStatusText(), "Register sent to the embosser.");
+}
+
+TEST_F(DocumentWindowsTest, ThePrintCommandsAreTheAccountWindows) {
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::FilePrint));
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::PrintCheck));
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::FilePrint));
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::FilePrintPreview));
+  CKXGridView& view = windows->Windows().back()->View();
+  const Transaction& current = view.Document().At(view.GetCurrentTransaction(0), kRegisterList);
+  EXPECT_EQ(frame->Router().IsEnabled(CommandId::PrintCheck), current.amount < 0);
 }
 
 TEST_F(DocumentWindowsTest, PrintingAFileLeavesNoWindowBehind) {

@@ -13,7 +13,9 @@
 #include "sona/sona_api.h"
 #include "support/test_application.h"
 #include "ui/grid_table_model.h"
+#include "ui/qt_fonts.h"
 #include "view/grid_event_log.h"
+#include "view/grid_font.h"
 #include "view/grid_model.h"
 
 namespace kexa {
@@ -162,17 +164,19 @@ TEST_F(GridTableViewTest, TheTableItsHeadersAndCellsHaveNamesAndTheHookStaysSile
   EXPECT_EQ(headers.front()->text(QAccessible::Name), "Pay Name");
 }
 
-TEST_F(GridTableViewTest, TheRegisterFontIsTheViewsFont) {
+TEST_F(GridTableViewTest, TheRegisterFontIsTheViewsFontAndSetsTheRowHeight) {
   RegisterFont font;
   font.faceName = "DejaVu Sans";
-  font.height = -20;
+  font.height = -40;
   font.weight = 700;
   font.italic = 1;
-  view.SetRegisterFont(font);
+  const int before = view.verticalHeader()->defaultSectionSize();
+  view.SetGridFont(QtGridFont(GridFontFor(font, view.logicalDpiY())));
   EXPECT_EQ(view.font().family(), "DejaVu Sans");
-  EXPECT_DOUBLE_EQ(view.font().pointSizeF(), 20 * 72.0 / view.logicalDpiY());
+  EXPECT_DOUBLE_EQ(view.font().pointSizeF(), 40 * 72.0 / view.logicalDpiY());
   EXPECT_TRUE(view.font().bold());
   EXPECT_TRUE(view.font().italic());
+  EXPECT_GT(view.verticalHeader()->defaultSectionSize(), before);
 }
 
 }  // namespace

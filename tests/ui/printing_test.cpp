@@ -1,14 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTimer>
 #include <string>
 
 #include "app/check_templates.h"
 #include "app/user_folders.h"
+#include "checks/check_template_names.h"
+#include "operations/restrict_by_status.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
 #include "support/pdf_text.h"
@@ -101,6 +105,28 @@ TEST_F(PrintingTest, PrintsOnlyTheSelectedRowsWhenThereAreSeveral) {
   EXPECT_THAT(text, Not(HasSubstr("Landlord")));
 }
 
+TEST_F(PrintingTest, PrintsTheBankGridWhenItIsActive) {
+  session.Open("reconcile.kxf");
+  session.Command(CommandId::SwitchGrid);
+  session.Take();
+  session.Press(Key::Ctrl(KeyCode::P));
+  const std::string text = PdfText(dialogs.file);
+  EXPECT_THAT(text, HasSubstr("GROCER"));
+  EXPECT_THAT(text, HasSubstr("UNKNOWN"));
+  EXPECT_THAT(text, Not(HasSubstr("Electric")));
+}
+
+TEST_F(PrintingTest, ARestrictedViewPrintsOnlyTheRowsShown) {
+  session.Open("checking.kxf");
+  ASSERT_TRUE(RestrictToCleared(session.doc, true));
+  session.Take();
+  session.Press(Key::Ctrl(KeyCode::P));
+  const std::string text = PdfText(dialogs.file);
+  EXPECT_THAT(text, HasSubstr("Corner Grocer"));
+  EXPECT_THAT(text, HasSubstr("Gas Station"));
+  EXPECT_THAT(text, Not(HasSubstr("Landlord")));
+}
+
 TEST_F(PrintingTest, ACancelledDialogPrintsNothing) {
   session.Open("checking.kxf");
   session.Take();
@@ -146,6 +172,45 @@ TEST_F(PrintingTest, ACheckCarriesTheAmountInWordsWithStarFill) {
   EXPECT_THAT(text, HasSubstr("Account 4471"));
   EXPECT_THAT(text, HasSubstr("03/09/24"));
   EXPECT_THAT(text, Not(HasSubstr("Other")));
+}
+
+// The calibration dialog closes as soon as it is shown, with OK or Cancel.
+void CloseNextDialog(bool accept) {
+  QTimer::singleShot(0, [accept] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    if (accept) {
+      dialog->accept();
+    } else {
+      dialog->reject();
+    }
+  });
+}
+
+TEST_F(PrintingTest, CancellingTheCalibrationRereadsOrRewritesTheUserTemplate) {
+  session.Open("checking.kxf");
+  session.Take();
+  const std::string file = "/home/ann/.local/share/Norvane/Kexa/templates/Home.kxc";
+  CheckTemplate home = DefaultCheckTemplate();
+  home.offsetDown = 1440;
+  templates.Current() = home;
+  session.settings.checkTemplateName = "Home";
+  CloseNextDialog(false);
+  session.Command(CommandId::CalibrateCheck);
+  EXPECT_EQ(disk.files[file], WriteCheckTemplate(home));  // written back: it had gone
+
+  CheckTemplate onDisk = home;
+  onDisk.offsetRight = 720;
+  disk.files[file] = WriteCheckTemplate(onDisk);
+  CloseNextDialog(false);
+  session.Command(CommandId::CalibrateCheck);
+  EXPECT_EQ(templates.Current(), onDisk);
+
+  CloseNextDialog(true);
+  session.Command(CommandId::CalibrateCheck);
+  EXPECT_EQ(session.settings.checkTemplateName, "Home");
+  EXPECT_EQ(templates.Current().offsetRight, 720);
+  EXPECT_THAT(session.Take(), IsEmpty());
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ TEST_F(SharedLayoutTest, ANewFontReachesBothWindowsWithItsDefaultWidths) {
   for (GridTableView* table : Registers()) {
     EXPECT_EQ(table->font().family(), "DejaVu Sans Mono");
     EXPECT_TRUE(table->font().bold());
+    EXPECT_EQ(table->verticalHeader()->defaultSectionSize(), table->fontMetrics().height() + 4);
   }
   ExpectSettingsWidths();
 }

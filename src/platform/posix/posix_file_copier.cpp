@@ -15,8 +15,9 @@ std::vector<std::string> PosixFileCopier::FilesMatching(const std::string& folde
   std::vector<std::string> names;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    // A link in a backup set could point anywhere on the disk: only plain files are copied.
     std::error_code kindError;
-    if (!entry.is_regular_file(kindError)) continue;
+    if (!fs::is_regular_file(entry.symlink_status(kindError))) continue;
     const std::string name = entry.path().filename().string();
     const std::string found = entry.path().extension().string();
     if (found.size() > 1 && EqualIgnoringCase(std::string_view(found).substr(1), extension)) {
