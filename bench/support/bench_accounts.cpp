@@ -138,7 +138,11 @@ std::vector<Transaction> MakeBenchTransactions(std::size_t count) {
   return transactions;
 }
 
-std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar, bool recurring) {
+std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar) {
+  return MakeBenchAccountText(MakeBenchTransactions(count), calendar);
+}
+
+std::string MakeBenchAccountText(std::vector<Transaction> transactions, const Calendar& calendar) {
   AccountFile file(calendar);
   file.header.Version = 65537;
   file.header.StartBal = 1500.0;
@@ -146,10 +150,7 @@ std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar, bo
   file.header.AccNum = "0042-778812";
   file.header.Inst = "Hometown Credit Union";
   file.header.Comments = "Household checking";
-  file.transactions = MakeBenchTransactions(count);
-  if (!recurring) {
-    for (Transaction& transaction : file.transactions) transaction.SetRecurType(0);
-  }
+  file.transactions = std::move(transactions);
   return file.SaveText();
 }
 

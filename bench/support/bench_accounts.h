@@ -15,9 +15,9 @@ class Calendar;
 // two to four categories, every 25th recurring, the newest 5 percent in the bank list.
 std::vector<Transaction> MakeBenchTransactions(std::size_t count);
 
-// The account file text of MakeBenchTransactions(count); without `recurring`, none of them
-// recurs, so the account opens with nothing due to post.
-std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar,
-                                 bool recurring = true);
+// The account file text of MakeBenchTransactions(count).
+std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar);
+// The account file text of these transactions, with the header of the others.
+std::string MakeBenchAccountText(std::vector<Transaction> transactions, const Calendar& calendar);
 
 }  // namespace kexa

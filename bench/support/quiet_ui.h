@@ -27,6 +27,12 @@ class QuietUi final : public CancellingUi {
   }
   bool EditAccountProperties(AccountProperties&) override { return false; }
   void ShowResults(const ResultsRequest&) override {}
+  bool ChooseEmbosser(EmbosserChoice& choice) override {
+    if (!chosenFile) return false;
+    choice.toFile = true;
+    choice.fileName = *chosenFile;
+    return true;
+  }
 };
 
 }  // namespace kexa

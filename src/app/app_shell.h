@@ -7,6 +7,7 @@
 
 namespace kexa {
 
+class BrailleTranslator;
 class CommandTarget;
 class UpdateTool;
 struct Settings;
@@ -28,6 +29,8 @@ class AppShell {
   // The recorder object, which hands texts to a running screen reader.
   virtual bool CreateRecorder() = 0;
   virtual void ShowMainFrame() = 0;
+  // The braille module on these translation tables; none when it cannot be made.
+  virtual std::unique_ptr<BrailleTranslator> CreateBrailleModule(const std::string& tables) = 0;
 
   // A new, empty account in its window, with its properties dialog.
   virtual void NewDocument() = 0;

@@ -12,6 +12,7 @@
 #include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
 #include "speech/self_voicing_mode.h"
+#include "view/braille_translator.h"
 
 namespace kexa {
 
@@ -22,6 +23,8 @@ CKXApp::CKXApp(CKXAppParts parts)
                settings_}),
       help_({parts.services, parts.ui, parts.shell, parts.files, parts.userFolders.ProgramFolder(),
              parts.version}) {}
+
+CKXApp::~CKXApp() = default;
 
 bool CKXApp::InitInstance(const CommandLine& commandLine) {
   if (parts_.shell.AnotherInstanceRuns()) {
@@ -47,7 +50,14 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   if (commandLine.print) return PrintStartDocuments(commandLine);
   if (!OpenStartDocuments(commandLine)) return false;
   parts_.shell.ShowMainFrame();
+  dotwise_ = parts_.shell.CreateBrailleModule(settings_.brailleTables);
+  if (!dotwise_) parts_.ui.ShowMessage("Unable to initialize Dotwise module.");
   return true;
+}
+
+std::string CKXApp::BrailleTranslate(std::string_view text) const {
+  if (!dotwise_) return {};
+  return dotwise_->Translate(text).value_or(std::string());
 }
 
 bool CKXApp::OpenStartDocuments(const CommandLine& commandLine) {
@@ -82,9 +92,11 @@ bool CKXApp::ReopenWorkspace() {
 }
 
 void CKXApp::ExitInstance() {
-  if (!initialised_) return;
-  parts_.lists.SaveReferenceLists();
-  SaveSettings(parts_.profile, settings_);
+  if (initialised_) {
+    parts_.lists.SaveReferenceLists();
+    SaveSettings(parts_.profile, settings_);
+  }
+  dotwise_.reset();
 }
 
 bool CKXApp::HandlesCommand(CommandId command) const {

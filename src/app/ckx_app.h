@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/backup_restore.h"
 #include "app/command_line.h"
@@ -13,6 +16,7 @@ namespace kexa {
 
 class AppServices;
 class AppShell;
+class BrailleTranslator;
 class Calendar;
 class CheckTemplates;
 class Environment;
@@ -44,6 +48,7 @@ struct CKXAppParts {
 class CKXApp final : public CommandTarget {
  public:
   explicit CKXApp(CKXAppParts parts);
+  ~CKXApp() override;
 
   // False when the program must end; ExitInstance runs then all the same.
   bool InitInstance(const CommandLine& commandLine);
@@ -53,6 +58,9 @@ class CKXApp final : public CommandTarget {
   Settings& CurrentSettings() { return settings_; }
   SharedValues& Shared() { return shared_; }
   bool Initialised() const { return initialised_; }
+  // The text in braille through the braille module; the empty text when the module is
+  // missing or the translation fails.
+  std::string BrailleTranslate(std::string_view text) const;
   // Start-up printed the files of the command line; the program ends without a window.
   bool PrintedAndDone() const { return printedAndDone_; }
 
@@ -76,6 +84,7 @@ class CKXApp final : public CommandTarget {
   BackupRestore backup_;
   HelpCommands help_;
   bool initialised_ = false;
+  std::unique_ptr<BrailleTranslator> dotwise_;
   bool printedAndDone_ = false;
 };
 

@@ -28,6 +28,8 @@ struct Settings {
   int leftMarginType = 0;    // embosser: 0 no margin, 1 two cells
   int lineLengthType = 0;    // embosser: 0 34 cells, 1 42 cells
   int linesPerPageType = 0;  // embosser: 0 25 lines, 1 27 lines
+  // The braille module's translation tables: contracted English braille as braille ASCII.
+  std::string brailleTables = "en-us-brf.dis,en-ueb-g2.ctb";
   int includeUncleared = 0;  // summaries include uncleared transactions
   int useBankPayName = 1;    // reconciling takes the bank's pay name, item, memo, date
   int useBankItem = 1;

@@ -41,6 +41,7 @@ void ForEachSetting(AnySettings& s, ColumnLayout::EntryArray& layout, Visit visi
   visit("F_Italic", s.registerFont.italic);
   visit("F_CharSet", s.registerFont.charSet);
   visit("CheckTemplateName", s.checkTemplateName);
+  visit("BrailleTables", s.brailleTables);
 }
 
 }  // namespace

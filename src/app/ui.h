@@ -51,6 +51,14 @@ struct ResultsRequest {
   std::optional<int> startingLine;
 };
 
+// Where embossed text goes: one of the printers offered, or a braille file.
+struct EmbosserChoice {
+  std::vector<std::string> printers;  // the embossers to choose from, the default first
+  std::string printer;                // the one chosen
+  bool toFile = false;                // a file instead of a printer
+  std::string fileName;               // the ".brf" file then
+};
+
 // The About box's two lines filled in when it opens.
 struct AboutTexts {
   std::string versionLine;  // "Kexa version 1.2.0.0", or empty
@@ -79,6 +87,9 @@ class Ui {
   virtual bool EditAccountProperties(AccountProperties& properties) = 0;
   // Returns when the person closes it.
   virtual void ShowResults(const ResultsRequest& request) = 0;
+  // The embosser dialog on this choice; false when it was cancelled, else the choice
+  // holds a printer or a file name.
+  virtual bool ChooseEmbosser(EmbosserChoice& choice) = 0;
 
   // The dialogs of the settings, backup and the About box. A Ui without windows (the
   // command line, benchmarks) keeps these defaults: each is cancelled, nothing is shown.

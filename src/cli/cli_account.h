@@ -29,6 +29,7 @@ class CliAccount {
 
   CKXDoc& Doc() { return doc_; }
   CliUi& Ui() { return ui_; }
+  AppServices& Services() { return services_; }
   // The user's category, pay-name and item lists, as the program loads them at start
   // and saves them at exit; their messages go to standard error.
   bool LoadReferenceLists();

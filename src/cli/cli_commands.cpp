@@ -45,6 +45,10 @@ constexpr std::array kCommands{
     CliCommand{"post-due",
                "post-due FILE [--through DATE]  post the recurring transactions due (by today)",
                RunPostDueCommand},
+    CliCommand{"emboss",
+               "emboss FILE [--bank] -o OUT.brf  the register (or bank list) as braille for an\n"
+               "      embosser",
+               RunEmbossCommand},
     CliCommand{"settings", "settings                        every setting as Name=value, in order",
                RunSettingsCommand},
 };

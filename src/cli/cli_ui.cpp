@@ -24,6 +24,13 @@ void CliUi::ShowResults(const ResultsRequest& request) {
   out_ << text;
 }
 
+bool CliUi::ChooseEmbosser(EmbosserChoice& choice) {
+  if (!chosenFile_) return false;
+  choice.toFile = true;
+  choice.fileName = *chosenFile_;
+  return true;
+}
+
 bool CliUi::EditAccountProperties(AccountProperties& properties) {
   if (!properties_) return false;
   properties = *properties_;

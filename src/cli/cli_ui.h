@@ -32,6 +32,8 @@ class CliUi final : public CancellingUi {
   std::optional<std::string> ShowSaveDialog(const FileDialogRequest& request) override;
   void ShowResults(const ResultsRequest& request) override;
   bool EditAccountProperties(AccountProperties& properties) override;
+  // The file named on the command line.
+  bool ChooseEmbosser(EmbosserChoice& choice) override;
 
  private:
   std::ostream& out_;

@@ -16,6 +16,7 @@ int RunRegisterCommand(CliContext& context, const std::vector<std::string>& word
 int RunAddCommand(CliContext& context, const std::vector<std::string>& words);
 int RunImportCommand(CliContext& context, const std::vector<std::string>& words);
 int RunExportCommand(CliContext& context, const std::vector<std::string>& words);
+int RunEmbossCommand(CliContext& context, const std::vector<std::string>& words);
 int RunSummaryCommand(CliContext& context, const std::vector<std::string>& words);
 int RunPostDueCommand(CliContext& context, const std::vector<std::string>& words);
 

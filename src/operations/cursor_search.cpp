@@ -2,6 +2,7 @@
 
 #include "app/ui.h"
 #include "model/ckx_doc.h"
+#include "model/document_messages.h"
 #include "operations/go_to_date.h"
 #include "operations/register_selection.h"
 #include "operations/restrict_by_date.h"
@@ -48,11 +49,12 @@ void SelectByDate(CKXDoc& doc, DateValue from, DateValue to) {
   int first = FindShownByDate(doc, list, from, false, found);
   const int end = FindShownByDate(doc, list, to, true, found);
   if (first == doc.Count(list) || first == end) {
-    doc.Context().ui.ShowMessage("There are no transactions with dates in the specified range.");
+    doc.Context().ui.ShowMessage(kNoDatesInRange);
     return;
   }
-  if (first == -1) first = 0;
-  view->SelectRange(list, view->GetOffsetOf(list, first), view->GetOffsetOf(list, end - 1));
+  // From before every shown transaction: from the first row, whatever is hidden above it.
+  const int firstOffset = first == -1 ? 0 : view->GetOffsetOf(list, first);
+  view->SelectRange(list, firstOffset, view->GetOffsetOf(list, end - 1));
 }
 
 void SelectByDateCommand(CKXDoc& doc) {

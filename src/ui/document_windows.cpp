@@ -35,6 +35,7 @@ CChildFrame* DocumentWindows::MakeWindow() {
   window->View().SetPrinting(&parts_.printing);
   connect(window, &CChildFrame::saved, this,
           [this](const QString& path) { parts_.recentFiles.Add(path.toStdString()); });
+  window->View().SetEmbosser(parts_.embosser);
   return window;
 }
 

@@ -15,6 +15,7 @@ namespace kexa {
 class AppServices;
 class CChildFrame;
 class CMainFrame;
+class Embosser;
 class Calendar;
 class FileSystem;
 class ProfileStore;
@@ -35,6 +36,8 @@ struct DocumentWindowsParts {
   RecentFileList& recentFiles;
   SharedValues& shared;
   QtPrinting& printing;
+  // Carries out Emboss Register; none leaves it undone.
+  Embosser* embosser = nullptr;
 };
 
 // The account windows of the main window: New, Open, the recent files and the files

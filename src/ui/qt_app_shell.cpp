@@ -6,6 +6,7 @@
 #include "app/app_services.h"
 #include "app/package_update_tool.h"
 #include "app/user_folders.h"
+#include "platform/braille/louis_braille_translator.h"
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/document_windows.h"
@@ -55,15 +56,18 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   recentFiles_.Read(profile_);
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
+  embosser_ = std::make_unique<Embosser>(EmbosserParts{ui_, services_, documents_.files, &printer_,
+                                                       documents_.calendar, settings, translate_});
   printDialogs_ = std::make_unique<QtPrintDialogs>(frame_.get());
   printing_ = std::make_unique<QtPrinting>(QtPrintingParts{documents_.calendar, ui_, settings,
                                                            frame_->Metrics(), documents_.templates,
                                                            *printDialogs_, frame_.get()});
   engine_.SetMainWindow(frame_.get());
   frame_->Menus().SetRecentFiles(&recentFiles_);
-  windows_ = new DocumentWindows({documents_.calendar, documents_.files, ui_, services_,
-                                  documents_.folders, profile_, recentFiles_, *shared_, *printing_},
-                                 *frame_, settings);
+  windows_ = new DocumentWindows(
+      {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_,
+       recentFiles_, *shared_, *printing_, embosser_.get()},
+      *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
                      frame_->BringToFront();
@@ -129,6 +133,10 @@ void QtAppShell::DestroyMainFrame() {
   recentFiles_.Write(profile_);
   printing_.reset();
   printDialogs_.reset();
+}
+
+std::unique_ptr<BrailleTranslator> QtAppShell::CreateBrailleModule(const std::string& tables) {
+  return LouisBrailleTranslator::Create(tables);
 }
 
 }  // namespace kexa

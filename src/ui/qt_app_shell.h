@@ -5,8 +5,10 @@
 
 #include "app/app_shell.h"
 #include "app/recent_file_list.h"
+#include "platform/printing/cups_raw_printer.h"
 #include "platform/speech/speech_engine_library.h"
 #include "ui/speech_outputs.h"
+#include "view/embosser.h"
 
 namespace kexa {
 
@@ -33,7 +35,7 @@ struct QtDocumentParts {
 };
 
 // Start-up's window system on Qt: the instance lock, the main frame, the speech engine
-// library and the recorder object.
+// library, the recorder object, the braille module and the embosser's printers.
 class QtAppShell final : public AppShell {
  public:
   QtAppShell(SingleInstance& instance, AppServices& services, ProfileStore& profile, QtUi& ui,
@@ -46,6 +48,7 @@ class QtAppShell final : public AppShell {
   std::optional<std::string> LoadSpeechEngine() override;
   bool CreateRecorder() override;
   void ShowMainFrame() override;
+  std::unique_ptr<BrailleTranslator> CreateBrailleModule(const std::string& tables) override;
   void NewDocument() override;
   bool OpenDocumentFile(const std::string& path) override;
   bool PrintDocumentFile(const std::string& path) override;
@@ -58,6 +61,8 @@ class QtAppShell final : public AppShell {
   void PrintSetup() override;
 
   CMainFrame* MainFrame() { return frame_.get(); }
+  // How embossing translates its texts; set before the main frame is made.
+  void SetBrailleTranslate(BrailleTranslate translate) { translate_ = std::move(translate); }
   // The values the account windows share, set before the main frame is made.
   void SetSharedValues(SharedValues& shared) { shared_ = &shared; }
   // After the message loop: the engine is unloaded and the recorder object released,
@@ -80,6 +85,9 @@ class QtAppShell final : public AppShell {
   SpeechEngineLibrary library_;
   SonaSpeechEngine engine_;
   std::unique_ptr<SpeechDispatcherReader> recorder_;
+  BrailleTranslate translate_;
+  CupsRawPrinter printer_;
+  std::unique_ptr<Embosser> embosser_;
 };
 
 }  // namespace kexa

@@ -13,6 +13,7 @@
 #include "ui/about_dialog.h"
 #include "ui/account_properties_dialog.h"
 #include "ui/column_layout_dialog.h"
+#include "ui/embosser_dialog.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
 #include "ui/replace_file_dialog.h"
@@ -148,6 +149,13 @@ bool QtUi::EditAccountProperties(AccountProperties& properties) {
   AccountPropertiesDialog dialog(properties, *calendar_, *this, DialogParent());
   if (dialog.exec() != QDialog::Accepted) return false;
   properties = dialog.Properties();
+  return true;
+}
+
+bool QtUi::ChooseEmbosser(EmbosserChoice& choice) {
+  EmbosserDialog dialog(choice, *this, DialogParent());
+  if (dialog.exec() != QDialog::Accepted) return false;
+  choice = dialog.Choice();
   return true;
 }
 

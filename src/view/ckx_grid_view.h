@@ -15,6 +15,7 @@ namespace kexa {
 class AppServices;
 class CKXDoc;
 class Calendar;
+class Embosser;
 class FontMetrics;
 class Ui;
 class ViewHost;
@@ -49,6 +50,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void SetFrame(FrameBroadcast* frame) { frame_ = frame; }
   // Carries out printing and check calibration.
   void SetPrinting(PrintCommands* printing) { printing_ = printing; }
+  // Carries out Emboss Register.
+  void SetEmbosser(Embosser* embosser) { embosser_ = embosser; }
 
   CKXDoc& Document() { return doc_; }
   GridModel& RegisterGrid() { return registerGrid_; }
@@ -217,6 +220,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   ViewHost* host_ = nullptr;
   RegisterViewCommands* commands_ = nullptr;
   PrintCommands* printing_ = nullptr;
+  Embosser* embosser_ = nullptr;
   FrameBroadcast* frame_ = nullptr;
   GridModel registerGrid_;
   GridModel bankGrid_;

@@ -9,6 +9,7 @@
 #include "operations/expanded_splits.h"
 #include "operations/toggle_cleared.h"
 #include "view/ckx_grid_view.h"
+#include "view/embosser.h"
 
 namespace kexa {
 
@@ -169,6 +170,7 @@ bool CKXGridView::IsEnabled(CommandId command) {
     case C::FilePrint:
     case C::FilePrintDirect:
     case C::FilePrintPreview:
+    case C::EmbossRegister:
       return SelectionRange(activeList_).first != -1;
     case C::PrintCheck:
     case C::CalibrateCheck: {
@@ -268,6 +270,7 @@ void CKXGridView::Duplicate() {
 
 void CKXGridView::Print(PrintMode mode, PrintStart start) {
   printMode_ = mode;
+  if (mode == PrintMode::Emboss && embosser_) return embosser_->EmbossRegister(doc_);
   if (printing_) printing_->StartPrint(*this, start);
 }
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/settings.h"
@@ -14,6 +12,7 @@
 #include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
+#include "support/file_text.h"
 #include "support/map_environment.h"
 #include "support/scripted_shell.h"
 #include "support/scripted_ui.h"
@@ -24,18 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-
-void Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
-
-std::string Read(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A home folder of its own with the user's folders in it, and a folder to back up into.
 class BackupRestoreTest : public ::testing::Test {
@@ -51,21 +38,21 @@ class BackupRestoreTest : public ::testing::Test {
   fs::path Set() { return target / "kx_backup"; }
 
   void FillUserFolders() {
-    Write(Documents() / "checking.kxf", "checking");
-    Write(Documents() / "savings.kxf", "savings");
-    Write(Data() / "templates" / "mine.kxc", "template");
-    Write(Data() / "notes.txt", "not copied");
+    WriteFileText(Documents() / "checking.kxf", "checking");
+    WriteFileText(Documents() / "savings.kxf", "savings");
+    WriteFileText(Data() / "templates" / "mine.kxc", "template");
+    WriteFileText(Data() / "notes.txt", "not copied");
     ASSERT_TRUE(lists.LoadReferenceLists());
     lists.Items().StoreItem("Dinner");
   }
 
   // A set as a backup made it, with newer texts than the user's files.
   void FillSet() {
-    Write(Set() / "checking.kxf", "checking from set");
-    Write(Set() / "savings.kxf", "savings from set");
-    Write(Set() / "items.ini", "[Items]\n1=Lunch\n");
-    Write(Set() / "templates" / "mine.kxc", "template from set");
-    Write(Set() / "templates" / "bank.kxc", "bank from set");
+    WriteFileText(Set() / "checking.kxf", "checking from set");
+    WriteFileText(Set() / "savings.kxf", "savings from set");
+    WriteFileText(Set() / "items.ini", "[Items]\n1=Lunch\n");
+    WriteFileText(Set() / "templates" / "mine.kxc", "template from set");
+    WriteFileText(Set() / "templates" / "bank.kxc", "bank from set");
   }
 
   std::vector<std::string> Messages() const {
@@ -92,8 +79,8 @@ class BackupRestoreTest : public ::testing::Test {
 
 TEST_F(BackupRestoreTest, BackupCopiesAccountsListsAndTemplatesIntoTheSet) {
   FillUserFolders();
-  Write(Set() / "old.kxf", "kept");
-  Write(Set() / "checking.kxf", "replaced");
+  WriteFileText(Set() / "old.kxf", "kept");
+  WriteFileText(Set() / "checking.kxf", "replaced");
   ui.folderChoices.push_back(" " + target.string() + " ");
 
   backup.Backup();
@@ -105,11 +92,11 @@ TEST_F(BackupRestoreTest, BackupCopiesAccountsListsAndTemplatesIntoTheSet) {
   EXPECT_EQ(ui.folderDialogs[0].browsePrompt,
             "Select the folder where the files will be backed up.");
   EXPECT_EQ(ui.folderDialogs[0].folder, target.string());
-  EXPECT_EQ(Read(Set() / "checking.kxf"), "checking");
-  EXPECT_EQ(Read(Set() / "savings.kxf"), "savings");
-  EXPECT_EQ(Read(Set() / "old.kxf"), "kept");
-  EXPECT_EQ(Read(Set() / "templates" / "mine.kxc"), "template");
-  EXPECT_NE(Read(Set() / "items.ini").find("Dinner"), std::string::npos);
+  EXPECT_EQ(ReadFileText(Set() / "checking.kxf"), "checking");
+  EXPECT_EQ(ReadFileText(Set() / "savings.kxf"), "savings");
+  EXPECT_EQ(ReadFileText(Set() / "old.kxf"), "kept");
+  EXPECT_EQ(ReadFileText(Set() / "templates" / "mine.kxc"), "template");
+  EXPECT_NE(ReadFileText(Set() / "items.ini").find("Dinner"), std::string::npos);
   EXPECT_FALSE(fs::exists(Set() / "notes.txt"));
   EXPECT_THAT(Messages(), ElementsAre("Backup complete."));
   EXPECT_EQ(settings.backupPath, target.string());
@@ -159,10 +146,10 @@ TEST_F(BackupRestoreTest, RestoreAsksForEachTemplateAndAccountAndReplacesListsAl
                           "dialog: Replace File " + (Documents() / "checking.kxf").string(),
                           "dialog: Replace File " + (Documents() / "savings.kxf").string(),
                           "message: Restore complete.", "reload documents"));
-  EXPECT_EQ(Read(Data() / "templates" / "mine.kxc"), "template");
-  EXPECT_EQ(Read(Data() / "templates" / "bank.kxc"), "bank from set");
-  EXPECT_EQ(Read(Documents() / "checking.kxf"), "checking from set");
-  EXPECT_EQ(Read(Documents() / "savings.kxf"), "savings");
+  EXPECT_EQ(ReadFileText(Data() / "templates" / "mine.kxc"), "template");
+  EXPECT_EQ(ReadFileText(Data() / "templates" / "bank.kxc"), "bank from set");
+  EXPECT_EQ(ReadFileText(Documents() / "checking.kxf"), "checking from set");
+  EXPECT_EQ(ReadFileText(Documents() / "savings.kxf"), "savings");
   EXPECT_EQ(lists.Items().Items(), std::vector<std::string>{"Lunch"});
 }
 
@@ -174,9 +161,9 @@ TEST_F(BackupRestoreTest, YesToAllCoversEveryLaterFileOfTheRestore) {
 
   backup.Restore();
 
-  EXPECT_EQ(Read(Data() / "templates" / "mine.kxc"), "template from set");
-  EXPECT_EQ(Read(Documents() / "checking.kxf"), "checking from set");
-  EXPECT_EQ(Read(Documents() / "savings.kxf"), "savings from set");
+  EXPECT_EQ(ReadFileText(Data() / "templates" / "mine.kxc"), "template from set");
+  EXPECT_EQ(ReadFileText(Documents() / "checking.kxf"), "checking from set");
+  EXPECT_EQ(ReadFileText(Documents() / "savings.kxf"), "savings from set");
   EXPECT_THAT(Messages(), ElementsAre("Restore complete."));
 }
 
@@ -188,7 +175,7 @@ TEST_F(BackupRestoreTest, CancelDuringTheTemplatesSkipsTheAccountsButReloadsTheL
 
   backup.Restore();
 
-  EXPECT_EQ(Read(Documents() / "checking.kxf"), "checking");
+  EXPECT_EQ(ReadFileText(Documents() / "checking.kxf"), "checking");
   EXPECT_EQ(lists.Items().Items(), std::vector<std::string>{"Lunch"});
   EXPECT_THAT(Messages(), ElementsAre("The restore was canceled."));
   EXPECT_EQ(transcript.lines.back(), "reload documents");
@@ -197,7 +184,7 @@ TEST_F(BackupRestoreTest, CancelDuringTheTemplatesSkipsTheAccountsButReloadsTheL
 
 TEST_F(BackupRestoreTest, LinksInASetAreNotFollowed) {
   FillSet();
-  Write(temp.Path() / "secret.txt", "secret");
+  WriteFileText(temp.Path() / "secret.txt", "secret");
   fs::create_symlink(temp.Path() / "secret.txt", Set() / "secret.kxf");
   ui.folderChoices.push_back(target.string());
   ui.replaceAnswers = {ReplaceFileAnswer::YesToAll};
@@ -235,7 +222,7 @@ TEST_F(BackupRestoreTest, WithoutUserFoldersNothingIsCopied) {
   EXPECT_TRUE(status.failed);
   EXPECT_TRUE(status.message.empty());
 
-  Write(target / "a.kxf", "a");
+  WriteFileText(target / "a.kxf", "a");
   backup.CopyMatching(target.string(), "kxf", "", false, status);
   EXPECT_TRUE(status.failed);
   EXPECT_FALSE(fs::exists("/a.kxf"));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "support/scripted_shell.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
+#include "view/braille_translator.h"
 
 namespace kexa {
 namespace {
@@ -64,7 +67,7 @@ TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
   profile.WriteInteger("Settings", "Sounds", 0);
   ASSERT_TRUE(app.InitInstance(CommandLine{}));
   EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
-                                   "new document", "show main frame"));
+                                   "new document", "show main frame", "create braille module"));
   EXPECT_TRUE(app.Initialised());
   EXPECT_EQ(app.Shared().newTransactionDate, calendar.Today());
   EXPECT_FALSE(test.services.SoundsOn());
@@ -106,7 +109,26 @@ TEST_F(CKXAppTest, StartUpGoesOnWithoutTheRecorderObject) {
   EXPECT_TRUE(app.InitInstance(CommandLine{}));
   EXPECT_THAT(Lines(), ElementsAre("create main frame", "load speech engine", "create recorder",
                                    "message: Unable to create an instance of the recorder object.",
-                                   "new document", "show main frame"));
+                                   "new document", "show main frame", "create braille module"));
+}
+
+TEST_F(CKXAppTest, TheBrailleModuleComesLastOnTheStoredTablesAndTranslatesUntilExit) {
+  profile.WriteString("Settings", "BrailleTables", "de-g1.ctb");
+  shell.brailleTable = {{"Grocer", ",GROC]"}};
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(Lines().back(), "create braille module");
+  EXPECT_EQ(shell.tablesAsked, "de-g1.ctb");
+  EXPECT_EQ(app.BrailleTranslate("Grocer"), ",GROC]");
+  EXPECT_EQ(app.BrailleTranslate("Rent"), "");
+  app.ExitInstance();
+  EXPECT_EQ(app.BrailleTranslate("Grocer"), "");
+}
+
+TEST_F(CKXAppTest, StartUpGoesOnWithoutTheBrailleModuleWhoseTranslationsAreEmpty) {
+  shell.brailleModuleMade = false;
+  EXPECT_TRUE(app.InitInstance(CommandLine{}));
+  EXPECT_EQ(Lines().back(), "message: Unable to initialize Dotwise module.");
+  EXPECT_EQ(app.BrailleTranslate("Grocer"), "");
 }
 
 TEST_F(CKXAppTest, TheStoredSelfVoicingModeIsAppliedWithoutAnnouncement) {
@@ -218,39 +240,54 @@ TEST_P(CKXAppStartFilesTest, OpensTheCommandLineTheWorkspaceOrANewAccount) {
 INSTANTIATE_TEST_SUITE_P(
     , CKXAppStartFilesTest,
     ::testing::Values(
-        StartCase{"FirstStart", "", {}, 1, true, {"new document", "show main frame"}},
+        StartCase{"FirstStart",
+                  "",
+                  {},
+                  1,
+                  true,
+                  {"new document", "show main frame", "create braille module"}},
         StartCase{"Workspace",
                   "/a.kxf|3|/b.kxf|0|",
                   {},
                   1,
                   true,
-                  {"open /a.kxf", "open /b.kxf", "show main frame"}},
-        StartCase{"WorkspaceOff", "/a.kxf|3|", {}, 0, true, {"new document", "show main frame"}},
+                  {"open /a.kxf", "open /b.kxf", "show main frame", "create braille module"}},
+        StartCase{"WorkspaceOff",
+                  "/a.kxf|3|",
+                  {},
+                  0,
+                  true,
+                  {"new document", "show main frame", "create braille module"}},
         StartCase{"WorkspaceFileGone",
                   "/gone.kxf|3|",
                   {},
                   1,
                   true,
-                  {"open /gone.kxf", "new document", "show main frame"}},
-        StartCase{"NumberMissing", "/a.kxf|", {}, 1, true, {"open /a.kxf", "show main frame"}},
+                  {"open /gone.kxf", "new document", "show main frame", "create braille module"}},
+        StartCase{"NumberMissing",
+                  "/a.kxf|",
+                  {},
+                  1,
+                  true,
+                  {"open /a.kxf", "show main frame", "create braille module"}},
         StartCase{"CommandLineBeatsWorkspace",
                   "/a.kxf|3|",
                   {"/gone.kxf", "/b.kxf"},
                   1,
                   true,
-                  {"open /gone.kxf", "open /b.kxf", "show main frame"}},
+                  {"open /gone.kxf", "open /b.kxf", "show main frame", "create braille module"}},
         StartCase{"NoCommandLineFileOpens", "", {"/gone.kxf"}, 1, false, {"open /gone.kxf"}}),
     [](const ::testing::TestParamInfo<StartCase>& param) { return std::string(param.param.name); });
 
 TEST_F(CKXAppTest, AStartAfterAnUpdateSaysSoBeforeTheFilesOpen) {
   shell.good = {"/a.kxf"};
   ASSERT_TRUE(app.InitInstance(CommandLine{{"/a.kxf"}, true}));
-  ASSERT_EQ(Lines().size(), 7u);
+  ASSERT_EQ(Lines().size(), 8u);
   EXPECT_EQ(Lines()[3], "create update tool");
   EXPECT_THAT(Lines()[4], ::testing::StartsWith("message: Kexa has successfully been updated to "
                                                 "version " KEXA_VERSION));
   EXPECT_THAT(std::vector<std::string>(Lines().begin() + 5, Lines().end()),
-              ElementsAre("open /a.kxf", "show main frame"));
+              ElementsAre("open /a.kxf", "show main frame", "create braille module"));
 }
 
 TEST(ProgramVersionTest, ReadsUpToFourNumbersAndSaysTheUpdate) {

@@ -78,6 +78,7 @@ TEST_F(SettingsTest, AFirstStartUsesEveryDefaultAndWritesEveryValueInOrder) {
       {"F_Italic", "0"},
       {"F_CharSet", "0"},
       {"CheckTemplateName", "*Wallet"},
+      {"BrailleTables", "en-us-brf.dis,en-ueb-g2.ctb"},
   };
   EXPECT_THAT(saved.Entries(kSettingsSection), ElementsAreArray(expected));
   EXPECT_EQ(settings.columnLayout.VisibleColumns().size(), 9u);

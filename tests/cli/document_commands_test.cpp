@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -202,6 +203,36 @@ TEST_F(DocumentCommandsTest, SummaryPrintsTheWholeRegistersSummary) {
   Outcome none = Run("summary empty.kxf credit-debit");
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.errors, "There are not any cleared transactions in the current selection.\n");
+}
+
+TEST_F(DocumentCommandsTest, EmbossWritesTheRegisterAsEmbosserBraille) {
+  Outcome embossed = Run("emboss checking.kxf -o checking.brf");
+  ASSERT_EQ(embossed.status, 0) << embossed.errors;
+  EXPECT_EQ(File("checking.brf"), ReadWholeFile(std::string(KEXA_TEST_DATA) + "/cli/checking.brf"));
+  EXPECT_EQ(embossed.errors, "");
+
+  Outcome bank = Run("emboss checking.kxf --bank --output bank.brf");
+  EXPECT_EQ(bank.status, 0);
+  EXPECT_EQ(File("bank.brf"), "");
+}
+
+TEST_F(DocumentCommandsTest, EmbossSaysWhatKeptItFromWriting) {
+  Outcome unnamed = Run("emboss checking.kxf");
+  EXPECT_EQ(unnamed.status, 1);
+  EXPECT_EQ(unnamed.errors, "Give the braille file to write with -o FILE.brf.\n");
+  Outcome nowhere = Run("emboss checking.kxf -o missing/out.brf");
+  EXPECT_EQ(nowhere.status, 1);
+  EXPECT_EQ(nowhere.errors,
+            "Unable to send the register to the embosser.\n"
+            "The file missing/out.brf could not be written.\n");
+#if KEXA_CLI_READS_SETTINGS
+  fs::create_directories(folder / "config/Norvane");
+  std::ofstream(folder / "config/Norvane/Kexa.conf") << "[Settings]\nBrailleTables=none.ctb\n";
+  Outcome untranslated = Run("emboss checking.kxf -o out.brf");
+  EXPECT_EQ(untranslated.status, 1);
+  EXPECT_EQ(untranslated.errors, "Unable to initialize Dotwise module.\n");
+  EXPECT_FALSE(fs::exists(folder / "out.brf"));
+#endif
 }
 
 TEST_F(DocumentCommandsTest, PostDuePostsAWeeklySeriesThroughTheDateGiven) {

@@ -55,8 +55,9 @@ class SettingsCommandTest : public ::testing::Test {
         "UseBankDate=1",    "CreditsBeforeDebits=0", "BackupPath=" + home.string()};
     for (int i = 0; i < 9; ++i) lines.push_back("L" + std::to_string(i) + "=" + std::to_string(i));
     for (int i = 0; i < 9; ++i) lines.push_back("CW" + std::to_string(i) + "=0");
-    for (const char* line : {"F_Name=Clarent", "F_Height=-10", "F_Weight=400", "F_Italic=0",
-                             "F_CharSet=0", "CheckTemplateName=*Wallet"}) {
+    for (const char* line :
+         {"F_Name=Clarent", "F_Height=-10", "F_Weight=400", "F_Italic=0", "F_CharSet=0",
+          "CheckTemplateName=*Wallet", "BrailleTables=en-us-brf.dis,en-ueb-g2.ctb"}) {
       lines.push_back(line);
     }
     return lines;

@@ -121,6 +121,14 @@ TEST_F(SearchCommands, SelectByDateSelectsTheRowsOfTheRange) {
   session.Command(CommandId::SelectByDate);
   EXPECT_EQ(Ui().messageBoxes.back().text,
             "There are no transactions with dates in the specified range.");
+
+  // From before everything while the first transactions are hidden: from the first row.
+  session.Command(CommandId::RestrictUncleared);
+  Ui().dateRangeAnswers.push_back(DateRangeTexts{"02/01/24", "03/13/24"});
+  session.Command(CommandId::SelectByDate);
+  ASSERT_TRUE(session.doc.Selection(kRegisterList, first, last));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, 1);
 }
 
 TEST_F(SearchCommands, RestrictionsOnlyNarrowWhatIsShown) {

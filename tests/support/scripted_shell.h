@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,8 +10,23 @@
 #include "app/app_shell.h"
 #include "app/update_tool.h"
 #include "support/transcript.h"
+#include "view/braille_translator.h"
 
 namespace kexa {
+
+// Translates the texts of its table; fails on any other.
+class TableTranslator : public BrailleTranslator {
+ public:
+  explicit TableTranslator(std::map<std::string, std::string> table) : table_(std::move(table)) {}
+  std::optional<std::string> Translate(std::string_view text) override {
+    auto found = table_.find(std::string(text));
+    if (found == table_.end()) return std::nullopt;
+    return found->second;
+  }
+
+ private:
+  std::map<std::string, std::string> table_;
+};
 
 // Writes each call into the transcript and answers as scripted.
 class ScriptedShell : public AppShell {
@@ -21,6 +37,9 @@ class ScriptedShell : public AppShell {
   bool frameCreated = true;
   std::optional<std::string> engineFailure;
   bool recorderCreated = true;
+  bool brailleModuleMade = true;
+  std::map<std::string, std::string> brailleTable;  // what the braille module translates
+  std::string tablesAsked;
 
   bool AnotherInstanceRuns() override { return otherCopy; }
   void ActivateRunningInstance(const std::vector<std::string>& files) override {
@@ -37,6 +56,12 @@ class ScriptedShell : public AppShell {
   }
   bool CreateRecorder() override { return Log("create recorder", recorderCreated); }
   void ShowMainFrame() override { transcript_.Add("show main frame"); }
+  std::unique_ptr<BrailleTranslator> CreateBrailleModule(const std::string& tables) override {
+    transcript_.Add("create braille module");
+    tablesAsked = tables;
+    if (!brailleModuleMade) return nullptr;
+    return std::make_unique<TableTranslator>(brailleTable);
+  }
   void NewDocument() override { transcript_.Add("new document"); }
   bool OpenDocumentFile(const std::string& path) override {
     return Log(("open " + path).c_str(), std::find(good.begin(), good.end(), path) != good.end());

@@ -59,6 +59,9 @@ class ScriptedUi : public Ui {
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<ResultsRequest> results;
+  // Where the embosser dialog sends the text; none cancels it.
+  std::deque<std::optional<EmbosserChoice>> embosserAnswers;
+  std::vector<EmbosserChoice> embosserShown;
   int waitDepth = 0;
   int waitCursorsShown = 0;
 
@@ -155,6 +158,13 @@ class ScriptedUi : public Ui {
   }
   std::optional<std::size_t> ShowSelectAccountDialog(const SelectAccountRequest& request) override {
     return Answer(request.title, request, selectAccountDialogs, selectAccountAnswers);
+  }
+
+  bool ChooseEmbosser(EmbosserChoice& choice) override {
+    std::optional<EmbosserChoice> answer = Answer("Emboss", choice, embosserShown, embosserAnswers);
+    if (!answer) return false;
+    choice = *answer;
+    return true;
   }
 
  private:

@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "checks/calendar.h"
+#include "dialogs/column_layout_editor.h"
 #include "support/scripted_ui.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/transcript.h"
+#include "ui/column_layout_dialog.h"
 #include "ui/date_range_dialog.h"
 #include "ui/find_date_dialog.h"
 #include "ui/find_dialog.h"
 #include "ui/recurrence_dialog.h"
 #include "ui/select_account_dialog.h"
+#include "ui/select_folder_dialog.h"
 
 namespace kexa {
 namespace {
@@ -33,7 +36,10 @@ TEST(DialogLabelsTest, EveryFieldAndListHasAVisibleLabelWithAMnemonic) {
   Calendar calendar{clock, "%m/%d/%y"};
   Transcript transcript;
   ScriptedUi ui{transcript};
+  ColumnLayoutEditor layout{ColumnLayout()};
   std::vector<std::unique_ptr<QDialog>> dialogs;
+  dialogs.push_back(std::make_unique<ColumnLayoutDialog>(layout, ui, nullptr));
+  dialogs.push_back(std::make_unique<SelectFolderDialog>(SelectFolderRequest{}, ui, nullptr));
   dialogs.push_back(std::make_unique<RecurrenceDialog>(RecurrenceDialogValues{}, ui, nullptr));
   dialogs.push_back(std::make_unique<FindDialog>("", ui, nullptr));
   dialogs.push_back(std::make_unique<FindDateDialog>(FindDateRequest{}, calendar, ui, nullptr));

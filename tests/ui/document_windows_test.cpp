@@ -34,6 +34,7 @@
 #include "ui/main_frame.h"
 #include "ui/print_dialogs.h"
 #include "ui/qt_printing.h"
+#include "view/embosser.h"
 
 namespace kexa {
 namespace {
@@ -67,9 +68,9 @@ class DocumentWindowsTest : public ::testing::Test {
     frame->Menus().SetRecentFiles(&recent);
     printing = std::make_unique<QtPrinting>(QtPrintingParts{
         calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
-    windows = new DocumentWindows(
-        {calendar, disk, test.ui, test.services, folders, profile, recent, shared, *printing},
-        *frame, settings);
+    windows = new DocumentWindows({calendar, disk, test.ui, test.services, folders, profile, recent,
+                                   shared, *printing, &embosser},
+                                  *frame, settings);
     frame->resize(640, 480);
     frame->show();
   }
@@ -120,6 +121,9 @@ class DocumentWindowsTest : public ::testing::Test {
   SharedValues shared;
   CheckTemplates templates{disk, disk, folders, test.ui};
   QtPrintDialogs printDialogs{nullptr};
+  Embosser embosser{
+      EmbosserParts{test.ui, test.services, disk, nullptr, calendar, settings,
+                    [](std::string_view text) { return "(" + std::string(text) + ")"; }}};
   std::unique_ptr<CMainFrame> frame;
   std::unique_ptr<QtPrinting> printing;
   DocumentWindows* windows = nullptr;
@@ -262,6 +266,19 @@ TEST_F(DocumentWindowsTest, FilesDroppedOnTheWindowOpenEachLikeACommandLineFile)
   EXPECT_FALSE(refused.isAccepted());
 }
 
+TEST_F(DocumentWindowsTest, EmbossRegisterInAnAccountWindowWritesItsBraille) {
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  EmbosserChoice toFile;
+  toFile.toFile = true;
+  toFile.fileName = "/home/ann/checking.brf";
+  test.ui.embosserAnswers.push_back(toFile);
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::EmbossRegister));
+  EXPECT_TRUE(frame->Router().Execute(CommandId::EmbossRegister));
+  ASSERT_EQ(disk.files.count("/home/ann/checking.brf"), 1u);
+  EXPECT_THAT(disk.files["/home/ann/checking.brf"], testing::HasSubstr("(Corner grocer)\r\n"));
+  EXPECT_EQ(test.services.LastStatusText(), "Register sent to the embosser.");
+}
+
 TEST_F(DocumentWindowsTest, ThePrintCommandsAreTheAccountWindows) {
   EXPECT_FALSE(frame->Router().IsEnabled(CommandId::FilePrint));
   EXPECT_FALSE(frame->Router().IsEnabled(CommandId::PrintCheck));
@@ -272,6 +289,30 @@ TEST_F(DocumentWindowsTest, ThePrintCommandsAreTheAccountWindows) {
   CKXGridView& view = windows->Windows().back()->View();
   const Transaction& current = view.Document().At(view.GetCurrentTransaction(0), kRegisterList);
   EXPECT_EQ(frame->Router().IsEnabled(CommandId::PrintCheck), current.amount < 0);
+}
+
+// The cursor starts on the Corner Grocer's -40.00: the first transaction after today.
+TEST_F(DocumentWindowsTest, TheRegistersCommandsAskTheActiveWindowsRulesAndTransferBetweenThem) {
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::NewTransaction));
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::NewTransaction));
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::RestrictSplit));
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::AddBankTransaction));
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::PostNextRecurrence));
+  test.ui.selectAccountAnswers.push_back(0);
+  EXPECT_TRUE(frame->Router().Execute(CommandId::Transfer));
+  ASSERT_EQ(test.ui.selectAccountDialogs.size(), 1u);
+  EXPECT_THAT(test.ui.selectAccountDialogs[0].accounts, ElementsAre("checking"));
+  CKXDoc& home = windows->Windows().front()->Document();
+  ASSERT_EQ(home.PathName(), kHome);
+  ASSERT_EQ(home.Count(kRegisterList), 7);
+  const Transaction& mirror = home.At(2, kRegisterList);  // after the day's credit
+  EXPECT_EQ(mirror.payee, "Trans From card");
+  EXPECT_EQ(mirror.amount, 40);
+  EXPECT_TRUE(home.IsModified());
+  EXPECT_FALSE(windows->Windows().back()->Document().IsModified());
 }
 
 TEST_F(DocumentWindowsTest, PrintingAFileLeavesNoWindowBehind) {
