@@ -6,6 +6,7 @@
 
 #include "dialogs/text_limit.h"
 #include "model/account_properties.h"
+#include "model/field_limits.h"
 
 namespace kexa {
 
@@ -28,11 +29,6 @@ struct FormProblem {
   AccountPropertiesForm::Field field;
   std::string message;
 };
-
-// The character limits of the text fields.
-inline constexpr std::size_t kAccountNumberLimit = 31;
-inline constexpr std::size_t kInstitutionLimit = 63;
-inline constexpr std::size_t kCommentsLimit = 255;
 
 AccountPropertiesForm FormOfProperties(const AccountProperties& properties,
                                        const Calendar& calendar);

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kexa {
+#include "model/field_limits.h"
 
-inline constexpr std::size_t kItemLimit = 23;
+namespace kexa {
 
 // The texts typed in the item field that are not check numbers, in file order and then
 // in order of addition; never sorted.

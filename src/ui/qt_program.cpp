@@ -34,6 +34,7 @@ QtProgram::QtProgram(const std::string& programFolder)
       app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_, templates_,
             userFolders_, folders_, copier_}) {
   ui_.SetCalendar(&calendar_);
+  ui_.SetReferenceLists(&lists_);
   shell_.SetSharedValues(app_.Shared());
   shell_.SetBrailleTranslate([this](std::string_view text) { return app_.BrailleTranslate(text); });
   if (trace_) {

@@ -10,6 +10,7 @@ class QWidget;
 namespace kexa {
 
 class Calendar;
+class ReferenceLists;
 
 class FileTrace;
 class SoundPlayer;
@@ -26,6 +27,8 @@ class QtUi final : public Ui {
   void SetTrace(FileTrace* trace) { trace_ = trace; }
   // The calendar the dialogs read and write dates with.
   void SetCalendar(const Calendar* calendar) { calendar_ = calendar; }
+  // The reference lists the entry dialogs offer and change.
+  void SetReferenceLists(ReferenceLists* lists) { lists_ = lists; }
 
   MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;
   void Beep() override;
@@ -60,6 +63,7 @@ class QtUi final : public Ui {
   QWidget* mainWindow_ = nullptr;
   FileTrace* trace_ = nullptr;
   const Calendar* calendar_ = nullptr;
+  ReferenceLists* lists_ = nullptr;
 };
 
 // A file type as the Qt dialogs take it: "Kexa Files (*.kxf)". The pattern "*.*" (every

@@ -1,0 +1,28 @@
+#include "dialogs/amount_field.h"
+
+#include <cmath>
+#include <string>
+
+#include "checks/c_numbers.h"
+#include "model/cents.h"
+
+namespace kexa {
+
+std::optional<double> ReadAmountField(std::string_view text) {
+  std::string kept;
+  for (char c : text) {
+    if ((c >= '0' && c <= '9') || c == '.') kept += c;
+  }
+  double value = LeadingNumber(kept);
+  if (!std::isfinite(value) || value * 100.0 >= static_cast<double>(kCentsLimit)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+double RoundToCents(double amount) {
+  double cents = amount < 0 ? std::ceil(amount * 100.0 - 0.5) : std::floor(amount * 100.0 + 0.5);
+  return cents * 0.01;
+}
+
+}  // namespace kexa

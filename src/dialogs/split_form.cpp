@@ -1,0 +1,255 @@
+#include "dialogs/split_form.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ui.h"
+#include "checks/amount_text.h"
+#include "dialogs/amount_field.h"
+#include "dialogs/dialog_text.h"
+#include "model/case_fold.h"
+#include "model/field_limits.h"
+
+namespace kexa {
+
+namespace {
+
+bool IsZero(double amount) { return std::llround(amount * 100.0) == 0; }
+
+bool SameCents(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
+
+std::string LineText(int number, double amount, bool remainder) {
+  std::string text = std::to_string(number) + ": ";
+  std::string figure = kexa::AmountText(std::fabs(amount));
+  return remainder ? text + "[" + figure + "]" : text + figure;
+}
+
+bool SameLine(const SplitItem& a, const SplitItem& b) {
+  return EqualIgnoringCase(a.category, b.category) &&
+         EqualIgnoringCase(a.subcategory, b.subcategory) && EqualIgnoringCase(a.memo, b.memo);
+}
+
+}  // namespace
+
+SplitForm::SplitForm(const SplitDialogRequest& request, CategoryList& categories, Ui& ui)
+    : splits_(request.splits),
+      ui_(ui),
+      categories_(categories, ui),
+      sign_(request.splits.total >= 0 ? 1.0 : -1.0) {
+  categories_.AttachSubcategoryBox();
+  FillLines(request.initialSelection);
+  ShowSelection();
+}
+
+std::string SplitForm::Title() const {
+  return "Split Transaction [" + kexa::AmountText(splits_.total) + "]";
+}
+
+SplitField SplitForm::InitialFocus() const {
+  return splits_.items.empty() ? SplitField::Amount : SplitField::Lines;
+}
+
+double SplitForm::Unassigned() const {
+  double assigned = 0.0;
+  for (const SplitItem& item : splits_.items) assigned += item.amount;
+  return RoundToCents(splits_.total - assigned);
+}
+
+int SplitForm::CurrentSplit() const {
+  int line = lines_.Selected();
+  return line < 0 || lines_.Items()[line].data == -1 ? -1 : line;
+}
+
+void SplitForm::FillLines(int select) {
+  lines_.Reset();
+  int number = 1;
+  for (const SplitItem& item : splits_.items) lines_.Add(LineText(number++, item.amount, false), 0);
+  double unassigned = Unassigned();
+  if (!IsZero(unassigned)) lines_.Add(LineText(number, unassigned, true), -1);
+  lines_.Select(select < 0 ? 0 : std::min(select, lines_.Count() - 1));
+}
+
+void SplitForm::SetAmountText(double amount) { amountText_ = kexa::AmountText(std::fabs(amount)); }
+
+void SplitForm::ShowSelection() {
+  int split = CurrentSplit();
+  if (split == -1) {
+    SetAmountText(Unassigned());
+    categories_.ClearCategory();
+    memo_.clear();
+    return;
+  }
+  const SplitItem& item = splits_.items[split];
+  categories_.SetCategoryText(item.category);
+  categories_.SubcategoryBox().SetEditText(item.subcategory);
+  SetAmountText(item.amount);
+  memo_ = item.memo;
+}
+
+void SplitForm::SelectLine(int line) {
+  lines_.Select(line);
+  ShowSelection();
+}
+
+void SplitForm::EditAmount(std::string text) {
+  amountText_ = std::move(text);
+  pending_ = SplitField::Amount;
+}
+
+void SplitForm::EditMemo(std::string text) {
+  memo_ = std::move(text);
+  pending_ = SplitField::Memo;
+}
+
+void SplitForm::Edited(SplitField field) { pending_ = field; }
+
+void SplitForm::Commit() {
+  int split = CurrentSplit();
+  switch (pending_) {
+    case SplitField::None:
+    case SplitField::Lines:
+      return;
+    case SplitField::Amount:
+      CommitAmount();
+      break;
+    case SplitField::Category:
+      CommitCategory();
+      break;
+    case SplitField::Subcategory:
+      if (split != -1) {
+        categories_.CommitSubcategory();
+        splits_.items[split].subcategory = CleanCategoryName(
+            StoredText(categories_.SubcategoryBox().EditText(), kSubcategoryLimit));
+      }
+      break;
+    case SplitField::Memo:
+      if (split != -1) splits_.items[split].memo = StoredText(memo_, kMemoLimit);
+      break;
+  }
+  modified_ = true;
+  pending_ = SplitField::None;
+}
+
+void SplitForm::CommitAmount() {
+  int split = CurrentSplit();
+  double before = split == -1 ? 0.0 : splits_.items[split].amount;
+  double amount = RoundToCents(ReadAmountField(amountText_).value_or(0.0)) * sign_;
+  double limit = before + Unassigned();
+  if (sign_ > 0 ? amount >= limit : amount <= limit) amount = limit;
+  if (IsZero(amount)) {
+    SetAmountText(before);
+    return;
+  }
+  SetAmountText(amount);
+  if (split == -1) {
+    AddSplit(amount, {}, {}, {});
+  } else if (static_cast<int>(splits_.items.size()) >= kMaximumSplits) {
+    limitMessage_ = LimitMessage::AmountLocked;
+  } else {
+    splits_.items[split].amount = amount;
+  }
+  FillLines(lines_.Selected());
+}
+
+void SplitForm::CommitCategory() {
+  std::string category =
+      CleanCategoryName(StoredText(categories_.Box().EditText(), kCategoryLimit));
+  std::string subcategory;
+  bool typed = !category.empty();
+  if (typed) {
+    subcategory =
+        CleanCategoryName(StoredText(categories_.SubcategoryBox().EditText(), kSubcategoryLimit));
+  } else {
+    category = kUnassignedSplit;
+    categories_.SetCategoryText(category);
+  }
+  int split = CurrentSplit();
+  if (split == -1) {
+    AddSplit(Unassigned(), category, {}, {});
+  } else {
+    splits_.items[split].category = category;
+    splits_.items[split].subcategory = subcategory;
+    FillLines(split);
+  }
+  if (typed) categories_.CommitCategory();
+}
+
+void SplitForm::AddSplit(double amount, const std::string& category, const std::string& subcategory,
+                         const std::string& memo) {
+  double unassigned = Unassigned();
+  bool leavesRemainder = !IsZero(unassigned) && !SameCents(unassigned, amount);
+  int room = leavesRemainder ? kMaximumSplits - 1 : kMaximumSplits;
+  if (static_cast<int>(splits_.items.size()) >= room) {
+    limitMessage_ = LimitMessage::Reached;
+    return;
+  }
+  splits_.items.push_back(SplitItem{
+      StoredText(memo, kMemoLimit), amount,
+      category.empty() ? std::string(kUnassignedSplit) : StoredText(category, kCategoryLimit),
+      StoredText(subcategory, kSubcategoryLimit)});
+  FillLines(static_cast<int>(splits_.items.size()) - 1);
+  ShowSelection();
+}
+
+void SplitForm::Remove() {
+  int split = CurrentSplit();
+  if (split == -1) {
+    ui_.Beep();
+    return;
+  }
+  splits_.items.erase(splits_.items.begin() + split);
+  FillLines(split);
+  ShowSelection();
+  modified_ = true;
+}
+
+void SplitForm::DeleteListEntry(SplitField field) {
+  if (field == SplitField::Category) {
+    categories_.DeleteCategory();
+  } else if (field == SplitField::Subcategory) {
+    categories_.DeleteSubcategory();
+  } else {
+    ui_.Beep();
+  }
+}
+
+std::optional<SplitForm::LimitMessage> SplitForm::TakeLimitMessage() {
+  std::optional<LimitMessage> message = limitMessage_;
+  limitMessage_.reset();
+  return message;
+}
+
+void SplitForm::ShowLimitMessage(LimitMessage message) {
+  ui_.ShowMessage(message == LimitMessage::Reached
+                      ? "The maximum allowed number of splits has been reached."
+                      : "You cannot edit a split amount when the maximum number of splits has "
+                        "been reached.\nYou must delete at least one split item before editing.");
+  FillLines(lines_.Selected());
+  ShowSelection();
+}
+
+bool SplitForm::Accept() {
+  Commit();
+  double unassigned = Unassigned();
+  if (!IsZero(unassigned)) {
+    std::size_t before = splits_.items.size();
+    bool named = !splits_.category.empty();
+    AddSplit(unassigned, splits_.category, named ? splits_.subcategory : std::string(), {});
+    if (splits_.items.size() == before) return false;
+  }
+  MergeEqualSplits();
+  return true;
+}
+
+void SplitForm::MergeEqualSplits() {
+  auto& items = splits_.items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t j = items.size() - 1; j > i; --j) {
+      if (!SameLine(items[i], items[j])) continue;
+      items[i].amount = RoundToCents(items[i].amount + items[j].amount);
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(j));
+    }
+  }
+}
+
+}  // namespace kexa
