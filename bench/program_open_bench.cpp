@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "checks/calendar.h"
 #include "checks/clock.h"
@@ -75,6 +76,14 @@ class DrawWatch final : public QApplication {
   std::optional<Clock::time_point> drawn_;
 };
 
+// The account as its user keeps it: recurring transactions posted up to date, so opening
+// it posts nothing and asks nothing.
+std::vector<kexa::Transaction> NothingDue() {
+  std::vector<kexa::Transaction> transactions = kexa::MakeBenchTransactions(kTransactions);
+  for (kexa::Transaction& transaction : transactions) transaction.SetRecurType(0);
+  return transactions;
+}
+
 void BM_OpenAccountFromCommandLine(benchmark::State& state) {
   const std::filesystem::path home = MakeHome();
   int argc = 1;
@@ -88,7 +97,7 @@ void BM_OpenAccountFromCommandLine(benchmark::State& state) {
   kexa::Calendar calendar(clock, std::string(kexa::kDefaultDateFormat));
   kexa::PosixFileSystem files;
   const std::string account = (home / "large.kxf").string();
-  files.ReplaceFile(account, kexa::MakeBenchAccountText(kTransactions, calendar));
+  files.ReplaceFile(account, kexa::MakeBenchAccountText(NothingDue(), calendar));
 
   for (auto _ : state) {
     application.Reset();

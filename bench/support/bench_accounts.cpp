@@ -139,6 +139,10 @@ std::vector<Transaction> MakeBenchTransactions(std::size_t count) {
 }
 
 std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar) {
+  return MakeBenchAccountText(MakeBenchTransactions(count), calendar);
+}
+
+std::string MakeBenchAccountText(std::vector<Transaction> transactions, const Calendar& calendar) {
   AccountFile file(calendar);
   file.header.Version = 65537;
   file.header.StartBal = 1500.0;
@@ -146,7 +150,7 @@ std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar) {
   file.header.AccNum = "0042-778812";
   file.header.Inst = "Hometown Credit Union";
   file.header.Comments = "Household checking";
-  file.transactions = MakeBenchTransactions(count);
+  file.transactions = std::move(transactions);
   return file.SaveText();
 }
 

@@ -17,5 +17,7 @@ std::vector<Transaction> MakeBenchTransactions(std::size_t count);
 
 // The account file text of MakeBenchTransactions(count).
 std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar);
+// The account file text of these transactions, with the header of the others.
+std::string MakeBenchAccountText(std::vector<Transaction> transactions, const Calendar& calendar);
 
 }  // namespace kexa

@@ -170,10 +170,14 @@ void SelfVoicingHook::WatchEdit(QLineEdit* edit) {
   editEdited_ = connect(edit, &QLineEdit::textEdited, this, &SelfVoicingHook::OnTextEdited);
 }
 
+// A menu bar also passes on the items moved onto in its open menus, which say them
+// themselves.
 void SelfVoicingHook::OnMenuHovered(QAction* action) {
-  if (!action->isSeparator()) {
-    Say(DescribeMenuItem(action));
+  const auto* bar = qobject_cast<const QMenuBar*>(sender());
+  if (action->isSeparator() || (bar != nullptr && !bar->actions().contains(action))) {
+    return;
   }
+  Say(DescribeMenuItem(action));
 }
 
 void SelfVoicingHook::KeepEditText(const QString& text) {

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace kexa {
@@ -25,6 +28,8 @@ QString RoleName(QAccessible::Role role) {
       return "radio button";
     case QAccessible::EditableText:
       return "edit";
+    case QAccessible::StaticText:  // a read-only document too
+      return "text";
     case QAccessible::ComboBox:
       return "combo box";
     case QAccessible::SpinBox:
@@ -87,6 +92,18 @@ QString CurrentItemText(const QAbstractItemView& view) {
   return accessible.isValid() ? accessible.toString() : current.data(Qt::DisplayRole).toString();
 }
 
+// A read-only document is said a line at a time: the link selected with Tab, or the line
+// with the cursor (its paragraph before the document is laid out).
+QString CurrentLine(const QTextEdit& document) {
+  QTextCursor cursor = document.textCursor();
+  if (cursor.hasSelection()) {
+    return cursor.selectedText();
+  }
+  cursor.movePosition(QTextCursor::StartOfLine);
+  cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+  return cursor.hasSelection() ? cursor.selectedText() : cursor.block().text();
+}
+
 QString StateOrValue(QWidget* widget, QAccessibleInterface& accessible) {
   const QAccessible::State state = accessible.state();
   if (state.passwordEdit) {
@@ -97,6 +114,9 @@ QString StateOrValue(QWidget* widget, QAccessibleInterface& accessible) {
   }
   if (const auto* view = qobject_cast<QAbstractItemView*>(widget)) {
     return CurrentItemText(*view);
+  }
+  if (const auto* document = qobject_cast<QTextEdit*>(widget); document && document->isReadOnly()) {
+    return CurrentLine(*document);
   }
   return accessible.text(QAccessible::Value);
 }

@@ -11,7 +11,5 @@ inline constexpr std::string_view kNothingImported =
 inline constexpr std::string_view kExportFailed = "An error occurred while exporting the document.";
 inline constexpr std::string_view kInvalidCsvFile =
     "The specified CSV file is invalid or is not supported.";
-inline constexpr std::string_view kTooManyToExpand =
-    "This document contains too many transactions to expand splits.";
 
 }  // namespace kexa

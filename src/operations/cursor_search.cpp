@@ -2,6 +2,7 @@
 
 #include "app/ui.h"
 #include "model/ckx_doc.h"
+#include "model/document_messages.h"
 #include "operations/go_to_date.h"
 #include "operations/register_selection.h"
 #include "operations/restrict_by_date.h"
@@ -48,7 +49,7 @@ void SelectByDate(CKXDoc& doc, DateValue from, DateValue to) {
   int first = FindShownByDate(doc, list, from, false, found);
   const int end = FindShownByDate(doc, list, to, true, found);
   if (first == doc.Count(list) || first == end) {
-    doc.Context().ui.ShowMessage("There are no transactions with dates in the specified range.");
+    doc.Context().ui.ShowMessage(kNoDatesInRange);
     return;
   }
   // From before every shown transaction: from the first row, whatever is hidden above it.

@@ -2,6 +2,7 @@
 
 #include "app/ui.h"
 #include "model/ckx_doc.h"
+#include "model/document_messages.h"
 #include "model/split_folding.h"
 
 namespace kexa {
@@ -21,7 +22,7 @@ int GroupStart(const CKXDoc& doc, int index) {
 void ExpandSplits(CKXDoc& doc, int current) {
   int track = current;
   if (!ExpandAll(doc, track)) {
-    doc.Context().ui.ShowMessage("This document contains too many transactions to expand splits.");
+    doc.Context().ui.ShowMessage(kTooManyToExpand);
     return;
   }
   doc.SetSplitsExpanded(true);

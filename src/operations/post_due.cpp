@@ -9,6 +9,7 @@
 #include "app/ui.h"
 #include "checks/calendar.h"
 #include "model/ckx_doc.h"
+#include "model/document_messages.h"
 #include "model/split_folding.h"
 #include "operations/expanded_splits.h"
 #include "operations/post_occurrence.h"
@@ -98,7 +99,7 @@ class DuePosting {
       from = s->position + 1;
       if (s->dueDay > day) continue;
       if (register_.Count() >= kListCapacity) {
-        doc_.Context().ui.ShowMessage("This document is full.");
+        doc_.Context().ui.ShowMessage(kDocumentFull);
         return false;
       }
       Post(s);
@@ -151,7 +152,7 @@ int PostDue(CKXDoc& doc, bool announce, DateValue through, MainFramePost& frame)
   const int posted = DuePosting(doc, through).Run(first);
   if (folded && !ExpandAll(doc, first)) {
     doc.SetSplitsExpanded(false);
-    context.ui.ShowMessage("This document contains too many transactions to expand splits.");
+    context.ui.ShowMessage(kTooManyToExpand);
   }
   if (posted == 0) return 0;
   doc.RecomputeBalances(kRegisterList);

@@ -6,6 +6,7 @@
 #include "app/ui.h"
 #include "checks/calendar.h"
 #include "model/ckx_doc.h"
+#include "model/document_messages.h"
 #include "operations/go_to_date.h"
 #include "operations/recurrence_dates.h"
 #include "operations/shown_flags.h"
@@ -29,7 +30,7 @@ bool RestrictByDate(CKXDoc& doc, DateValue from, DateValue to) {
   const int end = FindShownByDate(doc, kRegisterList, to, true, found);
   const int count = doc.Count(kRegisterList);
   if (first == count || end == 0 || first == end) {
-    doc.Context().ui.ShowMessage("There are no transactions with dates in the specified range.");
+    doc.Context().ui.ShowMessage(kNoDatesInRange);
     return false;
   }
   for (int i = 0; i < count; ++i) {

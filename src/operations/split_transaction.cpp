@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/ui.h"
 #include "model/ckx_doc.h"
+#include "model/document_messages.h"
 #include "model/split_folding.h"
 #include "operations/expanded_splits.h"
 
@@ -31,7 +32,7 @@ void SplitTransaction(CKXDoc& doc, int index) {
   if (!doc.At(group, kRegisterList).SetSplits(result->splits)) ui.ShowMessage("Out of memory.");
   if (expanded) {
     if (!ExpandAll(doc, group)) {
-      ui.ShowMessage("This document contains too many transactions to expand splits.");
+      ui.ShowMessage(kTooManyToExpand);
       doc.SetSplitsExpanded(false);
     }
     doc.Update(UpdateCode::Rebuild, Hint::At(kRegisterList, group));

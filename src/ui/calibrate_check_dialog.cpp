@@ -85,6 +85,7 @@ void CalibrateCheckDialog::MakeFields(const Transaction& sample) {
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     auto* field = new QLineEdit(QtText(shown[i].second), this);
     field->setReadOnly(true);
+    field->setCursorPosition(0);
     field->setAccessibleName(QString::fromLatin1(shown[i].first));
     field->setMouseTracking(true);
     field->installEventFilter(this);

@@ -127,6 +127,22 @@ TEST_F(RecurringCommands, PostNextPostsTheNextOccurrenceWhateverItsDate) {
   EXPECT_FALSE(session.registerCommands.IsEnabled(CommandId::PostNextRecurrence));
 }
 
+TEST_F(RecurringCommands, ProjectingWhileExpandedPostsWholeTransactionsAndExpandsAgain) {
+  session.Press(KeyCode::F6);
+  session.io.ui.findDateAnswers.push_back("05/31/24");
+  session.Command(CommandId::ProjectRecurring);
+  EXPECT_TRUE(session.doc.SplitsExpanded());
+  // 5 May 2024 is a Sunday: the next week day.
+  EXPECT_THAT(Dates(session),
+              ElementsAre("03/01/24", "03/01/24", "03/05/24", "03/12/24", "03/15/24", "03/15/24",
+                          "03/20/24", "04/05/24", "05/06/24 R"));
+  EXPECT_EQ(session.view.GetRowCount(kRegisterList), 2);
+  EXPECT_EQ(session.view.GetCurrentTransaction(kRegisterList), 7);
+  session.Press(KeyCode::Escape);
+  EXPECT_EQ(session.RowOf(kRegisterList, 5),
+            "-40.00 | Hardware Store | 03/15/24 | 1004 | Tools | Household |  | --D | -90.00");
+}
+
 TEST_F(RecurringCommands, TheRecurrenceDialogSetsUpASeriesAndOffEndsIt) {
   session.Press(KeyCode::Down);  // the Car Dealer, 03/12/24
   session.settings.prePostDays = 3;

@@ -3,7 +3,8 @@
 # a null sink, whose monitor is recorded while keys drive the program under X. An arrow
 # key must bring speech at once, a second key must cut the first text off, and moving
 # onto a transaction below the minimum balance must be heard as "MinBal.wav", and menus
-# must be spoken while self-voicing is on and silent once Ctrl+F12 has turned it off.
+# and the manual must be spoken while self-voicing is on, menus silent once Ctrl+F12 has
+# turned it off.
 # Usage: audio_session.sh KEXA FIXTURE AUDIO_CHECK SOUND_FOLDER
 # Exits 77 (skipped) when no sound server can be started here.
 set -u
@@ -97,6 +98,16 @@ echo "Options menu: speech after $onset ms, $length ms long"
 [ "$length" -ge 300 ] || fail "the menu item was not spoken"
 press Escape "$status"
 await quiet || fail "still sounding after the menu closed"
+
+# F1: the manual opens in a window of its own, which is spoken. (Closing it with Escape is
+# tested offscreen: with no window manager here, the X focus does not follow it.)
+press_at F1
+await sh -c "xdotool search --pid $pid --onlyvisible --name \"^Kexa User's Manual\" >/dev/null" ||
+  fail "F1 opened no manual"
+span_after "$at"
+echo "Manual: speech after $onset ms, $length ms long"
+[ "$length" -ge 300 ] || fail "the manual was not spoken"
+xdotool windowfocus --sync "$window" || fail "no focus back on the main window"
 
 # Ctrl+F12 twice: voice on, then voice off, which stops the hook; from then on menus and
 # the register are silent.

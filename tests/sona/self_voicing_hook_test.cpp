@@ -9,13 +9,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
@@ -221,6 +225,55 @@ TEST_F(SelfVoicingHookTest, MenuItemsAreSaidAsTheyAreMovedOnto) {
   }
   EXPECT_EQ(spoken, (QStringList{"Save Ctrl+S", "Voice on checked", "Recent Files submenu",
                                  "Fish & Chips"}));
+}
+
+// A menu of the bar, opened and closed from the keyboard: each item once, as it is moved
+// onto; the bar's title again once the menu is closed and the bar still has the keys,
+// then the control the focus goes back to.
+TEST_F(SelfVoicingHookTest, MenuBarItemsAreSaidOnceFromTheKeyboard) {
+  QMainWindow window;
+  QMenu* options = window.menuBar()->addMenu("&Options");
+  options->addAction("&Adjust Voice...");
+  options->addAction("Self Voicing &Off");
+  window.setCentralWidget(new QLineEdit);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  StartHook();
+  Spoken();
+  QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+  QStringList spoken = Spoken();
+  QTest::keyClick(options, Qt::Key_Down);
+  spoken << Spoken();
+  QTest::keyClick(options, Qt::Key_Escape);
+  spoken << Spoken();
+  QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+  spoken << Spoken();
+  EXPECT_EQ(spoken, (QStringList{"Options submenu. Adjust Voice...", "Self Voicing Off",
+                                 "Options submenu", "edit"}));
+}
+
+// A manual in a read-only browser: a line at a time as the cursor moves, a link as Tab
+// selects it; never the whole text at once.
+TEST_F(SelfVoicingHookTest, AReadOnlyDocumentIsSaidALineAtATime) {
+  QWidget window;
+  auto* manual = new QTextBrowser;
+  (new QVBoxLayout(&window))->addWidget(manual);
+  manual->setAccessibleName("Manual");
+  manual->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  manual->setHtml(
+      "<p>Starting the register</p><p>Keys of the register</p>"
+      "<p>See <a href='keys.html'>the list of keys</a>.</p>");
+  window.resize(400, 300);
+  StartHook();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QStringList spoken = Spoken();
+  spoken << Keys(manual, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Tab});
+  EXPECT_EQ(spoken, (QStringList{"Manual text Starting the register", "Keys of the register",
+                                 "See the list of keys.", "the list of keys"}));
 }
 
 TEST_F(SelfVoicingHookTest, SaysNothingOnceStopped) {

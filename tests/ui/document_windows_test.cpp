@@ -291,6 +291,30 @@ TEST_F(DocumentWindowsTest, ThePrintCommandsAreTheAccountWindows) {
   EXPECT_EQ(frame->Router().IsEnabled(CommandId::PrintCheck), current.amount < 0);
 }
 
+// The cursor starts on the Corner Grocer's -40.00: the first transaction after today.
+TEST_F(DocumentWindowsTest, TheRegistersCommandsAskTheActiveWindowsRulesAndTransferBetweenThem) {
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::NewTransaction));
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::NewTransaction));
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::RestrictSplit));
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::AddBankTransaction));
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::PostNextRecurrence));
+  test.ui.selectAccountAnswers.push_back(0);
+  EXPECT_TRUE(frame->Router().Execute(CommandId::Transfer));
+  ASSERT_EQ(test.ui.selectAccountDialogs.size(), 1u);
+  EXPECT_THAT(test.ui.selectAccountDialogs[0].accounts, ElementsAre("checking"));
+  CKXDoc& home = windows->Windows().front()->Document();
+  ASSERT_EQ(home.PathName(), kHome);
+  ASSERT_EQ(home.Count(kRegisterList), 7);
+  const Transaction& mirror = home.At(2, kRegisterList);  // after the day's credit
+  EXPECT_EQ(mirror.payee, "Trans From card");
+  EXPECT_EQ(mirror.amount, 40);
+  EXPECT_TRUE(home.IsModified());
+  EXPECT_FALSE(windows->Windows().back()->Document().IsModified());
+}
+
 TEST_F(DocumentWindowsTest, PrintingAFileLeavesNoWindowBehind) {
   TempFolder out("print-file");
   const std::string pdf = (out.Path() / "home.pdf").string();

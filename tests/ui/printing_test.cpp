@@ -127,6 +127,19 @@ TEST_F(PrintingTest, ARestrictedViewPrintsOnlyTheRowsShown) {
   EXPECT_THAT(text, Not(HasSubstr("Landlord")));
 }
 
+TEST_F(PrintingTest, PrintsTheShownColumnsInTheGridsOrder) {
+  const auto hidden = static_cast<std::int32_t>(ColumnLayout::kHiddenBit);
+  session.settings.columnLayout = ColumnLayout({1, 0, 2, 3, 4 | hidden, 5, 6, 7, 8});
+  session.Open("checking.kxf");
+  session.Take();
+  session.Press(Key::Ctrl(KeyCode::P));
+  const std::string text = PdfText(dialogs.file);
+  EXPECT_THAT(text, Not(HasSubstr("Memo")));
+  EXPECT_THAT(text, Not(HasSubstr("March rent")));
+  EXPECT_LT(text.find("Pay Name"), text.find("Amount"));
+  EXPECT_LT(text.find("Landlord"), text.find("-1200.00"));
+}
+
 TEST_F(PrintingTest, ACancelledDialogPrintsNothing) {
   session.Open("checking.kxf");
   session.Take();
