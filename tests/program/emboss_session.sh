@@ -12,20 +12,10 @@ export LC_ALL=C.UTF-8 CUPS_SERVER=$work/no-cupsd.sock
 account=$work/checking.kxf
 brf=$work/checking.brf
 copy_account "$fixture" "$account"
-focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 start_program "$account"
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
-mark ctrl+m
-xdotool key ctrl+m
-dialog=
-for _ in $(seq 100); do
-  dialog=$(xdotool search --all --pid "$pid" --onlyvisible --name '^Emboss Register$' | head -1)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "no embosser dialog"
-await focused "$dialog" || fail "the dialog has no focus"
+open_dialog ctrl+m "Emboss Register"
 
 # Enter once the keys reach the dialog: the file name field has the focus.
 mark enter
