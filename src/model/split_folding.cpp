@@ -28,7 +28,7 @@ bool IsLine(const Transaction& t) { return t.splitIndex > 0 && !t.HasSplits(); }
 
 // Folds the group whose transaction is at index: removes its lines, which follow it
 // with its date.
-void FoldAt(TransactionList& list, int index, int& track) {
+void FoldAt(TransactionList& list, int index, std::span<int> tracks) {
   int lines = static_cast<int>(list[index].Splits()->items.size()) - 1;
   list[index].SetSplitIndex(-1);
   const DateValue date = list[index].date;
@@ -40,37 +40,40 @@ void FoldAt(TransactionList& list, int index, int& track) {
     }
     list.erase(list.begin() + k);
     --lines;
-    if (k < track) {
-      --track;
-    } else if (k == track) {
-      track = index;
+    for (int& track : tracks) {
+      if (k < track) {
+        --track;
+      } else if (k == track) {
+        track = index;
+      }
     }
   }
 }
 
 }  // namespace
 
-bool ExpandAll(TransactionList& list, int& track) {
+bool ExpandAll(TransactionList& list, std::span<int> tracks) {
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
     const Transaction& t = list[i];
     if (!t.HasSplits() || t.splitIndex != -1 || t.Splits()->items.empty()) continue;
     const int added = static_cast<int>(t.Splits()->items.size()) - 1;
     if (kListCapacity - static_cast<int>(list.size()) < added) {
-      int none = -1;
-      FoldAll(list, none);
+      FoldAll(list, tracks);
       return false;
     }
     ExpandAt(list, i);
-    if (i < track) track += added;
+    for (int& track : tracks) {
+      if (i < track) track += added;
+    }
   }
   return true;
 }
 
-bool FoldAll(TransactionList& list, int& track) {
+bool FoldAll(TransactionList& list, std::span<int> tracks) {
   bool folded = false;
   for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
     if (!list[i].HasSplits() || list[i].splitIndex == -1) continue;
-    FoldAt(list, i, track);
+    FoldAt(list, i, tracks);
     folded = true;
   }
   return folded;

@@ -7,8 +7,8 @@
 
 namespace kexa {
 
-bool ExpandAll(CKXDoc& doc, int& track) {
-  if (!ExpandAll(doc.List(kRegisterList), track)) return false;
+bool ExpandAll(CKXDoc& doc, std::span<int> tracks) {
+  if (!ExpandAll(doc.List(kRegisterList), tracks)) return false;
   doc.RecomputeBalances(kRegisterList);
   return true;
 }

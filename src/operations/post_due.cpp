@@ -1,6 +1,7 @@
 #include "operations/post_due.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -45,8 +46,10 @@ class DuePosting {
         register_(doc.List(kRegisterList), doc.Context().settings.creditsBeforeDebits != 0),
         through_(through) {}
 
-  // The number posted; first is the position of the first one posted.
-  int Run(int& first) {
+  // The number posted; first is the position of the first one posted, and track keeps
+  // pointing at the same transaction.
+  int Run(int& first, int& track) {
+    track_ = track;
     const TransactionList& list = doc_.List(kRegisterList);
     auto head = std::find_if(list.begin(), list.end(),
                              [](const Transaction& t) { return t.recurType != 0; });
@@ -61,6 +64,7 @@ class DuePosting {
     }
     Finish();
     first = first_;
+    track = track_;
     return posted_;
   }
 
@@ -118,6 +122,7 @@ class DuePosting {
       if (other.position >= k) ++other.position;
     }
     if (first_ >= k) ++first_;
+    if (track_ >= k) ++track_;
     if (first_ == -1) first_ = k;
     ++posted_;
     if (std::optional<Series> carried = SeriesAt(register_.At(k), k)) series_.push_back(*carried);
@@ -138,22 +143,30 @@ class DuePosting {
   std::vector<Series> series_;
   int posted_ = 0;
   int first_ = -1;
+  int track_ = -1;
 };
 
 }  // namespace
 
 int PostDue(CKXDoc& doc, bool announce, DateValue through, MainFramePost& frame) {
+  int none = -1;
+  return PostDue(doc, announce, through, frame, none);
+}
+
+int PostDue(CKXDoc& doc, bool announce, DateValue through, MainFramePost& frame, int& track) {
   const DocumentContext& context = doc.Context();
   if (through == 0) through = context.calendar.Today();
   through = std::min(through, kLastValidDate);
-  int none = -1;
-  const bool folded = doc.SplitsExpanded() && FoldAll(doc.List(kRegisterList), none);
-  int first = -1;
-  const int posted = DuePosting(doc, through).Run(first);
-  if (folded && !ExpandAll(doc, first)) {
+  const bool folded = doc.SplitsExpanded() && FoldAll(doc.List(kRegisterList), track);
+  // The first one posted, and the caller's transaction.
+  std::array<int, 2> kept{-1, track};
+  const int posted = DuePosting(doc, through).Run(kept[0], kept[1]);
+  if (folded && !ExpandAll(doc, kept)) {
     doc.SetSplitsExpanded(false);
     context.ui.ShowMessage(kTooManyToExpand);
   }
+  const int first = kept[0];
+  track = kept[1];
   if (posted == 0) return 0;
   doc.RecomputeBalances(kRegisterList);
   if (announce) doc.Update(UpdateCode::Rebuild, Hint::At(kRegisterList, first));

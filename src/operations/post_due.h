@@ -12,6 +12,8 @@ class MainFramePost;
 // Only the new transactions stay shown; with announce the view rebuilds the register on
 // the first of them. Returns how many were posted.
 int PostDue(CKXDoc& doc, bool announce, DateValue through, MainFramePost& frame);
+// The same; track keeps pointing at the same register transaction.
+int PostDue(CKXDoc& doc, bool announce, DateValue through, MainFramePost& frame, int& track);
 
 // Opening an account's file posts what is due through the date (0: today), without an
 // update of the view.

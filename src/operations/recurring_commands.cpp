@@ -52,14 +52,14 @@ void TakeValues(Transaction& t, const RecurrenceDialogValues& values) {
 }  // namespace
 
 void RecurringCommand(CKXDoc& doc, Settings& settings, MainFramePost& frame) {
-  const int index = CurrentRegisterTransaction(doc);
+  int index = CurrentRegisterTransaction(doc);
   if (index < 0) return doc.Context().ui.Beep();
   const std::optional<RecurrenceDialogValues> accepted =
       doc.Context().ui.ShowRecurrenceDialog(DialogValues(doc.At(index, kRegisterList), settings));
   if (!accepted) return;
   TakeValues(doc.At(index, kRegisterList), *accepted);
   settings.prePostDays = accepted->advanceDays;
-  PostDue(doc, true, doc.Context().calendar.Today(), frame);
+  PostDue(doc, true, doc.Context().calendar.Today(), frame, index);
   doc.Update(UpdateCode::Changed, Hint::At(kRegisterList, index));
   doc.SetModifiedFlag();
 }

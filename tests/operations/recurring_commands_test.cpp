@@ -179,5 +179,46 @@ TEST_F(RecurringCommands, TheRecurrenceDialogSetsUpASeriesAndOffEndsIt) {
   EXPECT_EQ(session.io.ui.recurrenceDialogs[1].frequency, kRecurMonthly);
 }
 
+// After the weekly Parking of WeeklyAccount: a split purchase on 8 March and the Car Dealer
+// on 15 March.
+constexpr const char* kPurchaseAndCarDealer =
+    "ZBT 0\nD03/08/24\nT-100.00\nC \nPHardware Store\nLHousehold\n"
+    "SFood\n$-60.00\nSHousehold\n$-40.00\n^\n"
+    "ZBT 0\nD03/15/24\nT-2250.00\nC \nPCar Dealer\nLAuto\n^\n";
+
+// The account stayed open from 10 March, when nothing was due, to 12 March, when the
+// Parking is: setting up the Car Dealer's recurrence posts that Parking before it.
+TEST(RecurringSetUp, TheEditedTransactionIsUpdatedWhereThePostingMovedIt) {
+  for (const bool expanded : {false, true}) {
+    SCOPED_TRACE(expanded ? "splits expanded" : "splits folded");
+    OperationsSession session(SecondsOfDate(2024, 3, 10));
+    session.VoiceOn();
+    ASSERT_TRUE(
+        session.OpenText("parking.kxf", WeeklyAccount("03/05/24", 0) + kPurchaseAndCarDealer));
+    if (expanded) session.Press(KeyCode::F6);
+    const int carDealer = expanded ? 4 : 3;
+    session.Press(Key::Ctrl(KeyCode::Home));
+    session.Press(KeyCode::Down, carDealer);
+    ASSERT_EQ(session.view.GetCurrentTransaction(kRegisterList), carDealer);
+    session.clock.Set(SecondsOfDate(2024, 3, 12));
+    session.Take();
+
+    RecurrenceDialogValues monthly;
+    monthly.frequency = kRecurMonthly;
+    session.io.ui.recurrenceAnswers.push_back(monthly);
+    session.Press(Key::Ctrl(KeyCode::R));
+    const Transaction& edited = session.doc.At(carDealer + 1, kRegisterList);
+    EXPECT_EQ(edited.payee, "Car Dealer");
+    EXPECT_EQ(edited.recurType, kRecurMonthly);
+    // Only the new Parking is shown, and the cursor stays on it.
+    EXPECT_EQ(session.view.GetRowCount(kRegisterList), 1);
+    EXPECT_EQ(session.view.GetCurrentTransaction(kRegisterList), carDealer);
+    // The Parking is announced once: the update of the Car Dealer, hidden now, is silent.
+    EXPECT_THAT(session.Take(), ElementsAre("dialog: Recurring Transaction for Car Dealer",
+                                            "status: Tuesday 03/12/24", "spoken: -50.00 Parking",
+                                            "sound, wait: recur.wav"));
+  }
+}
+
 }  // namespace
 }  // namespace kexa
