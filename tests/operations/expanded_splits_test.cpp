@@ -86,6 +86,19 @@ TEST_F(ExpandedSplits, DoNotExpandARegisterTooFullForTheLines) {
       ElementsAre("message: This document contains too many transactions to expand splits."));
 }
 
+TEST_F(ExpandedSplits, AnExpansionThatDoesNotFitKeepsTheCursorOnTheSameTransaction) {
+  AddSplit(3, 3);
+  AddSplit(4);
+  Add(kRegisterList, 5, -1, "after");
+  while (doc.Count(kRegisterList) < kListCapacity - 1) Add(kRegisterList, 20, -1);
+  // The later split fits, the earlier one does not: both are folded again.
+  int track = 2;
+  EXPECT_FALSE(ExpandAll(doc, track));
+  EXPECT_EQ(doc.Count(kRegisterList), kListCapacity - 1);
+  EXPECT_EQ(track, 2);
+  EXPECT_EQ(doc.At(track, kRegisterList).payee, "after");
+}
+
 TEST_F(ExpandedSplits, FoldingKeepsATransactionPlacedAmongTheLines) {
   AddSplit(3, 3);
   int track = 0;
