@@ -12,22 +12,12 @@ touch -d '2001-01-01' "$account"
 
 # A trace line after the last mark.
 traced() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep -qxF -- "$1"; }
-focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 type_in() { xdotool type --delay 30 -- "$1"; }
 
 start_program "$account"
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
 
-mark ctrl+t
-xdotool key ctrl+t
-dialog=
-for _ in $(seq 100); do
-  dialog=$(xdotool search --all --pid "$pid" --onlyvisible --name '^New Transaction$' | head -1)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-[ -n "$dialog" ] || fail "no transaction dialog"
-await focused "$dialog" || fail "the dialog has no focus"
+open_dialog ctrl+t "New Transaction"
 
 # The keys reach the dialog once a letter typed in the amount field (Alt+A) beeps.
 mark amount
