@@ -1,5 +1,6 @@
 // The program opening an account of 34,500 transactions named on its command line, from
-// start-up until the account's register is drawn, on the offscreen platform.
+// start-up until the account's register is drawn, on the offscreen platform. Nothing in
+// the account is due to recur: posting is not part of opening.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -25,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kTransactions = 34500;
 // Paints that follow within this time belong to the same drawing of the register.
 constexpr int kSettleMilliseconds = 200;
+// A register not drawn by then never will be: a message box may be waiting for an answer.
+constexpr int kGiveUpMilliseconds = 20000;
 
 // A home folder of its own, so the program starts as on a fresh account of a user.
 std::filesystem::path MakeHome() {
@@ -42,23 +45,35 @@ std::filesystem::path MakeHome() {
 }
 
 // The application that notes when the register grid has been painted; once no paint has
-// followed for a while, the message loop ends.
+// followed for a while, or nothing was drawn in time, every message loop ends.
 class DrawWatch final : public QApplication {
  public:
   DrawWatch(int& argc, char** argv) : QApplication(argc, argv) {
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMilliseconds);
     QObject::connect(&settle_, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+    giveUp_.setSingleShot(true);
+    giveUp_.setInterval(kGiveUpMilliseconds);
+    QObject::connect(&giveUp_, &QTimer::timeout, [this] {
+      gaveUp_ = true;
+      QCoreApplication::exit(1);
+    });
   }
 
-  void Reset() { drawn_.reset(); }
-  std::optional<Clock::time_point> Drawn() const { return drawn_; }
+  void Reset() {
+    drawn_.reset();
+    gaveUp_ = false;
+    giveUp_.start();
+  }
+  // None when the register was not drawn in time.
+  std::optional<Clock::time_point> Drawn() const { return gaveUp_ ? std::nullopt : drawn_; }
 
   bool notify(QObject* receiver, QEvent* event) override {
     const bool isPaint = event->type() == QEvent::Paint;
     const bool result = QApplication::notify(receiver, event);
     if (isPaint && IsRegister(receiver)) {
       drawn_ = Clock::now();
+      giveUp_.stop();
       settle_.start();
     }
     return result;
@@ -73,6 +88,8 @@ class DrawWatch final : public QApplication {
   }
 
   QTimer settle_;
+  QTimer giveUp_;
+  bool gaveUp_ = false;
   std::optional<Clock::time_point> drawn_;
 };
 
@@ -107,7 +124,7 @@ void BM_OpenAccountFromCommandLine(benchmark::State& state) {
       program.Run({account});
     }
     if (!application.Drawn()) {
-      state.SkipWithError("the register was never drawn");
+      state.SkipWithError("the register was not drawn in time");
       break;
     }
     state.SetIterationTime(std::chrono::duration<double>(*application.Drawn() - start).count());

@@ -1,17 +1,26 @@
 #include "cli/cli_account.h"
 
 #include "lists/reference_lists.h"
+#include "operations/post_due.h"
 
 namespace kexa {
 
-CliAccount::CliAccount(CliContext& context, const Calendar& calendar, const Settings& settings)
+void PostedCountLine::PostRecurringPosted(int count) {
+  count_ += count;
+  out_ << count << " recurring transactions were posted\n";
+}
+
+CliAccount::CliAccount(CliContext& context, const Calendar& calendar, const Settings& settings,
+                       OpenPosting posting)
     : ui_(context.out, context.err),
+      posted_(posting.countToOutput ? context.out : context.err),
       services_(ui_, sounds_, screenReader_),
       doc_(DocumentContext{calendar, context.files, ui_, services_, settings}),
       view_(doc_),
       userFolders_(context.folders, context.files, context.environment, context.programFolder, ui_),
       lists_(std::make_unique<ReferenceLists>(context.files, context.folders, userFolders_, ui_)) {
   doc_.SetView(&view_);
+  PostDueWhenOpened(doc_, posted_, posting.through);
 }
 
 CliAccount::~CliAccount() = default;

@@ -1,28 +1,51 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/app_services.h"
 #include "app/settings.h"
 #include "app/user_folders.h"
 #include "checks/calendar.h"
+#include "checks/date_value.h"
 #include "cli/cli_context.h"
 #include "cli/cli_ui.h"
 #include "model/ckx_doc.h"
 #include "speech/quiet_outputs.h"
 #include "view/headless_document_view.h"
+#include "view/main_frame_post.h"
 
 namespace kexa {
 
 class PayNameList;
 class ReferenceLists;
 
+// The main frame's count of posted recurring transactions, as a line on a stream.
+class PostedCountLine final : public MainFramePost {
+ public:
+  explicit PostedCountLine(std::ostream& out) : out_(out) {}
+  void PostRecurringPosted(int count) override;
+  int Count() const { return count_; }
+
+ private:
+  std::ostream& out_;
+  int count_ = 0;
+};
+
+// What opening posts: the recurring transactions due through a date (0: today), their
+// count said on standard error unless it goes to standard output.
+struct OpenPosting {
+  DateValue through = 0;
+  bool countToOutput = false;
+};
+
 // One account document as kexa-cli works on it: the program's own document with a
 // terminal Ui, no sound and no screen reader, and the reference lists of the user.
 class CliAccount {
  public:
-  CliAccount(CliContext& context, const Calendar& calendar, const Settings& settings);
+  CliAccount(CliContext& context, const Calendar& calendar, const Settings& settings,
+             OpenPosting posting = {});
   ~CliAccount();
   CliAccount(const CliAccount&) = delete;
   CliAccount& operator=(const CliAccount&) = delete;
@@ -36,13 +59,17 @@ class CliAccount {
   bool SaveReferenceLists();
   PayNameList& PayNames();
 
-  // Opens the account file as the program does; its messages go to standard error.
+  // Opens the account file as the program does, posting what is due; its messages go to
+  // standard error.
   bool Open(const std::string& path);
+  // How many recurring transactions opening posted.
+  int PostedOnOpen() const { return posted_.Count(); }
   // Saves to the path it was opened from or given.
   bool Save();
 
  private:
   CliUi ui_;
+  PostedCountLine posted_;
   SilentSoundPlayer sounds_;
   NoScreenReaderProbe screenReader_;
   AppServices services_;

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
@@ -22,6 +23,14 @@ QLabel* Line(const QString& text, QWidget* parent) {
   return label;
 }
 
+// The program's icon from the desktop's theme when it is installed there.
+QIcon ProgramIcon(const QStyle& style) {
+  QIcon icon = QApplication::windowIcon();
+  if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("kexa"));
+  if (icon.isNull()) icon = style.standardIcon(QStyle::SP_MessageBoxInformation);
+  return icon;
+}
+
 }  // namespace
 
 AboutDialog::AboutDialog(const AboutTexts& texts, QWidget* parent)
@@ -30,7 +39,8 @@ AboutDialog::AboutDialog(const AboutTexts& texts, QWidget* parent)
       engine_(Line(QtText(texts.engineInformation), this)) {
   setWindowTitle(QStringLiteral("About Kexa"));
   auto* icon = new QLabel(this);
-  icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  icon->setPixmap(ProgramIcon(*style()).pixmap(32, 32));
+  icon->setAccessibleName(QStringLiteral("Kexa"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   auto* layout = new QVBoxLayout(this);

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "checks/calendar.h"
+#include "model/account_file.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
+#include "support/test_clock.h"
 
 namespace kexa {
 namespace {
@@ -241,19 +244,37 @@ TEST_F(DocumentCommandsTest, PostDuePostsAWeeklySeriesThroughTheDateGiven) {
   EXPECT_THAT(posted.lines, ElementsAre("4 recurring transactions were posted"));
   // The posted checks keep amount, pay name and category, without check number or memo;
   // only the newest one recurs.
-  EXPECT_THAT(
-      Run("register rent.kxf").lines,
-      ElementsAre("Amount\tPay Name\tDate\tItem\tMemo\tCategory\tSubcategory\tStatus\tBalance",
-                  "+100.00\tDeposit\t02/26/24\t\t\t\t\tX--\t600.00",
-                  "-50.00\tParking\t03/01/24\t2001\tMarch\tAuto\t\t---\t550.00",
-                  "-50.00\tParking\t03/08/24\t\t\tAuto\t\t---\t500.00",
-                  "-50.00\tParking\t03/15/24\t\t\tAuto\t\t---\t450.00",
-                  "-50.00\tParking\t03/22/24\t\t\tAuto\t\t---\t400.00",
-                  "-50.00\tParking\t03/29/24\t\t\tAuto\t\t-R-\t350.00"));
+  test::FixedClock clock;
+  Calendar calendar{clock, "%m/%d/%y"};
+  AccountFile saved{calendar};
+  ASSERT_TRUE(saved.LoadText(File("rent.kxf")).ok);
+  std::vector<std::string> rows;
+  for (const Transaction& t : saved.transactions) {
+    rows.push_back(calendar.FormatDate(t.date) + " " + t.payee + " " + t.item + " " + t.category +
+                   " " + std::to_string(t.recurType != 0));
+  }
+  EXPECT_THAT(rows, ElementsAre("02/26/24 Deposit   0", "03/01/24 Parking 2001 Auto 0",
+                                "03/08/24 Parking  Auto 0", "03/15/24 Parking  Auto 0",
+                                "03/22/24 Parking  Auto 0", "03/29/24 Parking  Auto 1"));
 
   const std::string account = File("rent.kxf");
   EXPECT_THAT(Run("post-due rent.kxf --through 03/29/24").lines, ElementsAre("Nothing was due."));
   EXPECT_EQ(File("rent.kxf"), account);
+}
+
+TEST_F(DocumentCommandsTest, ReadingCommandsPostWhatIsDueButNeverWrite) {
+  const std::string account = File("rent.kxf");
+  const Outcome shown = Run("register rent.kxf");
+  ASSERT_EQ(shown.status, 0) << shown.errors;
+  // Weekly from 03/01/24 to today: many more rows than the file holds, said on standard
+  // error as the status bar would.
+  EXPECT_GT(shown.lines.size(), 50u);
+  EXPECT_THAT(shown.errors, HasSubstr(" recurring transactions were posted\n"));
+  EXPECT_EQ(File("rent.kxf"), account);
+
+  const Outcome added = Run("add rent.kxf --amount -5 --payee Coffee --date 03/02/24");
+  ASSERT_EQ(added.status, 0) << added.errors;
+  EXPECT_GT(File("rent.kxf").size(), account.size() * 10);
 }
 
 TEST_F(DocumentCommandsTest, PostDueRefusesWhatItCannotDo) {

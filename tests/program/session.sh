@@ -55,6 +55,23 @@ copy_fixture() {
   copy_account "$fixture" "$account"
 }
 
+focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
+
+# The key (pressed as a person would, so the dialog may take the focus), then the dialog
+# titled $2 in $dialog, focused.
+open_dialog() {
+  mark "$1"
+  xdotool key "$1"
+  dialog=
+  for _ in $(seq 100); do
+    dialog=$(xdotool search --all --pid "$pid" --onlyvisible --name "^$2\$" | head -1)
+    [ -n "$dialog" ] && break
+    sleep 0.1
+  done
+  [ -n "$dialog" ] || fail "no dialog $2 after $1"
+  await focused "$dialog" || fail "the dialog $2 has no focus"
+}
+
 # Starts the program with the given arguments and waits for its main window, focused.
 start_program() {
   "$kexa" "$@" >"$work/output.txt" 2>&1 &

@@ -90,6 +90,8 @@ TEST_F(EmbosserDialogTest, PrintingToAFileNeedsANameAndGivesItTheBrailleExtensio
   EXPECT_EQ(dialog->Choice().fileName, "march.brf");
   dialog->FileName()->setText("march.txt");
   EXPECT_EQ(dialog->Choice().fileName, "march.txt");
+  Key(dialog->FileName(), Qt::Key_Return);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(EmbosserDialogTest, BrowseChoosesTheFileInASaveDialogForBrailleFiles) {

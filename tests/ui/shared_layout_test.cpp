@@ -113,6 +113,15 @@ TEST_F(SharedLayoutTest, AColumnSwitchedOffLeavesEveryWindowAndWidthsReturnToThe
   ExpectSettingsWidths();
 }
 
+TEST_F(SharedLayoutTest, OkWithoutAChangeStillReturnsTheWidthsToTheirDefaults) {
+  settings.columnWidths[static_cast<std::size_t>(ColumnId::Memo)] = 9000;
+  test.ui.layoutScripts.push_back([](ColumnLayoutEditor&) { return true; });
+  frame->Router().Execute(CommandId::ColumnLayout);
+  EXPECT_EQ(settings.columnLayout, ColumnLayout());
+  EXPECT_EQ(settings.columnWidths, DefaultColumnWidths(frame->Metrics(), settings.registerFont));
+  ExpectSettingsWidths();
+}
+
 TEST_F(SharedLayoutTest, CancellingLeavesLayoutAndWidthsAlone) {
   const Settings before = settings;
   test.ui.layoutScripts.push_back([](ColumnLayoutEditor& editor) {

@@ -22,17 +22,12 @@ constexpr int kMostRetries = 8;
 // liblouis reports through its own log; the program says what failed itself.
 void QuietLog(logLevels, const char*) {}
 
+// liblouis built for UCS-4, as Debian builds it: one widechar per code point.
+static_assert(sizeof(widechar) == 4);
+
 WideText WideFromUtf8(std::string_view text) {
   WideText wide;
-  for (std::size_t i = 0; i < text.size();) {
-    const char32_t code = NextCodePoint(text, i);
-    if (sizeof(widechar) == 2 && code > 0xFFFF) {
-      wide.push_back(static_cast<widechar>(0xD7C0 + (code >> 10)));
-      wide.push_back(static_cast<widechar>(0xDC00 | (code & 0x3FF)));
-    } else {
-      wide.push_back(static_cast<widechar>(code));
-    }
-  }
+  for (std::size_t i = 0; i < text.size();) wide.push_back(NextCodePoint(text, i));
   return wide;
 }
 
@@ -56,8 +51,9 @@ LouisBrailleTranslator::~LouisBrailleTranslator() { lou_free(); }
 // reading early: the text is whole only when all of the input was taken.
 std::optional<std::string> LouisBrailleTranslator::Translate(std::string_view text) {
   const WideText input = WideFromUtf8(text);
-  if (input.empty()) return std::string();
   constexpr std::size_t kLargest = std::numeric_limits<int>::max();
+  if (input.empty()) return std::string();
+  if (input.size() > kLargest / kFirstGrowth) return std::nullopt;
   const int inputLength = static_cast<int>(input.size());
   std::size_t capacity = std::max(input.size() * kFirstGrowth, kSmallestBuffer);
   for (int attempt = 0; attempt < kMostRetries && capacity <= kLargest; ++attempt, capacity *= 2) {
