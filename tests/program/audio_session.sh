@@ -13,8 +13,7 @@ fixture=$2
 check=$3
 sounds=$4
 . "$(dirname "$0")/session.sh"
-account=$work/checking.kxf
-copy_account "$fixture" "$account"
+copy_fixture
 recording=$work/sink.raw
 helpers=
 
