@@ -43,6 +43,17 @@ void RecentFileList::Write(ProfileStore& profile) const {
   }
 }
 
+CommandId RecentFileCommand(std::size_t index) {
+  return static_cast<CommandId>(static_cast<int>(CommandId::FileRecentFirst) +
+                                static_cast<int>(index));
+}
+
+std::optional<std::size_t> RecentFileIndex(CommandId command) {
+  const int index = static_cast<int>(command) - static_cast<int>(CommandId::FileRecentFirst);
+  if (index < 0 || index >= kRecentFileCount) return std::nullopt;
+  return static_cast<std::size_t>(index);
+}
+
 // A "&" of the path stands for itself, not for a mnemonic.
 std::string RecentFileMenuText(std::size_t index, const std::string& path) {
   std::string text = "&" + std::to_string(index + 1) + " ";

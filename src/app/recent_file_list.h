@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ class RecentFileList {
  private:
   std::vector<std::string> files_;
 };
+
+// The command of the entry at `index`, and the entry of a command; none for a command
+// that is no recent-file entry.
+CommandId RecentFileCommand(std::size_t index);
+std::optional<std::size_t> RecentFileIndex(CommandId command);
 
 // The menu text of the entry at `index`: its number as the mnemonic, then the path.
 std::string RecentFileMenuText(std::size_t index, const std::string& path);

@@ -120,19 +120,15 @@ void CommandMenus::AddRecentFiles(QMenu& menu, QAction* before) {
   const std::vector<std::string>& files = recentFiles_ ? recentFiles_->Files() : none;
   if (files.empty()) AddCommand(menu, CommandId::FileRecentFirst, kNoRecentFileText, before);
   for (std::size_t index = 0; index < files.size(); ++index) {
-    AddCommand(menu,
-               static_cast<CommandId>(static_cast<int>(CommandId::FileRecentFirst) +
-                                      static_cast<int>(index)),
-               QtText(RecentFileMenuText(index, files[index])), before);
+    AddCommand(menu, RecentFileCommand(index), QtText(RecentFileMenuText(index, files[index])),
+               before);
   }
 }
 
 void CommandMenus::UpdateRecentFiles(QMenu& menu) {
   const auto isRecent = [](const QAction* action) {
     const std::optional<CommandId> command = CommandOf(*action);
-    const int id = command ? static_cast<int>(*command) : 0;
-    const int first = static_cast<int>(CommandId::FileRecentFirst);
-    return id >= first && id < first + kRecentFileCount;
+    return command && RecentFileIndex(*command);
   };
   const QList<QAction*> actions = menu.actions();
   const auto first = std::find_if(actions.begin(), actions.end(), isRecent);

@@ -118,25 +118,15 @@ void DocumentWindows::Activated(QMdiSubWindow* window) {
   child->Activated();
 }
 
-namespace {
-
-std::optional<std::size_t> RecentIndexOf(CommandId command) {
-  const int index = static_cast<int>(command) - static_cast<int>(CommandId::FileRecentFirst);
-  if (index < 0 || index >= kRecentFileCount) return std::nullopt;
-  return static_cast<std::size_t>(index);
-}
-
-}  // namespace
-
 bool DocumentWindows::HandlesCommand(CommandId command) const {
-  return RecentIndexOf(command).has_value();
+  return RecentFileIndex(command).has_value();
 }
 
 bool DocumentWindows::IsCommandEnabled(CommandId command) {
-  return *RecentIndexOf(command) < parts_.recentFiles.Files().size();
+  return *RecentFileIndex(command) < parts_.recentFiles.Files().size();
 }
 
-void DocumentWindows::RunCommand(CommandId command) { OpenRecentFile(*RecentIndexOf(command)); }
+void DocumentWindows::RunCommand(CommandId command) { OpenRecentFile(*RecentFileIndex(command)); }
 
 void DocumentWindows::OpenRecentFile(std::size_t index) {
   if (index >= parts_.recentFiles.Files().size()) return;

@@ -59,8 +59,8 @@ SplitDialog::SplitDialog(const SplitDialogRequest& request, CategoryList& catego
   AddRow(QStringLiteral("&Memo:"), memo_, F::Memo);
   remove_ = new QPushButton(QStringLiteral("&Remove"), this);
   remove_->setAutoDefault(false);
+  layout->addRow(remove_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->addButton(remove_, QDialogButtonBox::ActionRole);
   // A click on Cancel takes no focus, so the field being edited is never committed.
   buttons->button(QDialogButtonBox::Cancel)->setFocusPolicy(Qt::TabFocus);
   connect(buttons, &QDialogButtonBox::accepted, this, &SplitDialog::accept);

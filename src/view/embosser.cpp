@@ -18,8 +18,10 @@ namespace {
 // Beside the account file, named after it; the title for an account never saved.
 std::string BrailleFileName(const CKXDoc& doc) {
   std::string name = doc.PathName().empty() ? doc.Title() : doc.PathName();
+  const std::size_t slash = name.rfind('/');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t dot = name.rfind('.');
-  if (dot != std::string::npos && name.find('/', dot) == std::string::npos) name.erase(dot);
+  if (dot != std::string::npos && dot > base) name.erase(dot);
   return name + ".brf";
 }
 

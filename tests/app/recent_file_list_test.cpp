@@ -41,6 +41,13 @@ TEST(RecentFileListTest, IsKeptAsNumberedEntriesOfItsSection) {
   EXPECT_THAT(read.Files(), ElementsAre("/a.kxf", "/b.kxf", "/c.kxf"));
 }
 
+TEST(RecentFileListTest, TheEightEntriesAreTheCommandsFromTheFirstOn) {
+  EXPECT_EQ(RecentFileCommand(0), CommandId::FileRecentFirst);
+  EXPECT_EQ(RecentFileIndex(RecentFileCommand(7)), 7u);
+  EXPECT_FALSE(RecentFileIndex(RecentFileCommand(8)).has_value());
+  EXPECT_FALSE(RecentFileIndex(CommandId::FileOpen).has_value());
+}
+
 TEST(RecentFileListTest, MenuTextsNumberTheEntriesAndKeepAmpersands) {
   EXPECT_EQ(RecentFileMenuText(0, "/home/ann/home.kxf"), "&1 /home/ann/home.kxf");
   EXPECT_EQ(RecentFileMenuText(7, "/home/ann/R&D.kxf"), "&8 /home/ann/R&&D.kxf");

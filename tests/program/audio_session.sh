@@ -4,7 +4,7 @@
 # key must bring speech at once, a second key must cut the first text off, and moving
 # onto a transaction below the minimum balance must be heard as "MinBal.wav", and menus
 # and the manual must be spoken while self-voicing is on, menus silent once Ctrl+F12 has
-# turned it off.
+# turned it off, and a new transaction stored must still be heard as "ching.wav".
 # Usage: audio_session.sh KEXA FIXTURE AUDIO_CHECK SOUND_FOLDER
 # Exits 77 (skipped) when no sound server can be started here.
 set -u
@@ -13,8 +13,7 @@ fixture=$2
 check=$3
 sounds=$4
 . "$(dirname "$0")/session.sh"
-account=$work/checking.kxf
-copy_account "$fixture" "$account"
+copy_fixture
 recording=$work/sink.raw
 helpers=
 
@@ -51,6 +50,16 @@ span_after() {
   read -r onset length < <("$check" span "$recording" "$1")
 }
 
+# The sound file SOUND is heard in the 3 s after a position, and clearly better than OTHER.
+heard_after() {
+  local score lag other
+  read -r score lag < <("$check" match "$recording" "$1" "$sounds/$2")
+  read -r other _ < <("$check" match "$recording" "$1" "$sounds/$3")
+  echo "step $step: $2 matches $score at $lag ms, $3 $other"
+  awk -v s="$score" -v o="$other" 'BEGIN { exit !(s >= 0.6 && o < s - 0.3) }' ||
+    fail "$2 not heard ($score, $3 $other)"
+}
+
 await sh -c "[ \$(stat -c %s '$recording') -gt 22050 ]" || fail "parec records nothing"
 start_program "$account"
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
@@ -71,11 +80,7 @@ echo "Up: speech after $onset ms, $dealer ms long"
 # Back down: the text again, with the minimum balance sound.
 press_at Down
 span_after "$at"
-read -r score lag < <("$check" match "$recording" "$at" "$sounds/MinBal.wav")
-read -r other _ < <("$check" match "$recording" "$at" "$sounds/ching.wav")
-echo "Down: MinBal.wav matches $score at $lag ms, ching.wav $other"
-awk -v s="$score" 'BEGIN { exit !(s >= 0.6) }' || fail "MinBal.wav not heard ($score)"
-awk -v s="$score" -v o="$other" 'BEGIN { exit !(o < s - 0.3) }' || fail "any sound matches"
+heard_after "$at" MinBal.wav ching.wav
 
 # The long text cut off after 300 ms by the short one: only the short one is heard to
 # its end.
@@ -123,6 +128,19 @@ for key in alt+o Escape Up; do
   sleep 1.5
   heard=$("$check" span "$recording" "$at") && fail "$key was heard with self-voicing off: $heard"
 done
+
+# Sounds play with self-voicing off: a new transaction stored is heard as "ching.wav".
+open_dialog ctrl+t "New Transaction"
+await_transaction_keys
+xdotool key alt+p
+type_in "Village Bakery"
+xdotool key Tab
+type_in "12.34"
+await quiet || fail "still sounding in the dialog"
+press_at Return
+await traced "sound ching.wav" || fail "no ching.wav after the transaction was stored"
+span_after "$at"
+heard_after "$at" ching.wav MinBal.wav
 
 grep -qxF "sound MinBal.wav" "$KEXA_TRACE" || fail "no MinBal.wav in the trace"
 echo PASS

@@ -10,24 +10,13 @@ fixture=$2
 copy_fixture
 touch -d '2001-01-01' "$account"
 
-# A trace line after the last mark.
-traced() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep -qxF -- "$1"; }
-type_in() { xdotool type --delay 30 -- "$1"; }
 
 start_program "$account"
 await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
 
 open_dialog ctrl+t "New Transaction"
 
-# The keys reach the dialog once a letter typed in the amount field (Alt+A) beeps.
-mark amount
-for _ in $(seq 20); do
-  xdotool key alt+a
-  type_in x
-  for _ in $(seq 10); do traced beep && break; sleep 0.1; done
-  traced beep && break
-done
-traced beep || fail "keys do not reach the dialog"
+await_transaction_keys
 
 # Payee, amount (its minus sign beeps and is not taken), date, item, memo, category.
 mark typing

@@ -72,6 +72,23 @@ open_dialog() {
   await focused "$dialog" || fail "the dialog $2 has no focus"
 }
 
+# A trace line after the last mark.
+traced() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep -qxF -- "$1"; }
+type_in() { xdotool type --delay 30 -- "$1"; }
+
+# The keys reach the transaction dialog once a letter typed in its amount field (Alt+A)
+# beeps.
+await_transaction_keys() {
+  mark amount
+  for _ in $(seq 20); do
+    xdotool key alt+a
+    type_in x
+    for _ in $(seq 10); do traced beep && break; sleep 0.1; done
+    traced beep && break
+  done
+  traced beep || fail "keys do not reach the dialog"
+}
+
 # Starts the program with the given arguments and waits for its main window, focused.
 start_program() {
   "$kexa" "$@" >"$work/output.txt" 2>&1 &

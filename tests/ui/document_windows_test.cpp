@@ -93,17 +93,12 @@ class DocumentWindowsTest : public HomeOnDiskTest {
     QStringList entries;
     for (QAction* action : menu.actions()) {
       const std::optional<CommandId> command = CommandMenus::CommandOf(*action);
-      const int id = command ? static_cast<int>(*command) : 0;
-      const int first = static_cast<int>(CommandId::FileRecentFirst);
-      if (id < first || id >= first + kRecentFileCount) continue;
+      if (!command || !RecentFileIndex(*command)) continue;
       entries << (action->isEnabled() ? "" : "(disabled) ") + action->text();
     }
     return entries;
   }
-  bool RunRecent(int index) {
-    return frame->Router().Execute(
-        static_cast<CommandId>(static_cast<int>(CommandId::FileRecentFirst) + index));
-  }
+  bool RunRecent(std::size_t index) { return frame->Router().Execute(RecentFileCommand(index)); }
 
   TestServices test;
   UserFolders folders{disk, disk, environment, kProgramFolder, test.ui};

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -138,6 +139,28 @@ TEST_F(SplitDialogTest, CtrlDDeletesTheTypedSubcategory) {
   dialog->Field(F::Subcategory)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(lists.categories.Subcategories(1), (Texts{"Dinner"}));
+}
+
+TEST_F(SplitDialogTest, EveryFieldHasALabelAndTabFollowsTheLayout) {
+  Open(Request(10.0, {{"", 10.0, "Food", "Lunch"}}));
+  const F order[] = {F::Lines, F::Amount, F::Category, F::Subcategory, F::Memo};
+  for (F field : order) {
+    bool labelled = false;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      labelled |= label->buddy() == dialog->Field(field) && label->isVisible() &&
+                  label->text().contains('&');
+    }
+    EXPECT_TRUE(labelled) << static_cast<int>(field);
+  }
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->Field(order[i])) << i;
+  }
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), dialog->RemoveButton());
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(),
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ TEST_F(TransactionDialogTest, ChoosingAPayNameFillsTheFieldsAndCreditEmptiesTheC
   EXPECT_EQ(Text(F::Category), "Food");
   EXPECT_EQ(Text(F::Subcategory), "Dinner");
 
-  dialog->Field(F::Credit)->setFocus();
-  Key(Qt::Key_Space);
+  dialog->Field(F::Debit)->setFocus();
+  Key(Qt::Key_Right);
   EXPECT_TRUE(qobject_cast<QRadioButton*>(dialog->Field(F::Credit))->isChecked());
   EXPECT_EQ(dialog->PayeeLabel()->text(), "&Payer:");
   EXPECT_EQ(Text(F::Category), "");

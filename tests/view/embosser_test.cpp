@@ -132,8 +132,10 @@ TEST_F(EmbosserTest, CancellingTheDialogSendsNothing) {
 }
 
 TEST_F(EmbosserTest, TheFileProposedIsNamedAfterTheAccount) {
-  const std::pair<std::string, std::string> cases[] = {{"/home/ann.b/home", "/home/ann.b/home.brf"},
-                                                       {"", "checking.brf"}};
+  const std::pair<std::string, std::string> cases[] = {
+      {"/home/ann.b/home", "/home/ann.b/home.brf"},
+      {"/home/ann/.hidden", "/home/ann/.hidden.brf"},
+      {"", "checking.brf"}};
   for (const auto& [path, proposed] : cases) {
     session.doc.SetPathName(path);
     Ui().embosserAnswers.push_back(std::nullopt);
