@@ -7,8 +7,7 @@
 
 #include "app/user_folders.h"
 #include "checks/check_template_names.h"
-#include "support/map_environment.h"
-#include "support/memory_files.h"
+#include "support/home_on_disk_test.h"
 #include "support/test_services.h"
 
 namespace kexa {
@@ -19,16 +18,10 @@ using ::testing::IsEmpty;
 
 const std::string kFolder = "/home/ann/.local/share/Norvane/Kexa/templates";
 
-class CheckTemplatesTest : public ::testing::Test {
+class CheckTemplatesTest : public HomeOnDiskTest {
  protected:
-  CheckTemplatesTest() {
-    environment.variables["HOME"] = "/home/ann";
-    disk.AddFolder("/home/ann");
-    home.Field(CheckField::Amount).left = 4000;
-  }
+  CheckTemplatesTest() { home.Field(CheckField::Amount).left = 4000; }
 
-  MemoryFiles disk;
-  MapEnvironment environment;
   TestServices test;
   UserFolders folders{disk, disk, environment, "/opt/kexa", test.ui};
   CheckTemplates templates{disk, disk, folders, test.ui};

@@ -22,8 +22,7 @@
 #include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
 #include "platform/posix/posix_file_copier.h"
-#include "support/map_environment.h"
-#include "support/memory_files.h"
+#include "support/home_on_disk_test.h"
 #include "support/scripted_shell.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
@@ -35,21 +34,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kProgramFolder = "/opt/kexa/share/kexa";
-const std::string kData = "/home/ann/.local/share/Norvane/Kexa";
-
-class CKXAppTest : public ::testing::Test {
+class CKXAppTest : public HomeOnDiskTest {
  protected:
-  CKXAppTest() {
-    environment.variables["HOME"] = "/home/ann";
-    disk.AddFolder("/home/ann");
-    disk.AddFolder(kProgramFolder);
-  }
+  CKXAppTest() { disk.AddFolder(kProgramFolder); }
 
   std::vector<std::string>& Lines() { return test.transcript.lines; }
 
-  MemoryFiles disk;
-  MapEnvironment environment;
   TestServices test;
   UserFolders folders{disk, disk, environment, kProgramFolder, test.ui};
   ReferenceLists lists{disk, disk, folders, test.ui};
@@ -71,13 +61,13 @@ TEST_F(CKXAppTest, StartsInOrderAndSavesListsAndSettingsAtExit) {
   EXPECT_TRUE(app.Initialised());
   EXPECT_EQ(app.Shared().newTransactionDate, calendar.Today());
   EXPECT_FALSE(test.services.SoundsOn());
-  EXPECT_EQ(disk.files.count(kData + "/items.ini"), 0u);
+  EXPECT_EQ(disk.files.count(kUserDataFolder + "/items.ini"), 0u);
 
   app.CurrentSettings().highlightRow = 1;
   lists.Items().StoreItem("Dinner");
   app.ExitInstance();
   EXPECT_EQ(profile.ReadInteger("Settings", "HighlightRow"), 1);
-  EXPECT_EQ(disk.files.count(kData + "/items.ini"), 1u);
+  EXPECT_EQ(disk.files.count(kUserDataFolder + "/items.ini"), 1u);
 }
 
 TEST_F(CKXAppTest, ASecondCopyHandsOverItsFilesAndWritesNothing) {
@@ -330,7 +320,7 @@ TEST_F(CKXAppTest, PrintingFromTheCommandLineEndsWithoutAWindow) {
 TEST_F(CKXAppTest, StartUpLoadsTheStoredCheckTemplateOrFallsBackToWallet) {
   CheckTemplate home = DefaultCheckTemplate();
   home.offsetRight = 720;
-  disk.AddFile(kData + "/templates/Home.kxc", WriteCheckTemplate(home));
+  disk.AddFile(kUserDataFolder + "/templates/Home.kxc", WriteCheckTemplate(home));
   profile.WriteString("Settings", "CheckTemplateName", "Home");
   ASSERT_TRUE(app.InitInstance(CommandLine{}));
   EXPECT_EQ(templates.Current(), home);

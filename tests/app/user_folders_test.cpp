@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/map_environment.h"
-#include "support/memory_files.h"
+#include "support/home_on_disk_test.h"
 #include "support/scripted_ui.h"
 
 namespace kexa {
@@ -16,15 +15,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class UserFoldersTest : public ::testing::Test {
+class UserFoldersTest : public HomeOnDiskTest {
  protected:
-  UserFoldersTest() {
-    environment.variables["HOME"] = "/home/ann";
-    disk.AddFolder("/home/ann");
-  }
-
-  MemoryFiles disk;
-  MapEnvironment environment;
   Transcript messages;
   ScriptedUi ui{messages};
   UserFolders folders{disk, disk, environment, "/usr/share/kexa", ui};

@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/cli_runner.h"
 #include "support/temp_folder.h"
 
 namespace kexa {
@@ -15,34 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int status = -1;
-  std::vector<std::string> lines;
-  std::string errors;
-};
-
 // kexa-cli run with nothing of the environment but HOME and XDG_CONFIG_HOME.
 class SettingsCommandTest : public ::testing::Test {
  protected:
   SettingsCommandTest() { fs::create_directories(home / "config"); }
 
-  CliRun Run(const std::string& arguments) {
-    std::string command = "env -i HOME='" + home.string() + "' XDG_CONFIG_HOME='" +
-                          (home / "config").string() + "' '" KEXA_CLI_PATH "' " + arguments +
-                          " 2>'" + (home / "errors").string() + "'";
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::string output;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-      output.append(buffer, n);
-    run.status = ::pclose(pipe);
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-    std::ifstream errors(home / "errors");
-    std::getline(errors, run.errors, '\0');
-    return run;
+  CliRun Run(const std::vector<std::string>& words) {
+    return RunKexaCliWithOnly(
+        {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string()}, words);
   }
 
   std::vector<std::string> DefaultLines() const {
@@ -68,14 +47,14 @@ class SettingsCommandTest : public ::testing::Test {
 };
 
 TEST_F(SettingsCommandTest, AFirstStartPrintsEveryDefaultInOrder) {
-  CliRun run = Run("settings");
+  CliRun run = Run({"settings"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.lines, DefaultLines());
+  EXPECT_EQ(OutputLines(run.out), DefaultLines());
 #if KEXA_CLI_READS_SETTINGS
-  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.err, "");
   EXPECT_FALSE(fs::exists(home / "config/Norvane")) << "reading writes nothing";
 #else
-  EXPECT_THAT(run.errors, ::testing::HasSubstr("defaults"));
+  EXPECT_THAT(run.err, ::testing::HasSubstr("defaults"));
 #endif
 }
 
@@ -88,25 +67,25 @@ TEST_F(SettingsCommandTest, PrintsTheSettingsTheProgramStored) {
       << "[Recent%20File%20List]\nFile1=/home/ann/a.kxf\n\n"
          "[Settings]\nCreditsBeforeDebits=1\nBackupPath=/media/ann/USB STICK\nL0=-2147483648\n"
          "L8=0\nPrePostDays=-7\nF_Name=\"Sans, with a name longer than thirty\"\nF_Italic=1\n";
-  CliRun run = Run("settings");
+  CliRun run = Run({"settings"});
   std::vector<std::string> expected = DefaultLines();
   expected[3] = "PrePostDays=-7";
   expected[16] = "CreditsBeforeDebits=1";
   expected[17] = "BackupPath=/media/ann/USB STICK";
   expected[36] = "F_Name=Sans, with a name longer than ";
   expected[39] = "F_Italic=1";
-  EXPECT_EQ(run.lines, expected);  // L0 and L8 both name column 0: the default layout
+  EXPECT_EQ(OutputLines(run.out), expected);  // L0 and L8 both name column 0: the default layout
 
   std::ofstream(home / "config/Norvane/Kexa.conf") << "[Settings]\nL0=-2147483648\n";
   expected = DefaultLines();
   expected[18] = "L0=-2147483648";
-  EXPECT_EQ(Run("settings").lines, expected);
+  EXPECT_EQ(OutputLines(Run({"settings"}).out), expected);
 }
 
 TEST_F(SettingsCommandTest, TakesNoArguments) {
-  CliRun run = Run("settings extra");
+  CliRun run = Run({"settings", "extra"});
   EXPECT_NE(run.status, 0);
-  EXPECT_EQ(run.errors, "The settings command takes no arguments.\n");
+  EXPECT_EQ(run.err, "The settings command takes no arguments.\n");
 }
 
 }  // namespace

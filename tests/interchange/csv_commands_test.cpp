@@ -126,7 +126,7 @@ TEST_F(CsvCommandsTest, ExportsTheWholeRegisterWithSplitsFolded) {
 
 TEST_F(CsvCommandsTest, AnExportThatCannotBeWrittenSaysSo) {
   OpenChecking();
-  files.unwritable.insert("/out.csv");
+  files.refused.insert("/out.csv");
   io.ui.saveChoices.push_back("/out.csv");
   ExportCsv(doc);
   EXPECT_THAT(Messages(), ElementsAre("An error occurred while exporting the document."));

@@ -214,7 +214,7 @@ TEST_F(QifCommandsTest, ExportsTheWholeRegisterWithSplitsFolded) {
 
 TEST_F(QifCommandsTest, AnExportThatCannotBeWrittenSaysSoTwice) {
   OpenChecking();
-  files.unwritable.insert("/out.qif");
+  files.refused.insert("/out.qif");
   io.ui.saveChoices.push_back("/out.qif");
   ExportQif(doc);
   EXPECT_THAT(Messages(), ElementsAre("Unable to save file.",

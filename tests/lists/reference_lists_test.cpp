@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/map_environment.h"
-#include "support/memory_files.h"
+#include "support/home_on_disk_test.h"
 #include "support/scripted_ui.h"
 
 namespace kexa {
@@ -16,25 +15,17 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kProgramFolder = "/opt/kexa/share/kexa";
-const std::string kData = "/home/ann/.local/share/Norvane/Kexa";
 constexpr const char* kListFiles[] = {"category.ini", "paynames.ini", "items.ini"};
 
-class ReferenceListsTest : public ::testing::Test {
+class ReferenceListsTest : public HomeOnDiskTest {
  protected:
-  ReferenceListsTest() {
-    environment.variables["HOME"] = "/home/ann";
-    disk.AddFolder("/home/ann");
-    disk.AddFolder(kProgramFolder);
-  }
+  ReferenceListsTest() { disk.AddFolder(kProgramFolder); }
 
-  std::string& UserFile(const char* name) { return disk.files[kData + "/" + name]; }
+  std::string& UserFile(const char* name) { return disk.files[kUserDataFolder + "/" + name]; }
   void AddUserFile(const char* name, std::string text) {
-    disk.AddFile(kData + "/" + name, std::move(text));
+    disk.AddFile(kUserDataFolder + "/" + name, std::move(text));
   }
 
-  MemoryFiles disk;
-  MapEnvironment environment;
   Transcript messages;
   ScriptedUi ui{messages};
   UserFolders folders{disk, disk, environment, kProgramFolder, ui};
@@ -110,7 +101,7 @@ TEST_P(UnreadableListTest, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
   const char* text =
       "[Categories]\r\n1=A\r\n[Names]\r\n1=B\r\n[B]\r\nAmount=1\r\n[Items]\r\n1=C\r\n";
   for (const char* file : kListFiles) AddUserFile(file, text);
-  disk.unreadable.insert(kData + "/" + GetParam().file);
+  disk.unreadable.insert(kUserDataFolder + "/" + GetParam().file);
 
   EXPECT_FALSE(lists.LoadReferenceLists());
   EXPECT_THAT(messages.lines, ElementsAre("message: " + std::string(GetParam().message)));
@@ -137,7 +128,7 @@ TEST_F(ReferenceListsTest, TwoFailedLoadsShowTwoMessagesAndTheThirdListLoads) {
   AddUserFile("category.ini", "");
   AddUserFile("items.ini", "");
   AddUserFile("paynames.ini", "[Names]\r\n1=Acme\r\n[Acme]\r\nAmount=-1\r\n");
-  disk.unreadable = {kData + "/category.ini", kData + "/items.ini"};
+  disk.unreadable = {kUserDataFolder + "/category.ini", kUserDataFolder + "/items.ini"};
   EXPECT_FALSE(lists.LoadReferenceLists());
   EXPECT_THAT(messages.lines,
               ElementsAre("message: Error loading categories.", "message: Error loading items."));
@@ -146,7 +137,8 @@ TEST_F(ReferenceListsTest, TwoFailedLoadsShowTwoMessagesAndTheThirdListLoads) {
 
 TEST_F(ReferenceListsTest, FailedWritesAreReportedOneByOne) {
   ASSERT_TRUE(lists.LoadReferenceLists());
-  disk.refused = {kData + "/category.ini", kData + "/paynames.ini", kData + "/items.ini"};
+  disk.refused = {kUserDataFolder + "/category.ini", kUserDataFolder + "/paynames.ini",
+                  kUserDataFolder + "/items.ini"};
   EXPECT_FALSE(lists.SaveReferenceLists());
   EXPECT_THAT(messages.lines,
               ElementsAre("message: Error writing categories.", "message: Error writing pay names.",

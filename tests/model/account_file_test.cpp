@@ -11,7 +11,7 @@
 #include "model/account_version.h"
 #include "model/file_messages.h"
 #include "model/recurrence.h"
-#include "support/memory_file_system.h"
+#include "support/memory_files.h"
 #include "support/test_clock.h"
 
 namespace kexa {
@@ -39,7 +39,7 @@ class AccountFileTest : public testing::Test {
   test::FixedClock clock{1718452800};  // 2024-06-15 12:00
   Calendar calendar{clock, "%d.%m.%y"};
   AccountFile file{calendar};
-  MemoryFileSystem files;
+  MemoryFiles files{MemoryFiles::Parents::Assumed};
 };
 
 TEST_F(AccountFileTest, EmptyAccountIsTheHeaderBlock) {
@@ -310,7 +310,7 @@ TEST_F(AccountFileTest, Windows1252FileIsReadAsUtf8) {
 
 TEST_F(AccountFileTest, FailedSaveKeepsTheOldFile) {
   files.files["account.kxf"] = kEmptyAccount;
-  files.unwritable.insert("account.kxf");
+  files.refused.insert("account.kxf");
   file.header.Inst = "changed";
   FileResult result = file.Save("account.kxf", files);
   EXPECT_FALSE(result.ok);

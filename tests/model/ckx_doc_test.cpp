@@ -144,7 +144,7 @@ TEST_F(Document, SavingWritesTheSplitsFoldedAndLeavesTheDocumentExpanded) {
 }
 
 TEST_F(Document, AFailedSaveKeepsTheModifiedFlag) {
-  files.unwritable.insert("/locked.kxf");
+  files.refused.insert("/locked.kxf");
   doc.SetModifiedFlag();
   EXPECT_FALSE(doc.OnSaveDocument("/locked.kxf"));
   EXPECT_TRUE(doc.IsModified());

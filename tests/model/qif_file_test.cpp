@@ -10,7 +10,7 @@
 
 #include "checks/calendar.h"
 #include "model/file_messages.h"
-#include "support/memory_file_system.h"
+#include "support/memory_files.h"
 #include "support/test_clock.h"
 
 namespace kexa {
@@ -34,7 +34,7 @@ class QifFileTest : public testing::Test {
   test::FixedClock clock{1718452800};  // 2024-06-15 12:00
   Calendar calendar{clock, "%m/%d/%y"};
   QifFile file{calendar};
-  MemoryFileSystem files;
+  MemoryFiles files{MemoryFiles::Parents::Assumed};
 };
 
 struct HeaderCase {
@@ -122,7 +122,7 @@ TEST_F(QifFileTest, SavesTheTypeLineAndEveryRecord) {
 
 TEST_F(QifFileTest, FailedSaveKeepsTheOldFile) {
   files.files["out.qif"] = "old";
-  files.unwritable.insert("out.qif");
+  files.refused.insert("out.qif");
   file.transactions.resize(3);
   FileResult result = file.Save("out.qif", files);
   EXPECT_FALSE(result.ok);

@@ -43,10 +43,11 @@ inline std::string NewTempFile(const std::string& prefix) {
   return pattern;
 }
 
-// Runs kexa-cli with the words in the C locale.
-inline CliRun RunKexaCli(const std::vector<std::string>& words) {
+// Runs kexa-cli with the words after the prefix, a piece of shell that sets its
+// environment.
+inline CliRun RunKexaCliAfter(const std::string& prefix, const std::vector<std::string>& words) {
   std::string errPath = NewTempFile("kexa-cli-stderr");
-  std::string command = "LC_ALL=C " + ShellWord(KEXA_CLI_PATH);
+  std::string command = prefix + "LC_ALL=C " + ShellWord(KEXA_CLI_PATH);
   for (const std::string& word : words) command += " " + ShellWord(word);
   command += " 2>" + ShellWord(errPath);
   CliRun run;
@@ -59,6 +60,28 @@ inline CliRun RunKexaCli(const std::vector<std::string>& words) {
   run.err = ReadWholeFile(errPath);
   std::remove(errPath.c_str());
   return run;
+}
+
+// Runs kexa-cli with the words in the C locale.
+inline CliRun RunKexaCli(const std::vector<std::string>& words) {
+  return RunKexaCliAfter("", words);
+}
+
+// Runs kexa-cli with the words in the C locale and nothing of the environment but the
+// variables, each "NAME=value".
+inline CliRun RunKexaCliWithOnly(const std::vector<std::string>& variables,
+                                 const std::vector<std::string>& words) {
+  std::string prefix = "env -i ";
+  for (const std::string& variable : variables) prefix += ShellWord(variable) + " ";
+  return RunKexaCliAfter(prefix, words);
+}
+
+// The lines of a program's output, without their line ends.
+inline std::vector<std::string> OutputLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace kexa

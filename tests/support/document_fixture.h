@@ -7,7 +7,7 @@
 #include "checks/date_format.h"
 #include "checks/date_value.h"
 #include "model/ckx_doc.h"
-#include "support/memory_file_system.h"
+#include "support/memory_files.h"
 #include "support/recording_document_view.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
@@ -35,7 +35,7 @@ struct DocumentFixture {
   test::FixedClock clock{SecondsOfDate(2024, 3, 12)};
   Calendar calendar{clock, std::string(kDefaultDateFormat)};
   TestServices io;
-  MemoryFileSystem files;
+  MemoryFiles files{MemoryFiles::Parents::Assumed};
   Settings settings;
   CKXDoc doc{DocumentContext{calendar, files, io.ui, io.services, settings}};
   RecordingDocumentView view;

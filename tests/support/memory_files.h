@@ -12,9 +12,15 @@
 namespace kexa {
 
 // Files and folders in memory. A path can be made unreadable, a file or folder can be
-// made impossible to write or create, and every call is counted.
+// made impossible to write or create, and every call is counted. A failed write leaves the
+// file as it was. With Parents::Assumed a file or folder can be made at any path, as if
+// every folder above it were there.
 class MemoryFiles final : public FileSystem, public Folders {
  public:
+  enum class Parents { Needed, Assumed };
+
+  explicit MemoryFiles(Parents parents = Parents::Needed) : parents_(parents) {}
+
   std::map<std::string, std::string> files;
   std::set<std::string> folders;
   std::set<std::string> unreadable;  // files that exist but cannot be read
@@ -61,9 +67,12 @@ class MemoryFiles final : public FileSystem, public Folders {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
   }
   bool HasParent(const std::string& path) const {
+    if (parents_ == Parents::Assumed) return true;
     std::string parent = Parent(path);
     return parent.empty() || folders.count(parent) != 0;
   }
+
+  Parents parents_;
 };
 
 }  // namespace kexa

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "view/document_view.h"
+#include "view/windowless_document_view.h"
 
 namespace kexa {
 
 // A stand-in for the register view when a test looks at the document alone: it writes
 // down each update, "3 (0, 5)" for a code with Hint::At and "7 (0, 2..4)" for one with a
 // range, and answers the document's questions from its fields.
-class RecordingDocumentView final : public DocumentView {
+class RecordingDocumentView final : public WindowlessDocumentView {
  public:
   std::vector<std::string> updates;
   int activeList = 0;
@@ -29,26 +29,15 @@ class RecordingDocumentView final : public DocumentView {
     updates.push_back(line);
   }
   int GetRowOffset(int) override { return 0; }
-  void SelectTransaction(int, int) override {}
   int GetActiveList() override { return activeList; }
   int GetCurrentTransaction(int) override { return selectionFirst; }
   int GetSelectionFirst(int) override { return selectionFirst; }
   int GetSelectionLast(int) override { return selectionLast; }
-  void Busy(bool) override {}
   // Offsets are indexes: the full view.
   int GetTransactionAt(int, int offset) override { return offset; }
   int GetOffsetOf(int, int index) override { return index; }
-  bool IsRestricted() override { return false; }
-  void SelectOffset(int, int) override {}
   int GetRowCount(int) override { return rowCount; }
   double GetClearedBalance() override { return 0.0; }
-  void EditNewAccount() override {}
-  int GetColumn(int) override { return 0; }
-  void SetColumn(int, int) override {}
-  void AnnounceMatches() override {}
-  void SayAccountName() override {}
-  void SelectRange(int, int, int) override {}
-  void RefreshCursor() override {}
 };
 
 }  // namespace kexa

@@ -17,7 +17,7 @@
 #include "model/utf8.h"
 #include "operations/register_commands.h"
 #include "support/fixed_font_metrics.h"
-#include "support/memory_file_system.h"
+#include "support/memory_files.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
 #include "view/ckx_grid_view.h"
@@ -85,7 +85,7 @@ class RegisterSession {
   test::FixedClock clock;
   Calendar calendar{clock, std::string(kDefaultDateFormat)};
   TestServices io;
-  MemoryFileSystem files;
+  MemoryFiles files{MemoryFiles::Parents::Assumed};
   Settings settings;
   FixedFontMetrics metrics;
   MainFrameCore frame{io.services, settings, metrics};

@@ -22,8 +22,7 @@
 #include "app/user_folders.h"
 #include "checks/calendar.h"
 #include "support/command_target_double.h"
-#include "support/map_environment.h"
-#include "support/memory_files.h"
+#include "support/home_on_disk_test.h"
 #include "support/pdf_text.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
@@ -43,7 +42,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr const char* kProgramFolder = "/opt/kexa/share/kexa";
 constexpr const char* kHome = "/home/ann/checking.kxf";
 constexpr const char* kCard = "/home/ann/card.kxf";
 
@@ -55,11 +53,10 @@ std::string FixtureAccount() {
 }
 
 // A main frame with its account windows over files in memory.
-class DocumentWindowsTest : public ::testing::Test {
+class DocumentWindowsTest : public HomeOnDiskTest {
  protected:
   DocumentWindowsTest() {
     TestApplication();
-    environment.variables["HOME"] = "/home/ann";
     disk.AddFolder(kProgramFolder);
     disk.AddFile(kHome, FixtureAccount());
     disk.AddFile(kCard, FixtureAccount());
@@ -104,8 +101,6 @@ class DocumentWindowsTest : public ::testing::Test {
   bool RunRecent(std::size_t index) { return frame->Router().Execute(RecentFileCommand(index)); }
 
   TestServices test;
-  MemoryFiles disk;
-  MapEnvironment environment;
   UserFolders folders{disk, disk, environment, kProgramFolder, test.ui};
   MemoryProfileStore profile;
   test::FixedClock clock{1704067200 + 3600};

@@ -13,8 +13,7 @@
 #include "app/user_folders.h"
 #include "checks/check_template_names.h"
 #include "operations/restrict_by_status.h"
-#include "support/map_environment.h"
-#include "support/memory_files.h"
+#include "support/home_on_disk_test.h"
 #include "support/pdf_text.h"
 #include "support/register_session.h"
 #include "support/temp_folder.h"
@@ -54,11 +53,9 @@ class PdfDialogs final : public PrintDialogs {
   void PageSetup(QPrinter&) override {}
 };
 
-class PrintingTest : public ::testing::Test {
+class PrintingTest : public HomeOnDiskTest {
  protected:
   PrintingTest() {
-    environment.variables["HOME"] = "/home/ann";
-    disk.AddFolder("/home/ann");
     dialogs.file = (folder.Path() / "out.pdf").string();
     session.view.SetPrinting(&printing);
   }
@@ -68,8 +65,6 @@ class PrintingTest : public ::testing::Test {
   QApplication& application = TestApplication();
   TempFolder folder{"printing"};
   RegisterSession session;
-  MemoryFiles disk;
-  MapEnvironment environment;
   UserFolders folders{disk, disk, environment, "/opt/kexa", session.io.ui};
   CheckTemplates templates{disk, disk, folders, session.io.ui};
   PdfDialogs dialogs;

@@ -110,7 +110,7 @@ TEST_F(EmbosserTest, SeveralSelectedRowsAreAllThatIsEmbossed) {
 TEST_F(EmbosserTest, AFailureIsReportedWithTheSystemsReasonAndNothingIsSaidToBeSent) {
   printer.refusal = "The printer is not responding.";
   Ui().embosserAnswers.push_back(ToPrinter("Braille"));
-  session.files.unwritable.insert("/out/locked.brf");
+  session.files.refused.insert("/out/locked.brf");
   Ui().embosserAnswers.push_back(ToFile("/out/locked.brf"));
   Emboss();
   Emboss();
