@@ -6,17 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/settings.h"
-#include "app/user_folders.h"
-#include "lists/reference_lists.h"
-#include "platform/posix/posix_file_copier.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_folders.h"
+#include "support/backup_on_disk_test.h"
 #include "support/file_text.h"
-#include "support/map_environment.h"
-#include "support/scripted_shell.h"
 #include "support/scripted_ui.h"
-#include "support/temp_folder.h"
 
 namespace kexa {
 namespace {
@@ -24,18 +16,16 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 
-// A home folder of its own with the user's folders in it, and a folder to back up into.
-class BackupRestoreTest : public ::testing::Test {
+class BackupRestoreTest : public BackupOnDiskTest<ScriptedUi> {
  protected:
-  BackupRestoreTest() {
-    environment.variables["HOME"] = home.string();
-    settings.backupPath = target.string();
-    fs::create_directories(target);
+  BackupRestoreTest()
+      : BackupOnDiskTest("backup", [](Transcript& lines) { return ScriptedUi{lines}; }) {
+    settings.backupPath = stick.string();
   }
 
   fs::path Data() { return userFolders.UserDataFolder(); }
   fs::path Documents() { return userFolders.UserDocumentsFolder(); }
-  fs::path Set() { return target / "kx_backup"; }
+  fs::path Set() { return stick / "kx_backup"; }
 
   void FillUserFolders() {
     WriteFileText(Documents() / "checking.kxf", "checking");
@@ -60,28 +50,13 @@ class BackupRestoreTest : public ::testing::Test {
     for (const MessageBoxRequest& box : ui.messageBoxes) texts.push_back(box.text);
     return texts;
   }
-
-  TempFolder temp{"backup"};
-  fs::path home = temp.Path() / "home";
-  fs::path target = temp.Path() / "stick";
-  Transcript transcript;
-  ScriptedUi ui{transcript};
-  MapEnvironment environment;
-  PosixFileSystem files;
-  PosixFolders folders;
-  PosixFileCopier copier;
-  UserFolders userFolders{folders, files, environment, KEXA_RESOURCES, ui};
-  ReferenceLists lists{files, folders, userFolders, ui};
-  ScriptedShell shell{transcript};
-  Settings settings;
-  BackupRestore backup{{ui, copier, folders, userFolders, lists, shell, settings}};
 };
 
 TEST_F(BackupRestoreTest, BackupCopiesAccountsListsAndTemplatesIntoTheSet) {
   FillUserFolders();
   WriteFileText(Set() / "old.kxf", "kept");
   WriteFileText(Set() / "checking.kxf", "replaced");
-  ui.folderChoices.push_back(" " + target.string() + " ");
+  ui.folderChoices.push_back(" " + stick.string() + " ");
 
   backup.Backup();
 
@@ -91,7 +66,7 @@ TEST_F(BackupRestoreTest, BackupCopiesAccountsListsAndTemplatesIntoTheSet) {
   EXPECT_EQ(ui.folderDialogs[0].label, "Enter the folder where the files will be backed up:");
   EXPECT_EQ(ui.folderDialogs[0].browsePrompt,
             "Select the folder where the files will be backed up.");
-  EXPECT_EQ(ui.folderDialogs[0].folder, target.string());
+  EXPECT_EQ(ui.folderDialogs[0].folder, stick.string());
   EXPECT_EQ(ReadFileText(Set() / "checking.kxf"), "checking");
   EXPECT_EQ(ReadFileText(Set() / "savings.kxf"), "savings");
   EXPECT_EQ(ReadFileText(Set() / "old.kxf"), "kept");
@@ -99,7 +74,7 @@ TEST_F(BackupRestoreTest, BackupCopiesAccountsListsAndTemplatesIntoTheSet) {
   EXPECT_NE(ReadFileText(Set() / "items.ini").find("Dinner"), std::string::npos);
   EXPECT_FALSE(fs::exists(Set() / "notes.txt"));
   EXPECT_THAT(Messages(), ElementsAre("Backup complete."));
-  EXPECT_EQ(settings.backupPath, target.string());
+  EXPECT_EQ(settings.backupPath, stick.string());
   EXPECT_EQ(ui.waitCursorsShown, 1);
 }
 
@@ -118,7 +93,7 @@ TEST_F(BackupRestoreTest, BackupStopsWhenSavingIsCancelledOrNoFolderIsChosen) {
 TEST_F(BackupRestoreTest, AFileThatCannotBeCopiedFailsTheBackup) {
   FillUserFolders();
   fs::create_directories(Set() / "checking.kxf");  // a folder where the file would go
-  ui.folderChoices.push_back(target.string());
+  ui.folderChoices.push_back(stick.string());
 
   backup.Backup();
 
@@ -135,7 +110,7 @@ TEST_F(BackupRestoreTest, AFileThatCannotBeCopiedFailsTheBackup) {
 TEST_F(BackupRestoreTest, RestoreAsksForEachTemplateAndAccountAndReplacesListsAlways) {
   FillUserFolders();
   FillSet();
-  ui.folderChoices.push_back(target.string());
+  ui.folderChoices.push_back(stick.string());
   ui.replaceAnswers = {ReplaceFileAnswer::No, ReplaceFileAnswer::Yes, ReplaceFileAnswer::No};
 
   backup.Restore();
@@ -156,7 +131,7 @@ TEST_F(BackupRestoreTest, RestoreAsksForEachTemplateAndAccountAndReplacesListsAl
 TEST_F(BackupRestoreTest, YesToAllCoversEveryLaterFileOfTheRestore) {
   FillUserFolders();
   FillSet();
-  ui.folderChoices.push_back(target.string());
+  ui.folderChoices.push_back(stick.string());
   ui.replaceAnswers = {ReplaceFileAnswer::YesToAll};
 
   backup.Restore();
@@ -170,7 +145,7 @@ TEST_F(BackupRestoreTest, YesToAllCoversEveryLaterFileOfTheRestore) {
 TEST_F(BackupRestoreTest, CancelDuringTheTemplatesSkipsTheAccountsButReloadsTheLists) {
   FillUserFolders();
   FillSet();
-  ui.folderChoices.push_back(target.string());
+  ui.folderChoices.push_back(stick.string());
   ui.replaceAnswers = {ReplaceFileAnswer::Cancel};
 
   backup.Restore();
@@ -179,14 +154,14 @@ TEST_F(BackupRestoreTest, CancelDuringTheTemplatesSkipsTheAccountsButReloadsTheL
   EXPECT_EQ(lists.Items().Items(), std::vector<std::string>{"Lunch"});
   EXPECT_THAT(Messages(), ElementsAre("The restore was canceled."));
   EXPECT_EQ(transcript.lines.back(), "reload documents");
-  EXPECT_EQ(settings.backupPath, target.string());
+  EXPECT_EQ(settings.backupPath, stick.string());
 }
 
 TEST_F(BackupRestoreTest, LinksInASetAreNotFollowed) {
   FillSet();
   WriteFileText(temp.Path() / "secret.txt", "secret");
   fs::create_symlink(temp.Path() / "secret.txt", Set() / "secret.kxf");
-  ui.folderChoices.push_back(target.string());
+  ui.folderChoices.push_back(stick.string());
   ui.replaceAnswers = {ReplaceFileAnswer::YesToAll};
 
   backup.Restore();
@@ -218,19 +193,19 @@ TEST_F(BackupRestoreTest, RestoreStopsWhenSavingTheOpenAccountsIsCancelled) {
 // Without the user's folders every pattern would start at the root of the disk.
 TEST_F(BackupRestoreTest, WithoutUserFoldersNothingIsCopied) {
   CopyStatus status;
-  backup.CopyMatching("", "kxf", target.string(), false, status);
+  backup.CopyMatching("", "kxf", stick.string(), false, status);
   EXPECT_TRUE(status.failed);
   EXPECT_TRUE(status.message.empty());
 
-  WriteFileText(target / "a.kxf", "a");
-  backup.CopyMatching(target.string(), "kxf", "", false, status);
+  WriteFileText(stick / "a.kxf", "a");
+  backup.CopyMatching(stick.string(), "kxf", "", false, status);
   EXPECT_TRUE(status.failed);
   EXPECT_FALSE(fs::exists("/a.kxf"));
 }
 
 TEST_F(BackupRestoreTest, ABackupWithoutADocumentsFolderFails) {
   environment.variables.erase("HOME");
-  ui.folderChoices.push_back(target.string());
+  ui.folderChoices.push_back(stick.string());
 
   backup.Backup();
 

@@ -9,17 +9,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/backup_restore.h"
-#include "app/settings.h"
-#include "app/user_folders.h"
-#include "lists/reference_lists.h"
-#include "platform/posix/posix_file_copier.h"
-#include "platform/posix/posix_file_system.h"
-#include "platform/posix/posix_folders.h"
+#include "support/backup_on_disk_test.h"
 #include "support/file_text.h"
-#include "support/map_environment.h"
-#include "support/scripted_shell.h"
-#include "support/temp_folder.h"
 #include "support/test_application.h"
 #include "ui/qt_ui.h"
 #include "ui/replace_file_dialog.h"
@@ -33,12 +24,13 @@ using ::testing::ElementsAre;
 
 // Backup and restore through the program's own Qt dialogs, answered the way a person at
 // the keyboard would, in a home folder of its own.
-class BackupDialogsTest : public ::testing::Test {
+class BackupDialogsTest : public BackupOnDiskTest<QtUi> {
  protected:
-  BackupDialogsTest() {
+  BackupDialogsTest()
+      : BackupOnDiskTest("backup-dialogs", [](Transcript&) {
+          return QtUi{nullptr, ""};
+        }) {
     TestApplication();
-    environment.variables["HOME"] = (temp.Path() / "home").string();
-    fs::create_directories(stick);
     WriteFileText(fs::path(userFolders.UserDocumentsFolder()) / "checking.kxf", "mine");
     WriteFileText(fs::path(userFolders.UserDataFolder()) / "templates" / "bank.kxc", "my template");
   }
@@ -82,20 +74,7 @@ class BackupDialogsTest : public ::testing::Test {
     };
   }
 
-  TempFolder temp{"backup-dialogs"};
-  fs::path stick = temp.Path() / "stick";
   fs::path set = stick / "kx_backup";
-  QtUi ui{nullptr, ""};
-  MapEnvironment environment;
-  PosixFileSystem files;
-  PosixFolders folders;
-  PosixFileCopier copier;
-  UserFolders userFolders{folders, files, environment, KEXA_RESOURCES, ui};
-  ReferenceLists lists{files, folders, userFolders, ui};
-  Transcript transcript;
-  ScriptedShell shell{transcript};
-  Settings settings;
-  BackupRestore backup{{ui, copier, folders, userFolders, lists, shell, settings}};
   std::vector<std::string> titles;
   std::vector<std::string> messages;
 
