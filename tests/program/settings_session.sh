@@ -19,11 +19,13 @@ xdotool key --window "$window" F8
 # The whole line now, not the cell.
 press Down "speak 2500.00 Payroll 03/01/24 DEP  Income  X-- 3460.00"
 
-# View, Column Layout: the second line (Pay Name) off, then OK.
+# View, Column Layout: the second line (Pay Name) off, then OK. Keys that open a window
+# are pressed as a person would: sent to a window, their release could miss the server
+# once the new window has the focus, and the server would repeat them.
 mark column-layout
-xdotool key --window "$window" alt+v
+xdotool key alt+v
 sleep 0.4
-xdotool key --window "$window" l
+xdotool key l
 await sh -c "xdotool search --onlyvisible --name '^Column Layout\$' >/dev/null" ||
   fail "no Column Layout dialog"
 sleep 0.4
@@ -33,7 +35,7 @@ await sh -c "! xdotool search --onlyvisible --name '^Column Layout\$' >/dev/null
 
 # Settings: Use sounds off, then OK. The dialogs have the focus, and the keys go there.
 mark settings
-xdotool key --window "$window" ctrl+shift+t
+xdotool key ctrl+shift+t
 await sh -c "xdotool search --onlyvisible --name '^Settings\$' >/dev/null" || fail "no Settings"
 sleep 0.4
 xdotool key alt+s
@@ -44,7 +46,7 @@ await sh -c "! xdotool search --onlyvisible --name '^Settings\$' >/dev/null" ||
 
 # Help Topics: the manual in its own window, closed with Escape.
 mark F1
-xdotool key --window "$window" F1
+xdotool key F1
 await sh -c "xdotool search --onlyvisible --name \"^Kexa User's Manual\$\" >/dev/null" ||
   fail "the manual did not open"
 sleep 0.3
