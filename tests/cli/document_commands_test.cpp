@@ -264,6 +264,13 @@ TEST_F(DocumentCommandsTest, ReadingCommandsPostWhatIsDueButNeverWrite) {
   EXPECT_GT(shown.lines.size(), 50u);
   EXPECT_THAT(shown.errors, HasSubstr(" recurring transactions were posted\n"));
   EXPECT_EQ(File("rent.kxf"), account);
+  // The whole register, with the balances of the full view: from the starting balance of
+  // 500.00 to the total balance.
+  EXPECT_EQ(shown.lines.at(1), "+100.00\tDeposit\t02/26/24\t\t\t\t\tX--\t600.00");
+  EXPECT_EQ(shown.lines.at(2), "-50.00\tParking\t03/01/24\t2001\tMarch\tAuto\t\t---\t550.00");
+  const std::string total = Run({"info", "rent.kxf"}).lines.at(5);
+  EXPECT_EQ(shown.lines.back().substr(shown.lines.back().rfind('\t') + 1),
+            total.substr(std::string("total balance: ").size()));
 
   const Outcome added =
       Run({"add", "rent.kxf", "--amount", "-5", "--payee", "Coffee", "--date", "03/02/24"});
