@@ -125,9 +125,12 @@ TEST_F(DocumentCommandsTest, ImportIntoTheBankListLeavesTheRegister) {
               ElementsAre(HasSubstr("Amount"), "-4.50\tCafé Noir\t21.03.24\t\t\t\t\tX--\t-4.50"));
 
   ASSERT_EQ(Run({"new", "empty.kxf"}).status, 0);
-  Outcome refused = Run({"import", "empty.kxf", "qif", "statement.qif", "--bank"});
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_THAT(refused.errors, HasSubstr("not available"));
+  for (const char* kind : {"qif", "csv"}) {
+    Outcome refused =
+        Run({"import", "empty.kxf", kind, "statement." + std::string(kind), "--bank"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.errors, HasSubstr("not available"));
+  }
 }
 
 struct RefusedImport {
