@@ -117,7 +117,8 @@ class CKXDoc {
   // The framework's open and save of a path, with the messages of the account file.
   bool OnOpenDocument(const std::string& path);
   bool OnSaveDocument(const std::string& path);
-  // Reads the account again from its file; succeeds at once without a path.
+  // Reads the account again from its file; succeeds at once without a path. When the
+  // file cannot be read the document stays as it was.
   bool Reload();
   // Clears the status message; the framework closes the document after it.
   void OnCloseDocument();
@@ -132,6 +133,7 @@ class CKXDoc {
   std::function<void(CKXDoc&)> postDueOnOpen;
 
  private:
+  // Replaces the account by the file's; a file that cannot be read changes nothing.
   bool ReadAccount(const std::string& path);
   void Reset();
 

@@ -28,7 +28,6 @@ void CKXDoc::Reset() {
 }
 
 bool CKXDoc::OnOpenDocument(const std::string& path) {
-  Reset();
   if (!ReadAccount(path)) return false;
   pathName_ = path;
   return true;
@@ -41,6 +40,7 @@ bool CKXDoc::ReadAccount(const std::string& path) {
     Report(context_.ui, result);
     return false;
   }
+  Reset();
   for (Transaction& t : file.transactions) {
     if (t.bank != 0) {
       if (HasRoom(kBankList)) bankList_.push_back(std::move(t));
@@ -90,7 +90,6 @@ bool CKXDoc::OnSaveDocument(const std::string& path) {
 
 bool CKXDoc::Reload() {
   if (pathName_.empty()) return true;
-  Reset();
   if (!ReadAccount(pathName_)) return false;
   Update(UpdateCode::Reloaded);
   return true;

@@ -1,5 +1,7 @@
 #include "model/transaction.h"
 
+#include <algorithm>
+
 #include "checks/amount_text.h"
 #include "checks/calendar.h"
 
@@ -143,25 +145,31 @@ void Transaction::AppendRowText(std::string& text, std::span<const ColumnId> col
   }
 }
 
+namespace {
+
+// A TAB inside a value would end its cell, so it goes into the row as a blank.
+void AppendCellText(std::string& text, std::string_view value) {
+  const std::size_t start = text.size();
+  text += value;
+  std::replace(text.begin() + static_cast<std::ptrdiff_t>(start), text.end(), '\t', ' ');
+}
+
+}  // namespace
+
 // The texts the record holds go straight into the row, without a copy of their own.
 void Transaction::AppendColumnText(std::string& text, ColumnId column,
                                    const Calendar& calendar) const {
   switch (column) {
     case ColumnId::PayName:
-      text += payee;
-      return;
+      return AppendCellText(text, payee);
     case ColumnId::Item:
-      text += item;
-      return;
+      return AppendCellText(text, item);
     case ColumnId::Memo:
-      text += memo;
-      return;
+      return AppendCellText(text, memo);
     case ColumnId::Category:
-      text += category;
-      return;
+      return AppendCellText(text, category);
     case ColumnId::Subcategory:
-      text += subcategory;
-      return;
+      return AppendCellText(text, subcategory);
     case ColumnId::Status:
       text.append(status.data(), status.size());
       return;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,10 +44,13 @@ MoreCheckTemplatesDialog::MoreCheckTemplatesDialog(TemplateChoice choice, CheckT
   side->addWidget(saveAs_);
   side->addWidget(delete_);
   side->addStretch();
+  auto* label = new QLabel(QStringLiteral("&Templates:"));
+  label->setBuddy(list_);
   auto* row = new QHBoxLayout;
   row->addWidget(list_, 1);
   row->addLayout(side);
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(label);
   layout->addLayout(row);
   layout->addWidget(buttons);
   Fill();

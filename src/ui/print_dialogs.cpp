@@ -8,12 +8,13 @@
 namespace kexa {
 
 bool QtPrintDialogs::ChoosePrinter(QPrinter& printer) {
+  printer.setPrintRange(QPrinter::AllPages);
+  printer.setFromTo(0, 0);
   QPrintDialog dialog(&printer, parent_);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setMinMax(0, 0);
-  printer.setPrintRange(QPrinter::AllPages);
   return dialog.exec() == QDialog::Accepted;
 }
 

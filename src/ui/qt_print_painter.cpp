@@ -61,6 +61,7 @@ bool RunPrintJob(PrintJob& job, QPrinter& printer) {
   if (!painter.begin(&printer)) return false;
   QtPrintPainter print(painter);
   const int pages = job.Begin(print, DeviceOf(printer));
+  if (pages > 0) printer.setFromTo(1, pages);
   for (int page = 1; page <= pages; ++page) {
     if (page > 1) printer.newPage();
     painter.save();

@@ -25,8 +25,8 @@ class QtPrintPainter final : public PrintPainter {
 // The printer's resolution, paper and printable area in its own device units.
 PrintDevice DeviceOf(const QPrinter& printer);
 
-// Begin, the pages in order and end, on the printer. False when the printer cannot be
-// started, and then the job is not begun.
+// Begin, the pages in order and end, on the printer, whose page range becomes the pages
+// made. False when the printer cannot be started, and then the job is not begun.
 bool RunPrintJob(PrintJob& job, QPrinter& printer);
 
 }  // namespace kexa

@@ -260,6 +260,22 @@ TEST_F(Document, ReloadReadsTheFileAgainAndRebuildsTheView) {
   EXPECT_THAT(view.updates, ElementsAre("0"));
 }
 
+TEST_F(Document, AReloadThatFailsKeepsTheDocument) {
+  ASSERT_TRUE(OpenText(Header("#inst Bank\n") + Record(0, "03/01/24", "-10.00", "rent") +
+                       Record(1, "03/02/24", "-5.00", "fee")));
+  doc.SetRestricted(true);
+  for (const std::string& text : {std::string("{\n#ver 2.0\n}\n"), std::string("garbage")}) {
+    files.files["/a.kxf"] = text;
+    EXPECT_FALSE(doc.Reload());
+    EXPECT_EQ(doc.Count(kRegisterList), 1);
+    EXPECT_EQ(doc.Count(kBankList), 1);
+    EXPECT_EQ(doc.At(0, kRegisterList).balance, 90.0);
+    EXPECT_EQ(doc.Properties().inst, "Bank");
+    EXPECT_TRUE(doc.IsRestricted());
+  }
+  EXPECT_THAT(view.updates, IsEmpty());
+}
+
 TEST_F(Document, CopySelectedTakesTheSelectionOrTheWholeGrid) {
   doc.List(kRegisterList) = {Entry(1, -1, "a"), Entry(2, -2, "b"), Entry(3, -3, "c")};
   view.rowCount = 3;

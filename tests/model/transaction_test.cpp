@@ -168,6 +168,17 @@ TEST_F(TransactionTextTest, RowTextOfEveryColumn) {
   EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 8);
 }
 
+TEST_F(TransactionTextTest, ATabInsideATextNeverSplitsTheRow) {
+  Transaction t;
+  t.payee = "Grocer\tMain St";
+  t.item = "\t";
+  t.memo = "a\t\tb";
+  t.category = "Food\t";
+  t.subcategory = "\tSnacks";
+  EXPECT_EQ(t.RowText(kAllColumns, calendar),
+            "+0.00\tGrocer Main St\t01/01/70\t \ta  b\tFood \t Snacks\t---\t0.00");
+}
+
 TEST_F(TransactionTextTest, RowTextFollowsTheGivenOrder) {
   Transaction t = Groceries();
   std::array columns{ColumnId::Memo, ColumnId::Amount};

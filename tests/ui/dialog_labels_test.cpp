@@ -1,23 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <memory>
 #include <vector>
 
+#include "app/check_templates.h"
+#include "app/user_folders.h"
 #include "checks/calendar.h"
 #include "dialogs/column_layout_editor.h"
+#include "support/entry_lists_fixture.h"
+#include "support/map_environment.h"
+#include "support/memory_files.h"
 #include "support/scripted_ui.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/transcript.h"
+#include "ui/account_properties_dialog.h"
 #include "ui/column_layout_dialog.h"
 #include "ui/date_range_dialog.h"
+#include "ui/embosser_dialog.h"
 #include "ui/find_date_dialog.h"
 #include "ui/find_dialog.h"
+#include "ui/more_check_templates_dialog.h"
 #include "ui/recurrence_dialog.h"
+#include "ui/save_check_template_dialog.h"
 #include "ui/select_account_dialog.h"
 #include "ui/select_folder_dialog.h"
+#include "ui/split_dialog.h"
+#include "ui/transaction_dialog.h"
 
 namespace kexa {
 namespace {
@@ -37,6 +49,12 @@ TEST(DialogLabelsTest, EveryFieldAndListHasAVisibleLabelWithAMnemonic) {
   Transcript transcript;
   ScriptedUi ui{transcript};
   ColumnLayoutEditor layout{ColumnLayout()};
+  EntryListsFixture lists;
+  MemoryFiles files{MemoryFiles::Parents::Assumed};
+  MapEnvironment environment;
+  environment.variables["HOME"] = "/home/reader";
+  UserFolders userFolders{files, files, environment, "/opt/kexa", ui};
+  CheckTemplates templates{files, files, userFolders, ui};
   std::vector<std::unique_ptr<QDialog>> dialogs;
   dialogs.push_back(std::make_unique<ColumnLayoutDialog>(layout, ui, nullptr));
   dialogs.push_back(std::make_unique<SelectFolderDialog>(SelectFolderRequest{}, ui, nullptr));
@@ -46,12 +64,26 @@ TEST(DialogLabelsTest, EveryFieldAndListHasAVisibleLabelWithAMnemonic) {
   dialogs.push_back(std::make_unique<DateRangeDialog>(calendar, ui, nullptr));
   dialogs.push_back(std::make_unique<SelectAccountDialog>(
       SelectAccountRequest{"", {"Checking", "Savings"}}, nullptr));
+  dialogs.push_back(std::make_unique<TransactionDialog>(TransactionDialogRequest{}, lists.Lists(),
+                                                        calendar, ui, nullptr));
+  dialogs.push_back(
+      std::make_unique<SplitDialog>(SplitDialogRequest{}, lists.categories, ui, nullptr));
+  dialogs.push_back(
+      std::make_unique<AccountPropertiesDialog>(AccountProperties{}, calendar, ui, nullptr));
+  dialogs.push_back(std::make_unique<SaveCheckTemplateDialog>("Checks", nullptr));
+  dialogs.push_back(std::make_unique<EmbosserDialog>(
+      EmbosserChoice{{"Embosser"}, "Embosser", false, "out.brf"}, ui, nullptr));
+  dialogs.push_back(std::make_unique<MoreCheckTemplatesDialog>(
+      TemplateChoice{CheckTemplate{}, "*Wallet", false}, templates, ui,
+      [](const std::string&) -> std::optional<std::string> { return std::nullopt; }, nullptr));
   for (const auto& dialog : dialogs) {
     dialog->show();
     int controls = 0;
     for (const QWidget* control : dialog->findChildren<QWidget*>()) {
-      if (!(control->focusPolicy() & Qt::TabFocus) ||
-          qobject_cast<const QAbstractButton*>(control)) {
+      // A drop-down box's list and edit field are named by the box itself.
+      if (!control->isVisible() || !(control->focusPolicy() & Qt::TabFocus) ||
+          qobject_cast<const QAbstractButton*>(control) ||
+          qobject_cast<const QComboBox*>(control->parentWidget())) {
         continue;
       }
       ++controls;

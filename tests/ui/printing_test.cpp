@@ -3,10 +3,12 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 
 #include "app/check_templates.h"
@@ -34,6 +36,7 @@ class PdfDialogs final : public PrintDialogs {
  public:
   std::string file;
   bool cancel = false;
+  double pageHeightInches = 0;  // 0 keeps the printer's paper
   int choices = 0;
   int previewPages = -1;
 
@@ -41,6 +44,9 @@ class PdfDialogs final : public PrintDialogs {
     ++choices;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(file));
+    if (pageHeightInches > 0) {
+      printer.setPageSize(QPageSize(QSizeF(8.5, pageHeightInches), QPageSize::Inch));
+    }
     return !cancel;
   }
   void Preview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
@@ -133,6 +139,20 @@ TEST_F(PrintingTest, PrintsTheShownColumnsInTheGridsOrder) {
   EXPECT_THAT(text, Not(HasSubstr("March rent")));
   EXPECT_LT(text.find("Pay Name"), text.find("Amount"));
   EXPECT_LT(text.find("Landlord"), text.find("-1200.00"));
+}
+
+// On paper that holds a few rows the register takes several pages; the printer's range
+// then names them all.
+TEST_F(PrintingTest, ThePageRangeBecomesThePagesPrinted) {
+  dialogs.pageHeightInches = 2;
+  session.Open("checking.kxf");
+  session.Take();
+  session.Press(Key::Ctrl(KeyCode::P));
+  const std::string text = PdfText(dialogs.file);
+  const auto pages = std::count(text.begin(), text.end(), '\f');
+  ASSERT_GT(pages, 1);
+  EXPECT_EQ(printing.Printer().fromPage(), 1);
+  EXPECT_EQ(printing.Printer().toPage(), pages);
 }
 
 TEST_F(PrintingTest, ACancelledDialogPrintsNothing) {
