@@ -115,6 +115,7 @@ void SelfVoicingHook::OnFocusIn(QWidget* widget) {
   const bool silent = SpeaksForItself(target);
   if (target->window() != window_ && !silent) {
     AnnounceWindow(target->window());
+    group_ = nullptr;
   }
   window_ = target->window();
   if (target->isWindow()) {
@@ -126,8 +127,21 @@ void SelfVoicingHook::OnFocusIn(QWidget* widget) {
   focus_ = silent ? nullptr : target;
   WatchEdit(silent ? nullptr : EditOf(target));
   if (!silent) {
+    SayGroupEntered(target);
     Say(DescribeWidget(target));
     value_ = DescribeValue(target);
+  }
+}
+
+// A group's title once as the focus comes into it; a checkable group box that takes the
+// focus itself says its title as its own name.
+void SelfVoicingHook::SayGroupEntered(QWidget* target) {
+  QWidget* group = EnclosingGroup(target);
+  if (group != group_) {
+    group_ = group;
+    if (group != nullptr && group != target) {
+      Say(DescribeGroup(group));
+    }
   }
 }
 

@@ -14,9 +14,10 @@ class QWidget;
 namespace kexa {
 
 // Speaks what a user must hear outside the register, for the whole program at once: the
-// title of a dialog as it opens and a message box's text, the label, kind and value of
-// each control that takes the focus, a value changed from the keyboard, the text typed or
-// deleted in an edit field, and the menu item moved onto. Found by an application event
+// title of a dialog as it opens and a message box's text, the title of a group box as the
+// focus comes into it, the label, kind and value of each control that takes the focus, a
+// value changed from the keyboard, the text typed or deleted in an edit field, and the
+// menu item moved onto. Found by an application event
 // filter and the widgets' accessible interfaces, so it needs no accessibility bus.
 // Widgets marked with kSonaSelfVoicedProperty, and everything inside them, are left
 // silent. What one event brings is said as one text.
@@ -35,6 +36,7 @@ class SelfVoicingHook : public QObject {
  private:
   static bool SpeaksForItself(const QWidget* widget);
   void OnFocusIn(QWidget* widget);
+  void SayGroupEntered(QWidget* target);
   void AnnounceWindow(QWidget* window);
   void SayWindowAlone();
   void WatchMenu(QWidget* menu);
@@ -51,6 +53,7 @@ class SelfVoicingHook : public QObject {
   QPointer<QWidget> window_;  // the window whose title was said last
   QString windowText_;        // its title, until said with the control that takes the focus
   QTimer windowAlone_;
+  QPointer<QWidget> group_;  // the group box the focus is in
   QPointer<QWidget> focus_;  // the control said last, and its value then
   QString value_;
   QPointer<QLineEdit> edit_;  // the edit field with the focus, its text and the one before

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -158,6 +159,20 @@ QString DescribeWindow(QWidget* window) {
     return Joined({window->windowTitle(), "dialog"});
   }
   return window->windowTitle();
+}
+
+QWidget* EnclosingGroup(QWidget* widget) {
+  for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+    if (auto* box = qobject_cast<QGroupBox*>(widget); box && !box->title().isEmpty()) {
+      return box;
+    }
+  }
+  return nullptr;
+}
+
+QString DescribeGroup(const QWidget* group) {
+  const auto* box = qobject_cast<const QGroupBox*>(group);
+  return box != nullptr ? Joined({WithoutMnemonic(box->title()), "group"}) : QString();
 }
 
 QString DescribeMenuItem(const QAction* action) {

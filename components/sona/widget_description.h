@@ -18,6 +18,9 @@ QString DescribeWidget(QWidget* widget);
 QString DescribeValue(QWidget* widget);
 // "Transaction dialog", or a message box's title and text.
 QString DescribeWindow(QWidget* window);
+// The titled group box around `widget` inside its window, or null: "Reconciling group".
+QWidget* EnclosingGroup(QWidget* widget);
+QString DescribeGroup(const QWidget* group);
 // "Help Topics... F1", with "checked", "submenu" or "unavailable" after it.
 QString DescribeMenuItem(const QAction* action);
 

@@ -17,7 +17,8 @@ std::optional<CategoryList> ReadCategoryFile(const ProfileFile& file) {
     int index = list.AddCategory(name);
     if (index < 0) return std::nullopt;
     std::vector<std::string>& subcategories = list.Subcategories(index);
-    for (std::string& subcategory : NumberedValues(file, name, kSubcategoryLimit)) {
+    const std::size_t occurrence = EntrySectionOccurrence(name, kCategoriesSection);
+    for (std::string& subcategory : NumberedValues(file, name, kSubcategoryLimit, occurrence)) {
       subcategories.push_back(std::move(subcategory));
     }
   }

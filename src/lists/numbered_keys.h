@@ -9,10 +9,14 @@
 
 namespace kexa {
 
-// The values of keys "1", "2", ... of a section, each cut to maxCharacters characters,
-// up to the first key that is missing or empty.
+// The values of keys "1", "2", ... of a section (the given occurrence of its name), each
+// cut to maxCharacters characters, up to the first key that is missing or empty.
 std::vector<std::string> NumberedValues(const ProfileFile& file, std::string_view section,
-                                        std::size_t maxCharacters);
+                                        std::size_t maxCharacters, std::size_t occurrence = 0);
+
+// Which section of its name belongs to an entry of the list kept in listSection: the list
+// section comes first, so an entry named like it has the second.
+std::size_t EntrySectionOccurrence(std::string_view name, std::string_view listSection);
 
 // Entries "1", "2", ... for the values. Blank values are left out, since reading would
 // stop at them and lose the values after them.

@@ -13,12 +13,16 @@ constexpr std::size_t kAmountLimit = 511;
 
 // The record of the section of name; none when it has no amount.
 std::optional<PayName> ReadRecord(const ProfileFile& file, const std::string& name) {
-  auto amount = file.Value(name, "Amount", kAmountLimit);
+  const std::size_t occurrence = EntrySectionOccurrence(name, kNamesSection);
+  auto value = [&](std::string_view key, std::size_t limit) {
+    return file.Value(name, key, limit, occurrence);
+  };
+  auto amount = value("Amount", kAmountLimit);
   if (!amount || amount->empty()) return std::nullopt;
   PayName record{LeadingNumber(*amount), name, {}, {}};
-  if (auto category = file.Value(name, "Cat", kPayNameCategoryLimit)) {
+  if (auto category = value("Cat", kPayNameCategoryLimit)) {
     record.category = std::move(*category);
-    record.subcategory = file.Value(name, "Subcat", kPayNameCategoryLimit).value_or("");
+    record.subcategory = value("Subcat", kPayNameCategoryLimit).value_or("");
   }
   return record;
 }

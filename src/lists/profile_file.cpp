@@ -24,6 +24,10 @@ std::string EntryLine(const ProfileEntry& entry) { return entry.key + "=" + entr
 
 }  // namespace
 
+bool SameSectionName(std::string_view a, std::string_view b) {
+  return FoldCase(TrimProfileBlanks(a)) == FoldCase(TrimProfileBlanks(b));
+}
+
 std::string_view TrimProfileBlanks(std::string_view text) {
   std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
@@ -45,8 +49,9 @@ void ProfileFile::Index() {
     std::string_view line = lines_[i];
     if (auto name = SectionName(line)) {
       if (!sections_.empty()) sections_.back().end = i;
-      sectionByName_.emplace(FoldCase(*name), sections_.size());
-      sections_.push_back(Section{i, lines_.size(), {}});
+      std::string folded = FoldCase(*name);
+      sectionByName_.emplace(folded, sections_.size());
+      sections_.push_back(Section{i, lines_.size(), std::move(folded), {}});
       continue;
     }
     std::size_t equals = line.find('=');
@@ -56,14 +61,21 @@ void ProfileFile::Index() {
   }
 }
 
-const ProfileFile::Section* ProfileFile::FindSection(std::string_view name) const {
-  auto found = sectionByName_.find(FoldCase(TrimProfileBlanks(name)));
-  return found == sectionByName_.end() ? nullptr : &sections_[found->second];
+const ProfileFile::Section* ProfileFile::FindSection(std::string_view name,
+                                                     std::size_t occurrence) const {
+  const std::string folded = FoldCase(TrimProfileBlanks(name));
+  auto found = sectionByName_.find(folded);
+  if (found == sectionByName_.end()) return nullptr;
+  for (std::size_t i = found->second; i < sections_.size(); ++i) {
+    if (sections_[i].name == folded && occurrence-- == 0) return &sections_[i];
+  }
+  return nullptr;
 }
 
 std::optional<std::string> ProfileFile::Value(std::string_view section, std::string_view key,
-                                              std::size_t maxCharacters) const {
-  const Section* found = FindSection(section);
+                                              std::size_t maxCharacters,
+                                              std::size_t occurrence) const {
+  const Section* found = FindSection(section, occurrence);
   if (found == nullptr) return std::nullopt;
   auto value = found->values.find(FoldCase(TrimProfileBlanks(key)));
   if (value == found->values.end()) return std::nullopt;

@@ -25,8 +25,9 @@ class ProfileFile {
 
   // The value of key in section, cut to at most maxCharacters characters (and the blanks
   // the cut leaves at its end dropped); none when the section or the key is missing.
+  // occurrence picks one of several sections of that name, counting from 0.
   std::optional<std::string> Value(std::string_view section, std::string_view key,
-                                   std::size_t maxCharacters) const;
+                                   std::size_t maxCharacters, std::size_t occurrence = 0) const;
 
   // Removes every key of the section and writes the entries in their place, in order; a
   // missing section is added at the end. Every other line of the file stays as it was.
@@ -39,11 +40,12 @@ class ProfileFile {
   struct Section {
     std::size_t header = 0;                               // line of "[name]"
     std::size_t end = 0;                                  // line after its last line
+    std::string name;                                     // folded
     std::unordered_map<std::string, std::string> values;  // by folded key
   };
 
   void Index();
-  const Section* FindSection(std::string_view name) const;
+  const Section* FindSection(std::string_view name, std::size_t occurrence = 0) const;
 
   std::vector<std::string> lines_;
   std::vector<Section> sections_;
@@ -52,6 +54,9 @@ class ProfileFile {
 
 // "[name]", the entries as "key=value" lines and an empty line, each ended by CR LF.
 std::string ProfileSectionText(std::string_view name, const std::vector<ProfileEntry>& entries);
+
+// Whether the two names find the same section.
+bool SameSectionName(std::string_view a, std::string_view b);
 
 // The text without the blanks (spaces, tabs, CR, vertical tabs, form feeds) around it.
 std::string_view TrimProfileBlanks(std::string_view text);

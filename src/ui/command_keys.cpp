@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "app/command_router.h"
 #include "ui/key_translation.h"
@@ -26,7 +27,9 @@ bool CommandKeys::InMainWindow(const QWidget& widget) const {
   return widget.window() == &mainWindow_;
 }
 
+// A menu bar has the keys only while it is walked from the keyboard.
 bool CommandKeys::InMainWindowMenu(const QWidget& widget) const {
+  if (qobject_cast<const QMenuBar*>(&widget)) return widget.hasFocus() && InMainWindow(widget);
   if (!qobject_cast<const QMenu*>(&widget)) return false;
   for (const QWidget* w = &widget; w != nullptr; w = w->parentWidget()) {
     if (w == &mainWindow_) return true;

@@ -16,8 +16,9 @@ class CommandRouter;
 // The one place where keys become commands. Installed on the application, it sees every
 // key of the main window before the focused widget does: a key of the accelerator table
 // runs its command when the command is enabled, and goes no further either way; every
-// other key goes on to the focused widget (the grid). Inside the main window's menus
-// only Say Status Bar is taken, so that the prompt shown can be heard.
+// other key goes on to the focused widget (the grid). Inside the main window's menus, and
+// its menu bar while walked from the keyboard, only Say Status Bar is taken, so that the
+// prompt shown can be heard and Escape, Enter and Tab stay the menu's.
 class CommandKeys final : public QObject {
   Q_OBJECT
 

@@ -90,6 +90,21 @@ TEST(CategoryListTest, WritesASectionOnlyForCategoriesWithSubcategories) {
   EXPECT_EQ(CategoryFileText(CategoryList()), "[Categories]\r\n\r\n");
 }
 
+TEST(CategoryListTest, ACategoryNamedLikeTheListSectionKeepsItsOwnSubcategories) {
+  for (const char* name : {"Categories", "CATEGORIES"}) {
+    CategoryList list;
+    list.AddCategory("Auto");
+    list.AddSubcategory(list.AddCategory(name), "Lists");
+    list.AddCategory("Salary");
+    CategoryList again = Read(CategoryFileText(list));
+    ASSERT_EQ(again.CategoryCount(), 3) << name;
+    EXPECT_THAT(again.Subcategories(0), IsEmpty());
+    EXPECT_THAT(again.Subcategories(1), ElementsAre("Lists")) << name;
+  }
+  CategoryList bare = Read("[Categories]\r\n1=Auto\r\n2=categories\r\n\r\n");
+  EXPECT_THAT(bare.Subcategories(1), IsEmpty());
+}
+
 TEST(CategoryListTest, BlankNamesAreNotWrittenSoTheNamesAfterThemSurvive) {
   CategoryList list;
   list.AddCategory("Auto");

@@ -93,6 +93,18 @@ TEST(PayNameListTest, WritesCategoriesOnlyWhereTheyAreKnown) {
   EXPECT_EQ(PayNameFileText(Read(text)), text);
 }
 
+TEST(PayNameListTest, APayNameNamedLikeTheListSectionKeepsItsRecord) {
+  PayNameList list;
+  list.StorePayName({-12.5, "names", "Books", "Phone"}, true);
+  list.StorePayName({-2.0, "Acme", "", ""}, true);
+  PayNameList again = Read(PayNameFileText(list));
+  ASSERT_EQ(Names(again), (std::vector<std::string>{"Acme", "names"}));
+  const PayName& names = again.PayNameAt(1);
+  EXPECT_EQ(names.amount, -12.5);
+  EXPECT_EQ(names.category, "Books");
+  EXPECT_EQ(names.subcategory, "Phone");
+}
+
 TEST(PayNameListTest, ABlankNameIsNotWritten) {
   PayNameList list;
   list.StorePayName({-1.0, " ", "", ""}, true);

@@ -34,6 +34,9 @@ TEST(ProfileFileTest, TheFirstOfEqualSectionsAndKeysCounts) {
   ProfileFile file("[A]\nk=first\nK=second\n[a]\nk=third\nother=x\n");
   EXPECT_EQ(file.Value("A", "k", kNoLimit), "first");
   EXPECT_EQ(file.Value("A", "other", kNoLimit), std::nullopt);
+  EXPECT_EQ(file.Value("a", "k", kNoLimit, 1), "third");
+  EXPECT_EQ(file.Value("A", "other", kNoLimit, 1), "x");
+  EXPECT_EQ(file.Value("A", "k", kNoLimit, 2), std::nullopt);
 }
 
 TEST(ProfileFileTest, ReadsNamesUpToTheLastBracketAndValuesPastTheFirstEquals) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -58,6 +60,14 @@ class SelfVoicingHookTest : public ::testing::Test {
     grid_->setModel(new QStandardItemModel(3, 3, grid_));
     grid_->setProperty(kSonaSelfVoicedProperty, true);
     form->addRow(grid_);
+    auto* reconciling = new QGroupBox("&Reconciling");
+    auto* choices = new QVBoxLayout(reconciling);
+    on_ = new QRadioButton("&On");
+    off_ = new QRadioButton("O&ff");
+    choices->addWidget(on_);
+    choices->addWidget(off_);
+    on_->setChecked(true);
+    form->addRow(reconciling);
     ok_ = new QPushButton("OK");
     form->addRow(ok_);
   }
@@ -110,6 +120,8 @@ class SelfVoicingHookTest : public ::testing::Test {
   QLineEdit* secret_;
   QListWidget* list_;
   QTableView* grid_;
+  QRadioButton* on_;
+  QRadioButton* off_;
   QPushButton* ok_;
   std::unique_ptr<SelfVoicingHook> hook_;
   QStringList spoken_;
@@ -139,6 +151,22 @@ TEST_F(SelfVoicingHookTest, FocusMovingSaysLabelKindAndValue) {
   }
   ok_->setEnabled(false);
   EXPECT_EQ(Focus(sounds_), QStringList{"Use sounds check box checked"});
+}
+
+// The question of a group of radio buttons comes first as the focus enters it, once.
+TEST_F(SelfVoicingHookTest, AGroupsTitleIsSaidAsTheFocusEntersIt) {
+  StartHook();
+  ShowDialog();
+  Spoken();
+  const std::pair<QWidget*, QString> moves[] = {
+      {on_, "Reconciling group. On radio button checked"},
+      {off_, "Off radio button not checked"},
+      {ok_, "OK button"},
+      {off_, "Reconciling group. Off radio button not checked"},
+  };
+  for (const auto& [widget, expected] : moves) {
+    EXPECT_EQ(Focus(widget), QStringList{expected});
+  }
 }
 
 TEST_F(SelfVoicingHookTest, ValuesChangedFromTheKeyboardAreSaid) {

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -63,6 +65,23 @@ TEST_F(CommandKeysTest, KeysWorkWithoutAnAccountWindow) {
   QTest::keyClick(frame.get(), Qt::Key_F8);
   QTest::keyClick(frame->menuBar(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_THAT(application.runs, ElementsAre(32854, 57600));
+}
+
+// Escape from a menu leaves the bar walked from the keyboard; the next Escape is the
+// bar's, which gives the keys back to the grid, not the register's own Escape.
+TEST_F(CommandKeysTest, AMenuBarWalkedFromTheKeyboardKeepsItsKeys) {
+  GridTableView& view = OpenGridWindow();
+  application.handled.insert(CommandId::EscapeKey);
+  QTest::keyClick(&view, Qt::Key_O, Qt::AltModifier);
+  auto* options = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(options, nullptr);
+  QTest::keyClick(options, Qt::Key_Escape);
+  ASSERT_TRUE(frame->menuBar()->hasFocus());
+  QTest::keyClick(frame->menuBar(), Qt::Key_Escape);
+  EXPECT_THAT(application.runs, IsEmpty());
+  EXPECT_TRUE(view.hasFocus());
+  QTest::keyClick(&view, Qt::Key_Escape);
+  EXPECT_THAT(application.runs, ElementsAre(32816));
 }
 
 TEST_F(CommandKeysTest, ADialogKeepsItsKeys) {
