@@ -105,15 +105,25 @@ void BackupRestore::Backup() {
   parts_.ui.ShowMessage("Backup complete.");
 }
 
+// Both of the user's folders; when either is unavailable nothing may be copied, so that a
+// backup or restore is never left half done.
+std::optional<BackupRestore::UserFolderPair> BackupRestore::BothUserFolders(CopyStatus& status) {
+  UserFolderPair pair{parts_.userFolders.UserDocumentsFolder(),
+                      parts_.userFolders.UserDataFolder()};
+  if (!pair.documents.empty() && !pair.data.empty()) return pair;
+  status.failed = true;
+  return std::nullopt;
+}
+
 void BackupRestore::CopyToSet(const std::string& set, CopyStatus& status) {
-  const std::string documents = parts_.userFolders.UserDocumentsFolder();
-  const std::string data = parts_.userFolders.UserDataFolder();
+  const std::optional<UserFolderPair> user = BothUserFolders(status);
+  if (!user) return;
   parts_.folders.CreateFolder(WithoutSlash(set));
-  CopyMatching(documents, "kxf", set, false, status);
-  if (!status.failed) CopyMatching(data, "ini", set, false, status);
+  CopyMatching(user->documents, "kxf", set, false, status);
+  if (!status.failed) CopyMatching(user->data, "ini", set, false, status);
   parts_.folders.CreateFolder(set + kTemplates);
-  if (!status.failed && !data.empty()) {
-    CopyMatching(WithSlash(data) + kTemplates, "kxc", set + kTemplates, false, status);
+  if (!status.failed) {
+    CopyMatching(WithSlash(user->data) + kTemplates, "kxc", set + kTemplates, false, status);
   }
 }
 
@@ -153,14 +163,15 @@ bool BackupRestore::ChooseRestoreFolder(std::string& folder) {
 }
 
 void BackupRestore::CopyFromSet(const std::string& set, CopyStatus& status) {
-  const std::string data = parts_.userFolders.UserDataFolder();
-  CopyMatching(set, "ini", data, false, status);
+  const std::optional<UserFolderPair> user = BothUserFolders(status);
+  if (!user) return;
+  CopyMatching(set, "ini", user->data, false, status);
   if (status.failed || status.cancelled) return;
-  const std::string templates = WithSlash(data) + kTemplates;
+  const std::string templates = WithSlash(user->data) + kTemplates;
   if (!IsFolder(templates)) parts_.folders.CreateFolder(templates);
   CopyMatching(set + kTemplates, "kxc", templates, true, status);
   if (status.failed || status.cancelled) return;
-  CopyMatching(set, "kxf", parts_.userFolders.UserDocumentsFolder(), true, status);
+  CopyMatching(set, "kxf", user->documents, true, status);
 }
 
 }  // namespace kexa

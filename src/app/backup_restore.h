@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,11 @@ class BackupRestore {
                     const std::string& destination, bool ask, CopyStatus& status);
 
  private:
+  struct UserFolderPair {
+    std::string documents;
+    std::string data;
+  };
+  std::optional<UserFolderPair> BothUserFolders(CopyStatus& status);
   void CopyToSet(const std::string& set, CopyStatus& status);
   void CopyFromSet(const std::string& set, CopyStatus& status);
   // The folder chosen for a restore, asked again until it holds a backup set.

@@ -2,6 +2,7 @@
 
 #include "lists/reference_lists.h"
 #include "operations/post_due.h"
+#include "operations/shown_flags.h"
 
 namespace kexa {
 
@@ -31,7 +32,14 @@ bool CliAccount::SaveReferenceLists() { return lists_->SaveReferenceLists(); }
 
 PayNameList& CliAccount::PayNames() { return lists_->PayNames(); }
 
-bool CliAccount::Open(const std::string& path) { return doc_.OnOpenDocument(path); }
+bool CliAccount::Open(const std::string& path) {
+  if (!doc_.OnOpenDocument(path)) return false;
+  // A terminal has no restricted view: what posting hid is shown again, with the
+  // balances of the full register.
+  ShowAll(doc_);
+  doc_.RecomputeBalances(kRegisterList);
+  return true;
+}
 
 bool CliAccount::Save() { return doc_.OnSaveDocument(doc_.PathName()); }
 

@@ -59,8 +59,8 @@ class CliAccount {
   bool SaveReferenceLists();
   PayNameList& PayNames();
 
-  // Opens the account file as the program does, posting what is due; its messages go to
-  // standard error.
+  // Opens the account file as the program does, posting what is due, and shows the whole
+  // register; its messages go to standard error.
   bool Open(const std::string& path);
   // How many recurring transactions opening posted.
   int PostedOnOpen() const { return posted_.Count(); }

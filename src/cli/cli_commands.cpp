@@ -56,7 +56,9 @@ constexpr std::array kCommands{
 int PrintHelp(CliContext& context) {
   context.out << "Usage: kexa-cli COMMAND [ARGUMENTS]\n\nCommands:\n";
   for (const CliCommand& command : kCommands) context.out << "  " << command.usage << '\n';
-  context.out << "\nDate formats F are written like %m/%d/%y.\n"
+  context.out << "\nDates are read and written in the locale's short date format; the account\n"
+                 "commands take --date-format F for another. Date formats F are written like\n"
+                 "%m/%d/%y.\n"
                  "check prints one \"name: value\" line each: version (major.minor), starting\n"
                  "balance, minimum balance, account number, institution, comments, next import\n"
                  "(as stored), register records, bank records. Amounts are written with two\n"

@@ -12,7 +12,7 @@ ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImpor
   std::size_t taken = 0;
   DateValue latest = nextImport;
   for (Transaction& transaction : read) {
-    if (transaction.date < nextImport) continue;
+    if (transaction.date < nextImport || transaction.date > kLastValidDate) continue;
     if (taken == room) {
       selection.listFull = true;
       break;
@@ -25,7 +25,8 @@ ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImpor
   read.resize(taken);
   MakeImportedTextsSafe(read);
   selection.taken = std::move(read);
-  selection.nextImport = taken == 0 ? nextImport : NextDay(latest);
+  // The day after the last valid date could not be stored: the import date stays on it.
+  selection.nextImport = taken == 0 ? nextImport : std::min(NextDay(latest), kLastValidDate);
   return selection;
 }
 

@@ -15,10 +15,11 @@ struct ImportSelection {
   bool listFull = false;           // a transaction to take found no room
 };
 
-// Takes, in file order, the transactions dated on or after nextImport until room (the
-// free places of the target list) runs out, each marked for the target list (1 the bank
-// list, any other the register list) and with its texts made safe. The next import date
-// moves to the day after the newest one taken, and stays when none is taken.
+// Takes, in file order, the transactions dated from nextImport to the last valid date
+// until room (the free places of the target list) runs out, each marked for the target
+// list (1 the bank list, any other the register list) and with its texts made safe. The
+// next import date moves to the day after the newest one taken, at most to the last
+// valid date, and stays when none is taken.
 ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImport, std::size_t room,
                               int target);
 

@@ -11,6 +11,7 @@ namespace kexa {
 bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command) {
   switch (command) {
     case CommandId::ImportBankQif:
+    case CommandId::ImportBankCsv:
     case CommandId::ExportQif:
     case CommandId::ExportCsv:
       return doc.Count(kRegisterList) > 0;

@@ -8,8 +8,9 @@ enum class CommandId : int;
 
 // The import, export and summary commands of an account's menus.
 
-// False while the command cannot act: QIF import into the bank list and both exports
-// need a register transaction; every other command is enabled.
+// False while the command cannot act: the imports into the bank list, whose transactions
+// are reconciled with the register's, and both exports need a register transaction;
+// every other command is enabled.
 bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command);
 
 // Runs one of the commands, when it is enabled; false for a command that is not one of

@@ -106,27 +106,9 @@ bool Transaction::NearMatch(const Transaction& registerTxn) const {
 }
 
 std::string Transaction::ColumnText(ColumnId column, const Calendar& calendar) const {
-  switch (column) {
-    case ColumnId::Amount:
-      return SignedAmountText(amount);
-    case ColumnId::PayName:
-      return payee;
-    case ColumnId::Date:
-      return calendar.FormatDate(date);
-    case ColumnId::Item:
-      return item;
-    case ColumnId::Memo:
-      return memo;
-    case ColumnId::Category:
-      return category;
-    case ColumnId::Subcategory:
-      return subcategory;
-    case ColumnId::Status:
-      return StatusText();
-    case ColumnId::Balance:
-      return AmountText(balance);
-  }
-  return {};
+  std::string text;
+  AppendColumnText(text, column, calendar);
+  return text;
 }
 
 std::string Transaction::RowText(std::span<const ColumnId> columns,
@@ -147,7 +129,8 @@ void Transaction::AppendRowText(std::string& text, std::span<const ColumnId> col
 
 namespace {
 
-// A TAB inside a value would end its cell, so it goes into the row as a blank.
+// A TAB inside a value would end its cell in a row, so every text of a column has a
+// blank for it.
 void AppendCellText(std::string& text, std::string_view value) {
   const std::size_t start = text.size();
   text += value;
@@ -156,7 +139,7 @@ void AppendCellText(std::string& text, std::string_view value) {
 
 }  // namespace
 
-// The texts the record holds go straight into the row, without a copy of their own.
+// The texts the record holds go straight into the text, without a copy of their own.
 void Transaction::AppendColumnText(std::string& text, ColumnId column,
                                    const Calendar& calendar) const {
   switch (column) {
@@ -173,8 +156,15 @@ void Transaction::AppendColumnText(std::string& text, ColumnId column,
     case ColumnId::Status:
       text.append(status.data(), status.size());
       return;
-    default:
-      text += ColumnText(column, calendar);
+    case ColumnId::Amount:
+      text += SignedAmountText(amount);
+      return;
+    case ColumnId::Date:
+      text += calendar.FormatDate(date);
+      return;
+    case ColumnId::Balance:
+      text += AmountText(balance);
+      return;
   }
 }
 

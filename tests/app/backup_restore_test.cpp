@@ -213,5 +213,20 @@ TEST_F(BackupRestoreTest, ABackupWithoutADocumentsFolderFails) {
   EXPECT_FALSE(fs::exists(Set() / "category.ini"));
 }
 
+// The lists and templates of the set would otherwise be copied in, and then written over
+// at exit by the lists in memory, which the failed restore did not read again.
+TEST_F(BackupRestoreTest, ARestoreWithoutADocumentsFolderCopiesNothing) {
+  FillSet();
+  environment.variables.erase("HOME");
+  environment.variables["XDG_DATA_HOME"] = (temp.Path() / "data").string();
+  ui.folderChoices.push_back(stick.string());
+
+  backup.Restore();
+
+  EXPECT_EQ(Messages().back(), "Restore failed.");
+  EXPECT_FALSE(fs::exists(Data() / "items.ini"));
+  EXPECT_FALSE(fs::exists(Data() / "templates" / "bank.kxc"));
+}
+
 }  // namespace
 }  // namespace kexa

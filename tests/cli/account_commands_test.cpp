@@ -102,5 +102,17 @@ TEST(WordsCommandTest, AmountInWords) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST(HelpTest, ListsEveryCommandAndTheDateFormatOption) {
+  CliRun run = RunKexaCli({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* command :
+       {"words", "amount", "date", "check", "resave", "new", "info", "register", "add", "import",
+        "export", "summary", "post-due", "emboss", "settings"}) {
+    EXPECT_NE(run.out.find(std::string("\n  ") + command + " "), std::string::npos) << command;
+  }
+  EXPECT_NE(run.out.find("--date-format F"), std::string::npos);
+  EXPECT_EQ(RunKexaCli({}).status, 1);
+}
+
 }  // namespace
 }  // namespace kexa

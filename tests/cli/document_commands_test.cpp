@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,22 +35,13 @@ class DocumentCommandsTest : public testing::Test {
     fs::create_directories(folder / "config");
   }
 
-  Outcome Run(const std::string& arguments) {
-    const std::string out = (folder / "out.txt").string();
-    const std::string err = (folder / "err.txt").string();
+  Outcome Run(const std::vector<std::string>& words) {
     const std::string home = folder.string();
-    std::string command = "cd " + ShellWord(home) + " && env -i HOME=" + ShellWord(home) +
-                          " XDG_CONFIG_HOME=" + ShellWord(home + "/config") +
-                          " XDG_DATA_HOME=" + ShellWord(home + "/data") + " " +
-                          ShellWord(KEXA_CLI_PATH) + " " + arguments + " >" + ShellWord(out) +
-                          " 2>" + ShellWord(err);
-    Outcome outcome;
-    int status = std::system(command.c_str());
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(ReadWholeFile(out));
-    for (std::string line; std::getline(lines, line);) outcome.lines.push_back(line);
-    outcome.errors = ReadWholeFile(err);
-    return outcome;
+    CliRun run = RunKexaCliInWithOnly(
+        home,
+        {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config", "XDG_DATA_HOME=" + home + "/data"},
+        words);
+    return Outcome{run.status, OutputLines(run.out), run.err};
   }
   std::string File(const std::string& name) { return ReadWholeFile((folder / name).string()); }
   std::string PayNames() { return File("data/Norvane/Kexa/paynames.ini"); }
@@ -62,25 +51,25 @@ class DocumentCommandsTest : public testing::Test {
 };
 
 TEST_F(DocumentCommandsTest, NewMakesAnAccountWithItsProperties) {
-  Outcome made =
-      Run("new savings.kxf --start-balance 250.5 --min-balance -10 --account-number 77 "
-          "--institution 'Credit Union' --comments 'joint account'");
+  Outcome made = Run({"new", "savings.kxf", "--start-balance", "250.5", "--min-balance", "-10",
+                      "--account-number", "77", "--institution", "Credit Union", "--comments",
+                      "joint account"});
   ASSERT_EQ(made.status, 0) << made.errors;
   EXPECT_THAT(
-      Run("info savings.kxf").lines,
+      Run({"info", "savings.kxf"}).lines,
       ElementsAre("register transactions: 0", "bank transactions: 0", "starting balance: 250.50",
                   "minimum balance: -10.00", "cleared balance: 250.50", "total balance: 250.50",
                   "next import: 01/01/80", "account number: 77", "institution: Credit Union",
                   "comments: joint account"));
 
-  Outcome again = Run("new savings.kxf");
+  Outcome again = Run({"new", "savings.kxf"});
   EXPECT_EQ(again.status, 1);
   EXPECT_EQ(again.errors, "savings.kxf exists already.\n");
-  EXPECT_EQ(Run("new other.kxf --start-balance ten").status, 1);
+  EXPECT_EQ(Run({"new", "other.kxf", "--start-balance", "ten"}).status, 1);
 }
 
 TEST_F(DocumentCommandsTest, RegisterShowsEveryRowAsTheGridDoes) {
-  Outcome shown = Run("register checking.kxf");
+  Outcome shown = Run({"register", "checking.kxf"});
   EXPECT_EQ(shown.status, 0);
   EXPECT_THAT(
       shown.lines,
@@ -89,37 +78,39 @@ TEST_F(DocumentCommandsTest, RegisterShowsEveryRowAsTheGridDoes) {
                   "+2500.00\tPayroll\t03/01/24\tDEP\t\tIncome\t\tX--\t3460.00",
                   "-1200.00\tLandlord\t03/05/24\t1002\tMarch rent\tHousing\t\t---\t2260.00",
                   "-100.00\tHardware Store\t03/15/24\t1003\t\tHousehold\t\t--S\t2160.00"));
-  EXPECT_EQ(Run("register --date-format %q checking.kxf").errors, "The date format is invalid.\n");
+  EXPECT_EQ(Run({"register", "--date-format", "%q", "checking.kxf"}).errors,
+            "The date format is invalid.\n");
 }
 
 TEST_F(DocumentCommandsTest, AddStoresATransactionAndItsPayName) {
   Outcome added =
-      Run("add checking.kxf --amount -7.25 --payee 'Book Shop' --date 03.03.24 "
-          "--date-format %d.%m.%y --item 1004 --category Fun --cleared");
+      Run({"add", "checking.kxf", "--amount", "-7.25", "--payee", "Book Shop", "--date", "03.03.24",
+           "--date-format", "%d.%m.%y", "--item", "1004", "--category", "Fun", "--cleared"});
   ASSERT_EQ(added.status, 0) << added.errors;
-  EXPECT_EQ(Run("register checking.kxf").lines.at(3),
+  EXPECT_EQ(Run({"register", "checking.kxf"}).lines.at(3),
             "-7.25\tBook Shop\t03/03/24\t1004\t\tFun\t\tX--\t3452.75");
   EXPECT_THAT(PayNames(), HasSubstr("[Book Shop]\r\nAmount=-7.25\r\nCat=Fun\r\n"));
 
-  EXPECT_EQ(Run("add checking.kxf --amount x --payee A").errors,
+  EXPECT_EQ(Run({"add", "checking.kxf", "--amount", "x", "--payee", "A"}).errors,
             "The amount entered is invalid.\n");
-  EXPECT_EQ(Run("add checking.kxf --amount 1 --payee A --date 13/45/24").errors,
-            "The date entered is invalid.\n");
-  EXPECT_EQ(Run("register checking.kxf").lines.size(), 6u);
+  EXPECT_EQ(
+      Run({"add", "checking.kxf", "--amount", "1", "--payee", "A", "--date", "13/45/24"}).errors,
+      "The date entered is invalid.\n");
+  EXPECT_EQ(Run({"register", "checking.kxf"}).lines.size(), 6u);
 }
 
 TEST_F(DocumentCommandsTest, ImportTakesAStatementOnceAndOffersItsPayNames) {
-  Outcome imported = Run("import checking.kxf qif statement.qif");
+  Outcome imported = Run({"import", "checking.kxf", "qif", "statement.qif"});
   ASSERT_EQ(imported.status, 0) << imported.errors;
-  std::vector<std::string> rows = Run("register checking.kxf").lines;
+  std::vector<std::string> rows = Run({"register", "checking.kxf"}).lines;
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[5], "-9.99\tStream Co\t03/18/24\t\t\tFun\t\t---\t2150.01");
   EXPECT_EQ(rows[6], "-15.25\tGas Station\t03/20/24\t\t\tAuto\tFuel\tX--\t2134.76");
-  EXPECT_THAT(Run("info checking.kxf").lines, testing::Contains("next import: 03/21/24"));
+  EXPECT_THAT(Run({"info", "checking.kxf"}).lines, testing::Contains("next import: 03/21/24"));
   EXPECT_THAT(PayNames(), HasSubstr("[Stream Co]\r\nAmount=-9.99\r\nCat=Fun\r\n"));
 
   const std::string account = File("checking.kxf");
-  Outcome again = Run("import checking.kxf qif statement.qif");
+  Outcome again = Run({"import", "checking.kxf", "qif", "statement.qif"});
   EXPECT_EQ(again.status, 1);
   EXPECT_EQ(again.errors,
             "No transactions were imported.\n\nEither the file is empty, or all dates in the "
@@ -128,19 +119,22 @@ TEST_F(DocumentCommandsTest, ImportTakesAStatementOnceAndOffersItsPayNames) {
 }
 
 TEST_F(DocumentCommandsTest, ImportIntoTheBankListLeavesTheRegister) {
-  ASSERT_EQ(Run("import checking.kxf csv statement.csv --bank").status, 0);
-  EXPECT_EQ(Run("register checking.kxf").lines.size(), 5u);
-  EXPECT_THAT(Run("register checking.kxf --bank --date-format %d.%m.%y").lines,
+  ASSERT_EQ(Run({"import", "checking.kxf", "csv", "statement.csv", "--bank"}).status, 0);
+  EXPECT_EQ(Run({"register", "checking.kxf"}).lines.size(), 5u);
+  EXPECT_THAT(Run({"register", "checking.kxf", "--bank", "--date-format", "%d.%m.%y"}).lines,
               ElementsAre(HasSubstr("Amount"), "-4.50\tCafé Noir\t21.03.24\t\t\t\t\tX--\t-4.50"));
 
-  ASSERT_EQ(Run("new empty.kxf").status, 0);
-  Outcome refused = Run("import empty.kxf qif statement.qif --bank");
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_THAT(refused.errors, HasSubstr("not available"));
+  ASSERT_EQ(Run({"new", "empty.kxf"}).status, 0);
+  for (const char* kind : {"qif", "csv"}) {
+    Outcome refused =
+        Run({"import", "empty.kxf", kind, "statement." + std::string(kind), "--bank"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.errors, HasSubstr("not available"));
+  }
 }
 
 struct RefusedImport {
-  const char* arguments;
+  std::vector<std::string> arguments;
   const char* message;
 };
 
@@ -157,73 +151,74 @@ TEST_P(RefusedImportTest, LeavesTheAccountAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedImportTest,
-    testing::Values(RefusedImport{"import checking.kxf qif missing.qif", "Unable to open file."},
-                    RefusedImport{"import checking.kxf qif investments.qif",
-                                  "The specified QIF file is invalid or is not supported."},
-                    RefusedImport{"import checking.kxf csv header-only.csv",
-                                  "The specified CSV file is invalid or is not supported."},
-                    RefusedImport{"import checking.kxf csv missing.csv",
-                                  "The specified CSV file is invalid or is not supported."},
-                    RefusedImport{"import checking.kxf ofx statement.qif",
-                                  "The file kind is qif or csv."},
-                    RefusedImport{"import missing.kxf qif statement.qif", "Unable to open file."}));
+    testing::Values(
+        RefusedImport{{"import", "checking.kxf", "qif", "missing.qif"}, "Unable to open file."},
+        RefusedImport{{"import", "checking.kxf", "qif", "investments.qif"},
+                      "The specified QIF file is invalid or is not supported."},
+        RefusedImport{{"import", "checking.kxf", "csv", "header-only.csv"},
+                      "The specified CSV file is invalid or is not supported."},
+        RefusedImport{{"import", "checking.kxf", "csv", "missing.csv"},
+                      "The specified CSV file is invalid or is not supported."},
+        RefusedImport{{"import", "checking.kxf", "ofx", "statement.qif"},
+                      "The file kind is qif or csv."},
+        RefusedImport{{"import", "missing.kxf", "qif", "statement.qif"}, "Unable to open file."}));
 
 TEST_F(DocumentCommandsTest, ExportWritesTheRegisterAndNotTheAccount) {
   const std::string account = File("checking.kxf");
-  ASSERT_EQ(Run("export checking.kxf csv out.csv").status, 0);
+  ASSERT_EQ(Run({"export", "checking.kxf", "csv", "out.csv"}).status, 0);
   EXPECT_EQ(File("out.csv"),
             "Amount,Pay Name,Date,Item,Memo,Category,Subcategory,Status\r\n"
             "-40.00,\"Corner Grocer\",03/01/24,\"1001\",,\"Food\",\"Groceries\",X\r\n"
             "2500.00,\"Payroll\",03/01/24,\"DEP\",,\"Income\",,X\r\n"
             "-1200.00,\"Landlord\",03/05/24,\"1002\",\"March rent\",\"Housing\",,\r\n"
             "-100.00,\"Hardware Store\",03/15/24,\"1003\",,\"Household\",,\r\n");
-  ASSERT_EQ(Run("export checking.kxf qif out.qif").status, 0);
+  ASSERT_EQ(Run({"export", "checking.kxf", "qif", "out.qif"}).status, 0);
   EXPECT_THAT(File("out.qif"), HasSubstr("PHardware Store\r\nN1003\r\nLHousehold\r\nSFood\r\n"
                                          "$-60.00\r\nSHousehold\r\nETools\r\n$-40.00\r\n^\r\n"));
   EXPECT_EQ(File("checking.kxf"), account);
 
-  ASSERT_EQ(Run("new copy.kxf").status, 0);
-  ASSERT_EQ(Run("import copy.kxf qif out.qif").status, 0);
-  std::vector<std::string> original = Run("register checking.kxf").lines;
-  std::vector<std::string> copy = Run("register copy.kxf").lines;
+  ASSERT_EQ(Run({"new", "copy.kxf"}).status, 0);
+  ASSERT_EQ(Run({"import", "copy.kxf", "qif", "out.qif"}).status, 0);
+  std::vector<std::string> original = Run({"register", "checking.kxf"}).lines;
+  std::vector<std::string> copy = Run({"register", "copy.kxf"}).lines;
   ASSERT_EQ(copy.size(), original.size());
   EXPECT_EQ(copy[4], "-100.00\tHardware Store\t03/15/24\t1003\t\tHousehold\t\t--S\t1160.00");
 
-  EXPECT_EQ(Run("export checking.kxf csv no-such-folder/out.csv").errors,
+  EXPECT_EQ(Run({"export", "checking.kxf", "csv", "no-such-folder/out.csv"}).errors,
             "An error occurred while exporting the document.\n");
 }
 
 TEST_F(DocumentCommandsTest, SummaryPrintsTheWholeRegistersSummary) {
-  Outcome categories = Run("summary checking.kxf category");
+  Outcome categories = Run({"summary", "checking.kxf", "category"});
   EXPECT_EQ(categories.status, 0);
   EXPECT_THAT(categories.lines,
               ElementsAre("Food:Groceries", "       40.00 total", "           1 item", "",
                           "Income:<no subcategory>", "     2500.00 total", "           1 item"));
-  Outcome payees = Run("summary checking.kxf credit-debit --include-uncleared");
+  Outcome payees = Run({"summary", "checking.kxf", "credit-debit", "--include-uncleared"});
   EXPECT_THAT(payees.lines, testing::Contains("Debit Total: 1340.00"));
 
-  ASSERT_EQ(Run("new empty.kxf").status, 0);
-  Outcome none = Run("summary empty.kxf credit-debit");
+  ASSERT_EQ(Run({"new", "empty.kxf"}).status, 0);
+  Outcome none = Run({"summary", "empty.kxf", "credit-debit"});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.errors, "There are not any cleared transactions in the current selection.\n");
 }
 
 TEST_F(DocumentCommandsTest, EmbossWritesTheRegisterAsEmbosserBraille) {
-  Outcome embossed = Run("emboss checking.kxf -o checking.brf");
+  Outcome embossed = Run({"emboss", "checking.kxf", "-o", "checking.brf"});
   ASSERT_EQ(embossed.status, 0) << embossed.errors;
   EXPECT_EQ(File("checking.brf"), ReadWholeFile(std::string(KEXA_TEST_DATA) + "/cli/checking.brf"));
   EXPECT_EQ(embossed.errors, "");
 
-  Outcome bank = Run("emboss checking.kxf --bank --output bank.brf");
+  Outcome bank = Run({"emboss", "checking.kxf", "--bank", "--output", "bank.brf"});
   EXPECT_EQ(bank.status, 0);
   EXPECT_EQ(File("bank.brf"), "");
 }
 
 TEST_F(DocumentCommandsTest, EmbossSaysWhatKeptItFromWriting) {
-  Outcome unnamed = Run("emboss checking.kxf");
+  Outcome unnamed = Run({"emboss", "checking.kxf"});
   EXPECT_EQ(unnamed.status, 1);
   EXPECT_EQ(unnamed.errors, "Give the braille file to write with -o FILE.brf.\n");
-  Outcome nowhere = Run("emboss checking.kxf -o missing/out.brf");
+  Outcome nowhere = Run({"emboss", "checking.kxf", "-o", "missing/out.brf"});
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(nowhere.errors,
             "Unable to send the register to the embosser.\n"
@@ -231,7 +226,7 @@ TEST_F(DocumentCommandsTest, EmbossSaysWhatKeptItFromWriting) {
 #if KEXA_CLI_READS_SETTINGS
   fs::create_directories(folder / "config/Norvane");
   std::ofstream(folder / "config/Norvane/Kexa.conf") << "[Settings]\nBrailleTables=none.ctb\n";
-  Outcome untranslated = Run("emboss checking.kxf -o out.brf");
+  Outcome untranslated = Run({"emboss", "checking.kxf", "-o", "out.brf"});
   EXPECT_EQ(untranslated.status, 1);
   EXPECT_EQ(untranslated.errors, "Unable to initialize Dotwise module.\n");
   EXPECT_FALSE(fs::exists(folder / "out.brf"));
@@ -239,7 +234,7 @@ TEST_F(DocumentCommandsTest, EmbossSaysWhatKeptItFromWriting) {
 }
 
 TEST_F(DocumentCommandsTest, PostDuePostsAWeeklySeriesThroughTheDateGiven) {
-  Outcome posted = Run("post-due rent.kxf --through 03/29/24");
+  Outcome posted = Run({"post-due", "rent.kxf", "--through", "03/29/24"});
   ASSERT_EQ(posted.status, 0) << posted.errors;
   EXPECT_THAT(posted.lines, ElementsAre("4 recurring transactions were posted"));
   // The posted checks keep amount, pay name and category, without check number or memo;
@@ -258,33 +253,42 @@ TEST_F(DocumentCommandsTest, PostDuePostsAWeeklySeriesThroughTheDateGiven) {
                                 "03/22/24 Parking  Auto 0", "03/29/24 Parking  Auto 1"));
 
   const std::string account = File("rent.kxf");
-  EXPECT_THAT(Run("post-due rent.kxf --through 03/29/24").lines, ElementsAre("Nothing was due."));
+  EXPECT_THAT(Run({"post-due", "rent.kxf", "--through", "03/29/24"}).lines,
+              ElementsAre("Nothing was due."));
   EXPECT_EQ(File("rent.kxf"), account);
 }
 
 TEST_F(DocumentCommandsTest, ReadingCommandsPostWhatIsDueButNeverWrite) {
   const std::string account = File("rent.kxf");
-  const Outcome shown = Run("register rent.kxf");
+  const Outcome shown = Run({"register", "rent.kxf"});
   ASSERT_EQ(shown.status, 0) << shown.errors;
   // Weekly from 03/01/24 to today: many more rows than the file holds, said on standard
   // error as the status bar would.
   EXPECT_GT(shown.lines.size(), 50u);
   EXPECT_THAT(shown.errors, HasSubstr(" recurring transactions were posted\n"));
   EXPECT_EQ(File("rent.kxf"), account);
+  // The whole register, with the balances of the full view: from the starting balance of
+  // 500.00 to the total balance.
+  EXPECT_EQ(shown.lines.at(1), "+100.00\tDeposit\t02/26/24\t\t\t\t\tX--\t600.00");
+  EXPECT_EQ(shown.lines.at(2), "-50.00\tParking\t03/01/24\t2001\tMarch\tAuto\t\t---\t550.00");
+  const std::string total = Run({"info", "rent.kxf"}).lines.at(5);
+  EXPECT_EQ(shown.lines.back().substr(shown.lines.back().rfind('\t') + 1),
+            total.substr(std::string("total balance: ").size()));
 
-  const Outcome added = Run("add rent.kxf --amount -5 --payee Coffee --date 03/02/24");
+  const Outcome added =
+      Run({"add", "rent.kxf", "--amount", "-5", "--payee", "Coffee", "--date", "03/02/24"});
   ASSERT_EQ(added.status, 0) << added.errors;
   EXPECT_GT(File("rent.kxf").size(), account.size() * 10);
 }
 
 TEST_F(DocumentCommandsTest, PostDueRefusesWhatItCannotDo) {
-  const Outcome none = Run("post-due checking.kxf --through 03/29/24");
+  const Outcome none = Run({"post-due", "checking.kxf", "--through", "03/29/24"});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.errors, "No transaction of the register recurs.\n");
-  const Outcome badDate = Run("post-due rent.kxf --through 13/45/24");
+  const Outcome badDate = Run({"post-due", "rent.kxf", "--through", "13/45/24"});
   EXPECT_EQ(badDate.status, 1);
   EXPECT_EQ(badDate.errors, "The date entered is invalid.\n");
-  EXPECT_EQ(Run("post-due missing.kxf").status, 1);
+  EXPECT_EQ(Run({"post-due", "missing.kxf"}).status, 1);
 }
 
 }  // namespace

@@ -61,6 +61,17 @@ TEST(ImportSelectionTest, StopsWhenTheListIsFull) {
   EXPECT_EQ(none.nextImport, March(2));
 }
 
+TEST(ImportSelectionTest, NeverGoesPastTheLastDateAnAccountHolds) {
+  std::vector<Transaction> read = Statement({1, 2});
+  read[0].date = kLastValidDate;
+  read[1].date = NextDay(kLastValidDate);
+  ImportSelection selection = SelectImports(read, March(1), 10, 0);
+  ASSERT_EQ(selection.taken.size(), 1u);
+  EXPECT_EQ(selection.taken[0].date, kLastValidDate);
+  // A later next import date could not be written to the account file and read back.
+  EXPECT_EQ(selection.nextImport, kLastValidDate);
+}
+
 TEST(ImportSelectionTest, MarksTheTargetListAndMakesTextsSafe) {
   std::vector<Transaction> read = Statement({4, 5});
   read[0].bank = 1;

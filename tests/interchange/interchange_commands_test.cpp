@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/command_id.h"
 #include "interchange/import_document.h"
 
@@ -12,18 +14,21 @@ class InterchangeCommandsTest : public ImportDocument {};
 
 TEST_F(InterchangeCommandsTest, BankImportAndExportsWaitForARegisterTransaction) {
   using C = CommandId;
-  for (C command : {C::ImportBankQif, C::ExportQif, C::ExportCsv}) {
+  const std::array needRegister{C::ImportBankQif, C::ImportBankCsv, C::ExportQif, C::ExportCsv};
+  for (C command : needRegister) {
     EXPECT_FALSE(InterchangeCommandEnabled(doc, command));
     EXPECT_TRUE(OnInterchangeCommand(doc, command, payNames));
   }
   EXPECT_TRUE(io.ui.fileDialogs.empty());
-  for (C command : {C::ImportRegisterQif, C::ImportRegisterCsv, C::ImportBankCsv,
-                    C::CategorySummary, C::CreditDebitSummary}) {
+  for (C command :
+       {C::ImportRegisterQif, C::ImportRegisterCsv, C::CategorySummary, C::CreditDebitSummary}) {
     EXPECT_TRUE(InterchangeCommandEnabled(doc, command));
   }
 
   Add(kRegisterList, 1, -5.0, "Shop");
-  EXPECT_TRUE(InterchangeCommandEnabled(doc, C::ExportCsv));
+  for (C command : needRegister) {
+    EXPECT_TRUE(InterchangeCommandEnabled(doc, command));
+  }
   io.ui.saveChoices.push_back("/out.csv");
   EXPECT_TRUE(OnInterchangeCommand(doc, C::ExportCsv, payNames));
   EXPECT_EQ(io.ui.fileDialogs.at(0).title, "Export CSV File");

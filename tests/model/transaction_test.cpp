@@ -177,6 +177,7 @@ TEST_F(TransactionTextTest, ATabInsideATextNeverSplitsTheRow) {
   t.subcategory = "\tSnacks";
   EXPECT_EQ(t.RowText(kAllColumns, calendar),
             "+0.00\tGrocer Main St\t01/01/70\t \ta  b\tFood \t Snacks\t---\t0.00");
+  EXPECT_EQ(t.ColumnText(ColumnId::PayName, calendar), "Grocer Main St");
 }
 
 TEST_F(TransactionTextTest, RowTextFollowsTheGivenOrder) {

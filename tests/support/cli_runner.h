@@ -67,13 +67,25 @@ inline CliRun RunKexaCli(const std::vector<std::string>& words) {
   return RunKexaCliAfter("", words);
 }
 
-// Runs kexa-cli with the words in the C locale and nothing of the environment but the
-// variables, each "NAME=value".
-inline CliRun RunKexaCliWithOnly(const std::vector<std::string>& variables,
-                                 const std::vector<std::string>& words) {
+// A piece of shell that clears the environment but for the variables, each "NAME=value".
+inline std::string OnlyVariables(const std::vector<std::string>& variables) {
   std::string prefix = "env -i ";
   for (const std::string& variable : variables) prefix += ShellWord(variable) + " ";
-  return RunKexaCliAfter(prefix, words);
+  return prefix;
+}
+
+// Runs kexa-cli with the words in the C locale and nothing of the environment but the
+// variables.
+inline CliRun RunKexaCliWithOnly(const std::vector<std::string>& variables,
+                                 const std::vector<std::string>& words) {
+  return RunKexaCliAfter(OnlyVariables(variables), words);
+}
+
+// The same, run from inside folder, so that relative paths among the words are its own.
+inline CliRun RunKexaCliInWithOnly(const std::string& folder,
+                                   const std::vector<std::string>& variables,
+                                   const std::vector<std::string>& words) {
+  return RunKexaCliAfter("cd " + ShellWord(folder) + " && " + OnlyVariables(variables), words);
 }
 
 // The lines of a program's output, without their line ends.
