@@ -201,9 +201,12 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   bool TypeAheadPending() const { return !typeAheadText_.empty() || typeAheadAppend_; }
   void ClearTypeAhead();
   void TypeAheadKey(char32_t character);
-  NarrowResult Narrow(std::string candidate);
+  // How a column's text is held against the typed text: its start of the same length, or
+  // its first 255 characters, for By Column Matches.
+  enum class MatchLength { OfText, ColumnMatch };
+  NarrowResult Narrow(std::string candidate, MatchLength match);
   bool RunStatusCommand(std::string_view candidate);
-  bool HideUnmatched(int col, std::string_view text);
+  bool HideUnmatched(int col, std::string_view text, MatchLength match);
   void ApplyAddMode(std::string_view text);
   void CommitTypeAhead();
   void RestrictByColumnMatches();

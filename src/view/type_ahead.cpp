@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t kColumnMatchLength = 255;
 
-// The column's text cut to the length of text equals it, letter case aside.
+// The column's text cut to length characters equals text, letter case aside.
 bool BeginsWith(std::string_view columnText, std::string_view text, std::size_t length) {
   return EqualIgnoringCase(Utf8Prefix(columnText, length), text);
 }
@@ -43,7 +43,7 @@ void CKXGridView::TypeAheadKey(char32_t character) {
   std::string candidate = typeAheadText_;
   AppendUtf8(candidate, character);
   if (!typeAheadAppend_) {
-    const NarrowResult result = Narrow(candidate);
+    const NarrowResult result = Narrow(candidate, MatchLength::OfText);
     if (result == NarrowResult::Failed) return context_.ui.Beep();
     if (result == NarrowResult::Command) return;
   }
@@ -51,7 +51,7 @@ void CKXGridView::TypeAheadKey(char32_t character) {
   typeAheadText_ = std::move(candidate);
 }
 
-CKXGridView::NarrowResult CKXGridView::Narrow(std::string candidate) {
+CKXGridView::NarrowResult CKXGridView::Narrow(std::string candidate, MatchLength match) {
   const int col = registerGrid_.Col();
   switch (ColumnAt(col)) {
     case ColumnId::Status:
@@ -67,7 +67,7 @@ CKXGridView::NarrowResult CKXGridView::Narrow(std::string candidate) {
     default:
       break;
   }
-  return HideUnmatched(col, candidate) ? NarrowResult::Narrowed : NarrowResult::Failed;
+  return HideUnmatched(col, candidate, match) ? NarrowResult::Narrowed : NarrowResult::Failed;
 }
 
 bool CKXGridView::RunStatusCommand(std::string_view candidate) {
@@ -79,10 +79,10 @@ bool CKXGridView::RunStatusCommand(std::string_view candidate) {
   return false;
 }
 
-// Hides the transactions whose cell in the column does not begin with text; false, with
+// Hides the transactions whose cell in the column does not match text; false, with
 // nothing hidden, when no row's does.
-bool CKXGridView::HideUnmatched(int col, std::string_view text) {
-  const std::size_t length = Utf8Length(text);
+bool CKXGridView::HideUnmatched(int col, std::string_view text, MatchLength match) {
+  const std::size_t length = match == MatchLength::OfText ? Utf8Length(text) : kColumnMatchLength;
   const int fixed = registerGrid_.FixedRows();
   std::vector<int> unmatched;
   bool any = false;
@@ -130,7 +130,8 @@ void CKXGridView::CommitTypeAhead() {
 void CKXGridView::RestrictByColumnMatches() {
   if (typeAheadAppend_) return;
   const std::string_view cell = registerGrid_.TextMatrix(registerGrid_.Row(), registerGrid_.Col());
-  if (Narrow(std::string(Utf8Prefix(cell, kColumnMatchLength))) == NarrowResult::Failed) {
+  const std::string text(Utf8Prefix(cell, kColumnMatchLength));
+  if (Narrow(text, MatchLength::ColumnMatch) == NarrowResult::Failed) {
     context_.ui.Beep();
   }
 }

@@ -187,5 +187,25 @@ TEST_F(TypeAhead, ByColumnMatchesKeepsTheRowsOfTheCurrentCell) {
   EXPECT_THAT(Shown(), ElementsAre("Car Dealer", "Gas Station"));
 }
 
+// By Column Matches keeps the cells equal to the current one, not those that begin with it.
+TEST(ColumnMatches, KeepOnlyTheEqualCellsInAnyLetterCase) {
+  RegisterSession session;
+  std::string text = "{\n#ver 1.1\n}\n";
+  for (const char* payee : {"Grocer Outlet", "grocer", "Grocer", "Grocers"}) {
+    text += "ZBT 0\nD03/12/24\nT-1.00\nP" + std::string(payee) + "\n^\n";
+  }
+  ASSERT_TRUE(session.OpenText("grocers.kxf", text));
+  session.Press(Key::Shift(KeyCode::P));
+  session.Press(KeyCode::Down, 2);
+  ASSERT_EQ(session.view.RegisterGrid().TextMatrix(session.view.RegisterGrid().Row(), 1), "Grocer");
+  session.Press(Key::Ctrl(KeyCode::F3));
+  GridModel& grid = session.view.RegisterGrid();
+  std::vector<std::string> shown;
+  for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+    shown.emplace_back(grid.TextMatrix(row, 1));
+  }
+  EXPECT_THAT(shown, ElementsAre("grocer", "Grocer"));
+}
+
 }  // namespace
 }  // namespace kexa
