@@ -23,13 +23,14 @@ int RunPostDueCommand(CliContext& context, const std::vector<std::string>& words
   if (!RegisterCommandEnabled(account.Doc(), CommandId::ProjectRecurring)) {
     return CliFailure(context, "No transaction of the register recurs.");
   }
-  if (account.PostedOnOpen() == 0) {
-    context.out << "Nothing was due.\n";
-    return 0;
-  }
   // A message while posting (a full register) means not everything due was posted.
+  const bool complete = account.Ui().Complaints() == 0;
+  if (account.PostedOnOpen() == 0) {
+    if (complete) context.out << "Nothing was due.\n";
+    return complete ? 0 : 1;
+  }
   const bool saved = account.Save();
-  return saved && account.Ui().Complaints() == 0 ? 0 : 1;
+  return saved && complete ? 0 : 1;
 }
 
 }  // namespace kexa

@@ -8,6 +8,7 @@
 
 #include "checks/calendar.h"
 #include "model/account_file.h"
+#include "model/date_position.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 #include "support/test_clock.h"
@@ -279,6 +280,23 @@ TEST_F(DocumentCommandsTest, ReadingCommandsPostWhatIsDueButNeverWrite) {
       Run({"add", "rent.kxf", "--amount", "-5", "--payee", "Coffee", "--date", "03/02/24"});
   ASSERT_EQ(added.status, 0) << added.errors;
   EXPECT_GT(File("rent.kxf").size(), account.size() * 10);
+}
+
+TEST_F(DocumentCommandsTest, PostDueIntoAFullRegisterSaysItCouldNotAct) {
+  // rent.kxf with its deposit repeated until the register holds all it can.
+  std::string text = File("rent.kxf");
+  const std::string deposit = "ZBT 0\nD02/26/24\nT100.00\nCX\nPDeposit\n^\n";
+  const std::size_t first = text.find(deposit);
+  ASSERT_NE(first, std::string::npos);
+  std::string deposits;
+  for (int i = 1; i < kListCapacity - 1; ++i) deposits += deposit;
+  text.insert(first, deposits);
+  std::ofstream(folder / "rent.kxf", std::ios::binary) << text;
+
+  const Outcome full = Run({"post-due", "rent.kxf", "--through", "03/29/24"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.errors, "This document is full.\n");
+  EXPECT_EQ(File("rent.kxf"), text);
 }
 
 TEST_F(DocumentCommandsTest, PostDueRefusesWhatItCannotDo) {
