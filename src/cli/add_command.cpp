@@ -1,20 +1,32 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
+#include "dialogs/dialog_text.h"
+#include "dialogs/transaction_form.h"
 #include "lists/pay_name_list.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
 #include "operations/add_to_register.h"
 
 namespace kexa {
 
 namespace {
 
+// A text as the transaction dialog takes what was typed into its field.
 std::string Text(const AccountCommandLine& line, const char* option, std::size_t limit) {
-  return std::string(Utf8Prefix(line.arguments.Value(option).value_or(""), limit));
+  return StoredText(line.arguments.Value(option).value_or(""), limit);
+}
+
+// "[" and "]" would end the name's section in the pay-name file, so the dialog takes
+// them as "(" and ")".
+std::string PayeeText(const AccountCommandLine& line) {
+  std::string payee = Text(line, "payee", kPayeeLimit);
+  std::replace(payee.begin(), payee.end(), '[', '(');
+  std::replace(payee.begin(), payee.end(), ']', ')');
+  return payee;
 }
 
 // The transaction the command line gives, as the transaction dialog hands it back; none,
@@ -27,7 +39,7 @@ std::optional<Transaction> NewTransaction(CliContext& context, const AccountComm
   }
   Transaction t;
   t.amount = *amount;
-  t.payee = Text(line, "payee", kPayeeLimit);
+  t.payee = PayeeText(line);
   if (t.payee.empty()) {
     CliFailure(context, "Give the pay name with --payee.");
     return std::nullopt;
@@ -38,10 +50,10 @@ std::optional<Transaction> NewTransaction(CliContext& context, const AccountComm
     CliFailure(context, "The date entered is invalid.");
     return std::nullopt;
   }
-  t.item = Text(line, "item", kItemLimit);
+  t.item = ItemWithoutCheckWord(Text(line, "item", kItemLimit));
   t.memo = Text(line, "memo", kMemoLimit);
-  t.category = Text(line, "category", kCategoryLimit);
-  t.subcategory = Text(line, "subcategory", kSubcategoryLimit);
+  t.category = CleanCategoryName(Text(line, "category", kCategoryLimit));
+  t.subcategory = CleanCategoryName(Text(line, "subcategory", kSubcategoryLimit));
   t.SetCleared(line.arguments.Flag("cleared"));
   return t;
 }

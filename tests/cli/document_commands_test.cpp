@@ -92,12 +92,23 @@ TEST_F(DocumentCommandsTest, AddStoresATransactionAndItsPayName) {
             "-7.25\tBook Shop\t03/03/24\t1004\t\tFun\t\tX--\t3452.75");
   EXPECT_THAT(PayNames(), HasSubstr("[Book Shop]\r\nAmount=-7.25\r\nCat=Fun\r\n"));
 
+  // The texts are taken as the transaction dialog takes them.
+  ASSERT_EQ(Run({"add", "checking.kxf", "--amount", "-3", "--payee", " Tea [Room] ", "--date",
+                 "03/04/24", "--item", "Check 1005", "--memo", "a^b", "--category",
+                 " Food: ", "--subcategory", "Lun:ch"})
+                .status,
+            0);
+  EXPECT_EQ(Run({"register", "checking.kxf"}).lines.at(4),
+            "-3.00\tTea (Room)\t03/04/24\t1005\ta b\tFood\tLunch\t---\t3449.75");
+  EXPECT_THAT(PayNames(),
+              HasSubstr("[Tea (Room)]\r\nAmount=-3.00\r\nCat=Food\r\nSubcat=Lunch\r\n"));
+
   EXPECT_EQ(Run({"add", "checking.kxf", "--amount", "x", "--payee", "A"}).errors,
             "The amount entered is invalid.\n");
   EXPECT_EQ(
       Run({"add", "checking.kxf", "--amount", "1", "--payee", "A", "--date", "13/45/24"}).errors,
       "The date entered is invalid.\n");
-  EXPECT_EQ(Run({"register", "checking.kxf"}).lines.size(), 6u);
+  EXPECT_EQ(Run({"register", "checking.kxf"}).lines.size(), 7u);
 }
 
 TEST_F(DocumentCommandsTest, ImportTakesAStatementOnceAndOffersItsPayNames) {
