@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTimer>
 #include <utility>
 
@@ -134,12 +135,12 @@ void SelfVoicingHook::OnFocusIn(QWidget* widget) {
 }
 
 // A group's title once as the focus comes into it; a checkable group box that takes the
-// focus itself says its title as its own name.
+// focus itself, or a tab bar, says it as its own name.
 void SelfVoicingHook::SayGroupEntered(QWidget* target) {
   QWidget* group = EnclosingGroup(target);
   if (group != group_) {
     group_ = group;
-    if (group != nullptr && group != target) {
+    if (group != nullptr && group != target && qobject_cast<QTabBar*>(target) == nullptr) {
       Say(DescribeGroup(group));
     }
   }
@@ -218,6 +219,7 @@ void SelfVoicingHook::SayChangedValue() {
   const QString value = DescribeValue(focus_);
   if (value != value_) {
     value_ = value;
+    group_ = EnclosingGroup(focus_);  // a tab bar moved to another page
     Say(value);
   }
 }

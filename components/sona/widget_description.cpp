@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -105,6 +108,17 @@ QString CurrentLine(const QTextEdit& document) {
   return cursor.hasSelection() ? cursor.selectedText() : cursor.block().text();
 }
 
+// The tab widget whose page `widget` is, or null.
+QTabWidget* TabWidgetOfPage(const QWidget* widget) {
+  QWidget* stack = widget->parentWidget();
+  auto* tabs = stack != nullptr && qobject_cast<QStackedWidget*>(stack) != nullptr
+                   ? qobject_cast<QTabWidget*>(stack->parentWidget())
+                   : nullptr;
+  return tabs != nullptr && tabs->indexOf(widget) >= 0 ? tabs : nullptr;
+}
+
+QString TabText(const QString& text) { return Joined({WithoutMnemonic(text), "tab"}); }
+
 QString StateOrValue(QWidget* widget, QAccessibleInterface& accessible) {
   const QAccessible::State state = accessible.state();
   if (state.passwordEdit) {
@@ -115,6 +129,9 @@ QString StateOrValue(QWidget* widget, QAccessibleInterface& accessible) {
   }
   if (const auto* view = qobject_cast<QAbstractItemView*>(widget)) {
     return CurrentItemText(*view);
+  }
+  if (const auto* bar = qobject_cast<QTabBar*>(widget)) {
+    return TabText(bar->tabText(bar->currentIndex()));
   }
   if (const auto* document = qobject_cast<QTextEdit*>(widget); document && document->isReadOnly()) {
     return CurrentLine(*document);
@@ -146,6 +163,9 @@ QString DescribeWidget(QWidget* widget) {
   if (accessible == nullptr) {
     return {};
   }
+  if (qobject_cast<QTabBar*>(widget) != nullptr) {
+    return DescribeValue(widget);
+  }
   const QString buddy = BuddyText(widget);
   return Joined({buddy.isEmpty() ? accessible->text(QAccessible::Name) : buddy,
                  RoleName(accessible->role()), DescribeValue(widget)});
@@ -162,17 +182,27 @@ QString DescribeWindow(QWidget* window) {
 }
 
 QWidget* EnclosingGroup(QWidget* widget) {
+  if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+    auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
+    return tabs != nullptr ? tabs->widget(bar->currentIndex()) : nullptr;  // ahead of the pages
+  }
   for (; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
     if (auto* box = qobject_cast<QGroupBox*>(widget); box && !box->title().isEmpty()) {
       return box;
+    }
+    if (TabWidgetOfPage(widget) != nullptr) {
+      return widget;
     }
   }
   return nullptr;
 }
 
 QString DescribeGroup(const QWidget* group) {
-  const auto* box = qobject_cast<const QGroupBox*>(group);
-  return box != nullptr ? Joined({WithoutMnemonic(box->title()), "group"}) : QString();
+  if (const auto* box = qobject_cast<const QGroupBox*>(group)) {
+    return Joined({WithoutMnemonic(box->title()), "group"});
+  }
+  const QTabWidget* tabs = TabWidgetOfPage(group);
+  return tabs != nullptr ? TabText(tabs->tabText(tabs->indexOf(group))) : QString();
 }
 
 QString DescribeMenuItem(const QAction* action) {

@@ -14,11 +14,12 @@ namespace kexa {
 QWidget* FocusTarget(QWidget* widget);
 // "Amount: edit 12.50", "Use sounds check box checked", "OK button".
 QString DescribeWidget(QWidget* widget);
-// "checked", the edit's text, the current list item; empty for a password edit.
+// "checked", the edit's text, the current list item or tab; empty for a password edit.
 QString DescribeValue(QWidget* widget);
 // "Transaction dialog", or a message box's title and text.
 QString DescribeWindow(QWidget* window);
-// The titled group box around `widget` inside its window, or null: "Reconciling group".
+// The titled group box or tab page around `widget` inside its window, or null; for a tab
+// bar, its current page. "Reconciling group", "General tab".
 QWidget* EnclosingGroup(QWidget* widget);
 QString DescribeGroup(const QWidget* group);
 // "Help Topics... F1", with "checked", "submenu" or "unavailable" after it.

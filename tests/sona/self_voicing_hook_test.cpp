@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
@@ -302,6 +304,32 @@ TEST_F(SelfVoicingHookTest, AReadOnlyDocumentIsSaidALineAtATime) {
   spoken << Keys(manual, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Tab});
   EXPECT_EQ(spoken, (QStringList{"Manual text Starting the register", "Keys of the register",
                                  "See the list of keys.", "the list of keys"}));
+}
+
+// A sheet of pages: the tab moved onto, and the page as the focus comes into it.
+TEST_F(SelfVoicingHookTest, TabsAreSaidAsTheyAreChosenAndEntered) {
+  QDialog sheet;
+  sheet.setWindowTitle("Settings");
+  auto* tabs = new QTabWidget(&sheet);
+  (new QVBoxLayout(&sheet))->addWidget(tabs);
+  for (const auto& [check, tab] :
+       {std::pair{"Use &sounds", "&General"}, {"Say &headings", "S&peech"}}) {
+    auto* page = new QWidget;
+    (new QVBoxLayout(page))->addWidget(new QCheckBox(check));
+    tabs->addTab(page, tab);
+  }
+  StartHook();
+  sheet.show();
+  sheet.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+  ASSERT_EQ(QApplication::focusWidget(), tabs->tabBar());
+  QStringList spoken = Spoken();
+  spoken << Keys(tabs->tabBar(), {Qt::Key_Right, Qt::Key_Tab});
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  spoken << Spoken();
+  EXPECT_EQ(spoken, (QStringList{"Settings dialog. General tab", "Speech tab",
+                                 "Say headings check box not checked",
+                                 "General tab. Use sounds check box not checked"}));
 }
 
 TEST_F(SelfVoicingHookTest, SaysNothingOnceStopped) {
