@@ -31,9 +31,30 @@ SonaSession::~SonaSession() {
   delete help_;
 }
 
-void SonaSession::Speak(const char* text) { engine_->Speak(text); }
+void SonaSession::Speak(const char* text) { Say(QString::fromUtf8(text)); }
 
-void SonaSession::Silence() { engine_->Silence(); }
+void SonaSession::Say(const QString& text) {
+  if (collected_.isEmpty()) {
+    QMetaObject::invokeMethod(
+        &turns_, [this] { SpeakCollected(); }, Qt::QueuedConnection);
+  }
+  collected_ << text;
+}
+
+// Empty texts add nothing; all of them empty still cut off what is being spoken.
+void SonaSession::SpeakCollected() {
+  if (collected_.isEmpty()) {
+    return;
+  }
+  QStringList texts = std::exchange(collected_, {});
+  texts.removeAll(QString());
+  engine_->Speak(texts.join(". ").toStdString());
+}
+
+void SonaSession::Silence() {
+  collected_.clear();
+  engine_->Silence();
+}
 
 void SonaSession::Prepare() { engine_->Prepare(); }
 
@@ -46,8 +67,7 @@ void SonaSession::ShowVoiceDialog(QWidget* parent) {
 
 void SonaSession::StartHook() {
   if (hook_ == nullptr) {
-    hook_ = std::make_unique<SelfVoicingHook>(
-        [this](const QString& text) { engine_->Speak(text.toStdString()); });
+    hook_ = std::make_unique<SelfVoicingHook>([this](const QString& text) { Say(text); });
   }
 }
 

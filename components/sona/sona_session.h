@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -30,6 +32,8 @@ class SonaSession {
 
   SonaEngine& Engine() { return *engine_; }
 
+  // Texts given in one turn of the event loop are spoken in turn, as one text; a text of a
+  // later turn cuts them off.
   void Speak(const char* text);
   void Silence();
   void Prepare();
@@ -43,12 +47,16 @@ class SonaSession {
 
  private:
   SonaSession(QWidget* mainWindow, std::unique_ptr<SonaEngine> engine, VoiceSettingsStore store);
+  void Say(const QString& text);
+  void SpeakCollected();
 
   QPointer<QWidget> mainWindow_;
   std::unique_ptr<SonaEngine> engine_;
   VoiceSettingsStore store_;
   std::unique_ptr<SelfVoicingHook> hook_;
   QPointer<HelpWindow> help_;
+  QStringList collected_;  // the texts of this turn
+  QObject turns_;          // receives the call that speaks them
 };
 
 }  // namespace kexa

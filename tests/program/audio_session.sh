@@ -3,8 +3,8 @@
 # a null sink, whose monitor is recorded while keys drive the program under X. An arrow
 # key must bring speech at once, a second key must cut the first text off, and moving
 # onto a transaction below the minimum balance must be heard as "MinBal.wav", and menus
-# and the manual must be spoken while self-voicing is on, menus silent once Ctrl+F12 has
-# turned it off, and a new transaction stored must still be heard as "ching.wav".
+# (the bar's title at once after Escape) and the manual must be spoken while self-voicing
+# is on, menus silent once Ctrl+F12 has turned it off, and a new transaction stored must still be heard as "ching.wav".
 # Usage: audio_session.sh KEXA FIXTURE AUDIO_CHECK SOUND_FOLDER
 # Exits 77 (skipped) when no sound server can be started here.
 set -u
@@ -101,8 +101,15 @@ press_at alt+o
 span_after "$at"
 echo "Options menu: speech after $onset ms, $length ms long"
 [ "$length" -ge 300 ] || fail "the menu item was not spoken"
-press Escape "$status"
-await quiet || fail "still sounding after the menu closed"
+# Escape closes the menu: the bar's title comes at once, and the status message is back.
+press_at Escape
+span_after "$at"
+echo "Escape: the bar's title after $onset ms, $length ms long"
+[ "$onset" -le 300 ] || fail "the bar's title came $onset ms after Escape"
+[ "$length" -ge 300 ] || fail "the bar's title was not spoken"
+traced "$status" || fail "after Escape no \"$status\""
+# The next Escape leaves the bar.
+press_at Escape
 
 # F1: the manual opens in a window of its own, which is spoken. (Closing it with Escape is
 # tested offscreen: with no window manager here, the X focus does not follow it.)

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "support/capture_output.h"
 #include "support/test_application.h"
@@ -44,6 +45,7 @@ TEST_F(SonaSessionTest, HookSpeaksFocusMovesAloudWhileItRuns) {
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
   EXPECT_TRUE(log_->WaitForSamples(4000)) << "nothing was spoken";
 
   session_->StopHook();
@@ -54,6 +56,25 @@ TEST_F(SonaSessionTest, HookSpeaksFocusMovesAloudWhileItRuns) {
   QCoreApplication::processEvents();
   log_->WaitQuiet();
   EXPECT_EQ(log_->Count(), before);
+}
+
+// Texts given together, like an account's name and its grid, are heard one after the
+// other; the next turn's text cuts them off.
+TEST_F(SonaSessionTest, TextsOfOneTurnAreSpokenInTurn) {
+  const auto spoken = [this](std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+      session_->Speak(text);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(log_->WaitForSamples(log_->Count() + 1000));
+    log_->WaitQuiet();
+    return log_->SinceLastFlush().size();
+  };
+  const std::size_t name = spoken({"checking"});
+  const std::size_t grid = spoken({"register"});
+  const int flushes = log_->flushes;
+  EXPECT_GT(spoken({"checking", "", "register"}), std::max(name, grid) + std::min(name, grid) / 10);
+  EXPECT_EQ(log_->flushes, flushes + 1);
 }
 
 TEST_F(SonaSessionTest, VoiceDialogAppliesChangesAtOnceAndCancelTakesThemBack) {
