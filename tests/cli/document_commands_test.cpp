@@ -206,6 +206,10 @@ TEST_F(DocumentCommandsTest, ExportWritesTheRegisterAndNotTheAccount) {
 
   EXPECT_EQ(Run({"export", "checking.kxf", "csv", "no-such-folder/out.csv"}).errors,
             "An error occurred while exporting the document.\n");
+  const Outcome over = Run({"export", "checking.kxf", "qif", "./checking.kxf"});
+  EXPECT_EQ(over.status, 1);
+  EXPECT_EQ(over.errors, "The export would replace the account file itself.\n");
+  EXPECT_EQ(File("checking.kxf"), account);
 }
 
 TEST_F(DocumentCommandsTest, SummaryPrintsTheWholeRegistersSummary) {
