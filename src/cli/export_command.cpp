@@ -1,6 +1,4 @@
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/command_id.h"
@@ -11,16 +9,6 @@
 
 namespace kexa {
 
-namespace {
-
-// The export file is the account file itself, which the export would replace.
-bool IsTheAccountFile(const std::string& account, const std::string& output) {
-  std::error_code error;
-  return std::filesystem::equivalent(account, output, error);
-}
-
-}  // namespace
-
 int RunExportCommand(CliContext& context, const std::vector<std::string>& words) {
   auto line = ParseAccountCommandLine(context, words, {}, {}, 3,
                                       "Give the account file, qif or csv, and the file to write.");
@@ -28,9 +16,7 @@ int RunExportCommand(CliContext& context, const std::vector<std::string>& words)
   std::optional<CommandId> command =
       InterchangeCommandFor(context, line->Word(1), CommandId::ExportQif, CommandId::ExportCsv);
   if (!command) return 1;
-  if (IsTheAccountFile(line->Word(0), line->Word(2))) {
-    return CliFailure(context, "The export would replace the account file itself.");
-  }
+  if (!OutputBesideAccount(context, line->Word(0), line->Word(2))) return 1;
   CliAccount account(context, line->calendar, context.settings);
   if (!account.Open(line->Word(0))) return 1;
   return RunInterchangeCommand(context, account, *command, line->Word(2)) ? 0 : 1;

@@ -208,7 +208,7 @@ TEST_F(DocumentCommandsTest, ExportWritesTheRegisterAndNotTheAccount) {
             "An error occurred while exporting the document.\n");
   const Outcome over = Run({"export", "checking.kxf", "qif", "./checking.kxf"});
   EXPECT_EQ(over.status, 1);
-  EXPECT_EQ(over.errors, "The export would replace the account file itself.\n");
+  EXPECT_EQ(over.errors, "That would write over the account file itself.\n");
   EXPECT_EQ(File("checking.kxf"), account);
 }
 
@@ -242,6 +242,11 @@ TEST_F(DocumentCommandsTest, EmbossSaysWhatKeptItFromWriting) {
   Outcome unnamed = Run({"emboss", "checking.kxf"});
   EXPECT_EQ(unnamed.status, 1);
   EXPECT_EQ(unnamed.errors, "Give the braille file to write with -o FILE.brf.\n");
+  const std::string account = File("checking.kxf");
+  Outcome over = Run({"emboss", "checking.kxf", "-o", "./checking.kxf"});
+  EXPECT_EQ(over.status, 1);
+  EXPECT_EQ(over.errors, "That would write over the account file itself.\n");
+  EXPECT_EQ(File("checking.kxf"), account);
   Outcome nowhere = Run({"emboss", "checking.kxf", "-o", "missing/out.brf"});
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(nowhere.errors,
