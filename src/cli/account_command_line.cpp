@@ -1,5 +1,8 @@
 #include "cli/account_command_line.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "checks/date_format.h"
 
 namespace kexa {
@@ -24,6 +27,14 @@ std::optional<AccountCommandLine> ParseAccountCommandLine(
     return std::nullopt;
   }
   return AccountCommandLine{std::move(*arguments), Calendar(context.clock, format)};
+}
+
+bool OutputBesideAccount(CliContext& context, const std::string& account,
+                         const std::string& output) {
+  std::error_code error;
+  if (!std::filesystem::equivalent(account, output, error)) return true;
+  CliFailure(context, "That would write over the account file itself.");
+  return false;
 }
 
 }  // namespace kexa

@@ -29,4 +29,9 @@ std::optional<AccountCommandLine> ParseAccountCommandLine(
     CliContext& context, const std::vector<std::string>& words, std::set<std::string> valueOptions,
     const std::set<std::string>& flags, std::size_t positional, std::string_view missing);
 
+// False, after saying so on standard error, when output names the account file itself,
+// which writing it would replace.
+bool OutputBesideAccount(CliContext& context, const std::string& account,
+                         const std::string& output);
+
 }  // namespace kexa

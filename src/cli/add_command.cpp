@@ -2,12 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "checks/c_numbers.h"
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
 #include "dialogs/dialog_text.h"
 #include "dialogs/transaction_form.h"
-#include "lists/pay_name_list.h"
+#include "lists/reference_lists.h"
 #include "model/field_limits.h"
 #include "operations/add_to_register.h"
 
@@ -58,6 +59,19 @@ std::optional<Transaction> NewTransaction(CliContext& context, const AccountComm
   return t;
 }
 
+// What the transaction dialog's OK adds to the lists: the category and subcategory, an
+// item that is not a check number, and the pay name with the values of this use.
+void StoreInLists(ReferenceLists& lists, const Transaction& t) {
+  if (!t.category.empty()) {
+    const int category = lists.Categories().AddCategory(t.category);
+    if (category != -1 && !t.subcategory.empty()) {
+      lists.Categories().AddSubcategory(category, t.subcategory);
+    }
+  }
+  if (!t.item.empty() && LeadingInt(t.item) <= 0) lists.Items().StoreItem(t.item);
+  lists.PayNames().StorePayName({t.amount, t.payee, t.category, t.subcategory}, true);
+}
+
 }  // namespace
 
 int RunAddCommand(CliContext& context, const std::vector<std::string>& words) {
@@ -70,8 +84,7 @@ int RunAddCommand(CliContext& context, const std::vector<std::string>& words) {
   CliAccount account(context, line->calendar, context.settings);
   account.LoadReferenceLists();
   if (!account.Open(line->Word(0))) return 1;
-  // The transaction dialog stores the pay name with the values of its last use.
-  account.PayNames().StorePayName({t->amount, t->payee, t->category, t->subcategory}, true);
+  StoreInLists(account.Lists(), *t);
   if (!AddToRegister(account.Doc(), *t) || !account.Save()) return 1;
   return account.SaveReferenceLists() ? 0 : 1;
 }

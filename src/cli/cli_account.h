@@ -57,6 +57,7 @@ class CliAccount {
   // and saves them at exit; their messages go to standard error.
   bool LoadReferenceLists();
   bool SaveReferenceLists();
+  ReferenceLists& Lists() { return *lists_; }
   PayNameList& PayNames();
 
   // Opens the account file as the program does, posting what is due, and shows the whole

@@ -18,6 +18,7 @@ int RunEmbossCommand(CliContext& context, const std::vector<std::string>& words)
   if (!line) return 1;
   const std::optional<std::string> output = line->arguments.Value("output");
   if (!output) return CliFailure(context, "Give the braille file to write with -o FILE.brf.");
+  if (!OutputBesideAccount(context, line->Word(0), *output)) return 1;
   auto braille = LouisBrailleTranslator::Create(context.settings.brailleTables);
   if (!braille) return CliFailure(context, "Unable to initialize Dotwise module.");
   CliAccount account(context, line->calendar, context.settings);

@@ -16,6 +16,7 @@ int RunExportCommand(CliContext& context, const std::vector<std::string>& words)
   std::optional<CommandId> command =
       InterchangeCommandFor(context, line->Word(1), CommandId::ExportQif, CommandId::ExportCsv);
   if (!command) return 1;
+  if (!OutputBesideAccount(context, line->Word(0), line->Word(2))) return 1;
   CliAccount account(context, line->calendar, context.settings);
   if (!account.Open(line->Word(0))) return 1;
   return RunInterchangeCommand(context, account, *command, line->Word(2)) ? 0 : 1;

@@ -102,13 +102,21 @@ TEST_F(DocumentCommandsTest, AddStoresATransactionAndItsPayName) {
             "-3.00\tTea (Room)\t03/04/24\t1005\ta b\tFood\tLunch\t---\t3449.75");
   EXPECT_THAT(PayNames(),
               HasSubstr("[Tea (Room)]\r\nAmount=-3.00\r\nCat=Food\r\nSubcat=Lunch\r\n"));
+  // And the lists take what the dialog's OK adds: a new category and subcategory, and an
+  // item that is not a check number.
+  ASSERT_EQ(Run({"add", "checking.kxf", "--amount", "-2", "--payee", "Tea", "--item", "EFT",
+                 "--category", "Leisure", "--subcategory", "Cafe"})
+                .status,
+            0);
+  EXPECT_THAT(File("data/Norvane/Kexa/category.ini"), HasSubstr("\r\n[Leisure]\r\n1=Cafe\r\n"));
+  EXPECT_EQ(File("data/Norvane/Kexa/items.ini"), "[Items]\r\n1=EFT\r\n\r\n");
 
   EXPECT_EQ(Run({"add", "checking.kxf", "--amount", "x", "--payee", "A"}).errors,
             "The amount entered is invalid.\n");
   EXPECT_EQ(
       Run({"add", "checking.kxf", "--amount", "1", "--payee", "A", "--date", "13/45/24"}).errors,
       "The date entered is invalid.\n");
-  EXPECT_EQ(Run({"register", "checking.kxf"}).lines.size(), 7u);
+  EXPECT_EQ(Run({"register", "checking.kxf"}).lines.size(), 8u);
 }
 
 TEST_F(DocumentCommandsTest, ImportTakesAStatementOnceAndOffersItsPayNames) {
@@ -198,6 +206,10 @@ TEST_F(DocumentCommandsTest, ExportWritesTheRegisterAndNotTheAccount) {
 
   EXPECT_EQ(Run({"export", "checking.kxf", "csv", "no-such-folder/out.csv"}).errors,
             "An error occurred while exporting the document.\n");
+  const Outcome over = Run({"export", "checking.kxf", "qif", "./checking.kxf"});
+  EXPECT_EQ(over.status, 1);
+  EXPECT_EQ(over.errors, "That would write over the account file itself.\n");
+  EXPECT_EQ(File("checking.kxf"), account);
 }
 
 TEST_F(DocumentCommandsTest, SummaryPrintsTheWholeRegistersSummary) {
@@ -230,6 +242,11 @@ TEST_F(DocumentCommandsTest, EmbossSaysWhatKeptItFromWriting) {
   Outcome unnamed = Run({"emboss", "checking.kxf"});
   EXPECT_EQ(unnamed.status, 1);
   EXPECT_EQ(unnamed.errors, "Give the braille file to write with -o FILE.brf.\n");
+  const std::string account = File("checking.kxf");
+  Outcome over = Run({"emboss", "checking.kxf", "-o", "./checking.kxf"});
+  EXPECT_EQ(over.status, 1);
+  EXPECT_EQ(over.errors, "That would write over the account file itself.\n");
+  EXPECT_EQ(File("checking.kxf"), account);
   Outcome nowhere = Run({"emboss", "checking.kxf", "-o", "missing/out.brf"});
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(nowhere.errors,
