@@ -63,6 +63,24 @@ TEST(MenuResourcesTest, SeparatorsNeverStandTogetherOrAtTheEnds) {
   }
 }
 
+// The items with "|" for a separator.
+std::vector<std::string> Layout(const std::vector<MenuEntry>& menu) {
+  std::vector<std::string> layout;
+  for (const MenuEntry& entry : menu) {
+    layout.emplace_back(entry.kind == MenuEntry::Kind::Separator ? "|" : entry.text);
+  }
+  return layout;
+}
+
+TEST(MenuResourcesTest, EachHelpMenuHasItsOwnUpdateItemAndSeparators) {
+  EXPECT_EQ(Layout(Find(NoAccountMenu(), "&Help").entries),
+            (std::vector<std::string>{"Help &Topics...\tF1", "|", "Check For &Updates",
+                                      "&About Kexa..."}));
+  EXPECT_EQ(Layout(Find(AccountMenu(), "&Help").entries),
+            (std::vector<std::string>{"Help &Topics...\tF1", "|", "Check For &Update...", "|",
+                                      "&About Kexa..."}));
+}
+
 TEST(MenuResourcesTest, TheRestrictMenuEndsWithHideAndUnrestrict) {
   const auto& entries = Find(AccountMenu(), "&Restrict").entries;
   ASSERT_GE(entries.size(), 4u);
