@@ -127,7 +127,9 @@ void SelfVoicingHook::OnFocusIn(QWidget* widget) {
   }
   focus_ = silent ? nullptr : target;
   WatchEdit(silent ? nullptr : EditOf(target));
-  if (!silent) {
+  if (silent) {
+    group_ = nullptr;
+  } else {
     SayGroupEntered(target);
     Say(DescribeWidget(target));
     value_ = DescribeValue(target);

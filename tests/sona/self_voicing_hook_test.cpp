@@ -160,14 +160,16 @@ TEST_F(SelfVoicingHookTest, AGroupsTitleIsSaidAsTheFocusEntersIt) {
   StartHook();
   ShowDialog();
   Spoken();
-  const std::pair<QWidget*, QString> moves[] = {
-      {on_, "Reconciling group. On radio button checked"},
-      {off_, "Off radio button not checked"},
-      {ok_, "OK button"},
-      {off_, "Reconciling group. Off radio button not checked"},
+  const std::pair<QWidget*, QStringList> moves[] = {
+      {on_, {"Reconciling group. On radio button checked"}},
+      {off_, {"Off radio button not checked"}},
+      {ok_, {"OK button"}},
+      {off_, {"Reconciling group. Off radio button not checked"}},
+      {grid_, {}},  // the grid speaks for itself
+      {on_, {"Reconciling group. On radio button checked"}},
   };
   for (const auto& [widget, expected] : moves) {
-    EXPECT_EQ(Focus(widget), QStringList{expected});
+    EXPECT_EQ(Focus(widget), expected);
   }
 }
 
