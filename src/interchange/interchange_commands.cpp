@@ -8,6 +8,22 @@
 
 namespace kexa {
 
+bool IsInterchangeCommand(CommandId command) {
+  switch (command) {
+    case CommandId::ImportRegisterQif:
+    case CommandId::ImportBankQif:
+    case CommandId::ExportQif:
+    case CommandId::ImportRegisterCsv:
+    case CommandId::ImportBankCsv:
+    case CommandId::ExportCsv:
+    case CommandId::CategorySummary:
+    case CommandId::CreditDebitSummary:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command) {
   switch (command) {
     case CommandId::ImportBankQif:

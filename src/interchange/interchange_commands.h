@@ -8,6 +8,9 @@ enum class CommandId : int;
 
 // The import, export and summary commands of an account's menus.
 
+// Whether the command is one of them.
+bool IsInterchangeCommand(CommandId command);
+
 // False while the command cannot act: the imports into the bank list, whose transactions
 // are reconciled with the register's, and both exports need a register transaction;
 // every other command is enabled.

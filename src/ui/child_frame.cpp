@@ -8,6 +8,7 @@
 #include "app/command_id.h"
 #include "app/settings.h"
 #include "app/ui.h"
+#include "interchange/interchange_commands.h"
 #include "operations/post_due.h"
 #include "ui/grid_table_view.h"
 #include "ui/qt_fonts.h"
@@ -155,12 +156,14 @@ bool CChildFrame::HandlesCommand(CommandId command) const {
     case CommandId::Properties:
       return true;
     default:
-      return RegisterCommands::Handles(command) || CKXGridView::HandlesCommand(command);
+      return RegisterCommands::Handles(command) || CKXGridView::HandlesCommand(command) ||
+             (parts_.payNames && IsInterchangeCommand(command));
   }
 }
 
 bool CChildFrame::IsCommandEnabled(CommandId command) {
   if (RegisterCommands::Handles(command)) return commands_.IsEnabled(command);
+  if (IsInterchangeCommand(command)) return InterchangeCommandEnabled(doc_, command);
   return CKXGridView::HandlesCommand(command) ? view_.IsEnabled(command) : true;
 }
 
@@ -183,6 +186,7 @@ void CChildFrame::RunCommand(CommandId command) {
       doc_.OnCommand(command);
       break;
     default:
+      if (parts_.payNames && OnInterchangeCommand(doc_, command, *parts_.payNames)) break;
       if (!commands_.Run(command)) view_.OnCommand(command);
       break;
   }

@@ -15,6 +15,7 @@ namespace kexa {
 class AccountFileDialogs;
 class GridTableView;
 class MainFrameCore;
+class PayNameList;
 
 // What an account window works with.
 struct ChildFrameParts {
@@ -23,6 +24,8 @@ struct ChildFrameParts {
   MainFrameCore& frame;
   AccountFileDialogs& dialogs;
   RegisterCommandParts commands;
+  // The user's pay names, for the imports; none leaves the interchange commands out.
+  PayNameList* payNames = nullptr;
 };
 
 // An account window in the main window's MDI area: the document, its register view and

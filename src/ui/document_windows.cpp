@@ -30,7 +30,8 @@ CChildFrame* DocumentWindows::MakeWindow() {
                         {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
                         frame_.Core(),
                         dialogs_,
-                        {parts_.shared, settings_, frame_, *this}};
+                        {parts_.shared, settings_, frame_, *this},
+                        parts_.payNames};
   auto* window = new CChildFrame(parts);
   window->View().SetPrinting(&parts_.printing);
   connect(window, &CChildFrame::saved, this,

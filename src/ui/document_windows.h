@@ -18,6 +18,7 @@ class CMainFrame;
 class Embosser;
 class Calendar;
 class FileSystem;
+class PayNameList;
 class ProfileStore;
 class QtPrinting;
 class RecentFileList;
@@ -38,6 +39,8 @@ struct DocumentWindowsParts {
   QtPrinting& printing;
   // Carries out Emboss Register; none leaves it undone.
   Embosser* embosser = nullptr;
+  // The pay names the imports offer theirs to; none leaves the imports and exports out.
+  PayNameList* payNames = nullptr;
 };
 
 // The account windows of the main window: New, Open, the recent files and the files

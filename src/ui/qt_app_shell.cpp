@@ -6,6 +6,7 @@
 #include "app/app_services.h"
 #include "app/package_update_tool.h"
 #include "app/user_folders.h"
+#include "lists/reference_lists.h"
 #include "platform/braille/louis_braille_translator.h"
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
@@ -66,7 +67,7 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   frame_->Menus().SetRecentFiles(&recentFiles_);
   windows_ = new DocumentWindows(
       {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_,
-       recentFiles_, *shared_, *printing_, embosser_.get()},
+       recentFiles_, *shared_, *printing_, embosser_.get(), &documents_.lists.PayNames()},
       *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {

@@ -22,6 +22,7 @@ class DocumentWindows;
 class FileSystem;
 class ProfileStore;
 class QtUi;
+class ReferenceLists;
 struct SharedValues;
 class SingleInstance;
 class UserFolders;
@@ -32,6 +33,7 @@ struct QtDocumentParts {
   FileSystem& files;
   UserFolders& folders;
   CheckTemplates& templates;
+  ReferenceLists& lists;
 };
 
 // Start-up's window system on Qt: the instance lock, the main frame, the speech engine

@@ -30,7 +30,8 @@ QtProgram::QtProgram(const std::string& programFolder)
       lists_(files_, folders_, userFolders_, ui_),
       templates_(files_, folders_, userFolders_, ui_),
       instance_(SingleInstance::DefaultFolder()),
-      shell_(instance_, services_, profile_, ui_, {calendar_, files_, userFolders_, templates_}),
+      shell_(instance_, services_, profile_, ui_,
+             {calendar_, files_, userFolders_, templates_, lists_}),
       app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_, templates_,
             userFolders_, folders_, copier_}) {
   ui_.SetCalendar(&calendar_);

@@ -21,6 +21,7 @@
 #include "app/shared_values.h"
 #include "app/user_folders.h"
 #include "checks/calendar.h"
+#include "lists/pay_name_list.h"
 #include "support/command_target_double.h"
 #include "support/home_on_disk_test.h"
 #include "support/pdf_text.h"
@@ -66,7 +67,7 @@ class DocumentWindowsTest : public HomeOnDiskTest {
     printing = std::make_unique<QtPrinting>(QtPrintingParts{
         calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
     windows = new DocumentWindows({calendar, disk, test.ui, test.services, folders, profile, recent,
-                                   shared, *printing, &embosser},
+                                   shared, *printing, &embosser, &payNames},
                                   *frame, settings);
     frame->resize(640, 480);
     frame->show();
@@ -108,6 +109,7 @@ class DocumentWindowsTest : public HomeOnDiskTest {
   Settings settings;
   CommandTargetDouble application;
   RecentFileList recent;
+  PayNameList payNames;
   SharedValues shared;
   CheckTemplates templates{disk, disk, folders, test.ui};
   QtPrintDialogs printDialogs{nullptr};
@@ -303,6 +305,30 @@ TEST_F(DocumentWindowsTest, TheRegistersCommandsAskTheActiveWindowsRulesAndTrans
   EXPECT_EQ(mirror.amount, 40);
   EXPECT_TRUE(home.IsModified());
   EXPECT_FALSE(windows->Windows().back()->Document().IsModified());
+}
+
+TEST_F(DocumentWindowsTest, TheImportsExportsAndSummariesRunOnTheActiveAccount) {
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  QCoreApplication::processEvents();
+  CKXDoc& doc = windows->Windows().front()->Document();
+  const int before = doc.Count(kRegisterList);
+  disk.AddFile("/home/ann/statement.qif",
+               "!Type:Bank\r\nD03/20/24\r\nT-12.00\r\nPVillage Bakery\r\n^\r\n");
+  test.ui.openChoices.push_back({"/home/ann/statement.qif"});
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::ImportRegisterQif));
+  EXPECT_TRUE(frame->Router().Execute(CommandId::ImportRegisterQif));
+  EXPECT_EQ(doc.Count(kRegisterList), before + 1);
+  EXPECT_TRUE(doc.IsModified());
+  ASSERT_EQ(payNames.PayNameCount(), 1);
+  EXPECT_EQ(payNames.PayNameAt(0).name, "Village Bakery");
+
+  test.ui.saveChoices.push_back("/home/ann/out.csv");
+  EXPECT_TRUE(frame->Router().Execute(CommandId::ExportCsv));
+  ASSERT_TRUE(disk.files.count("/home/ann/out.csv"));
+  EXPECT_NE(disk.files["/home/ann/out.csv"].find("Village Bakery"), std::string::npos);
+
+  EXPECT_TRUE(frame->Router().Execute(CommandId::CategorySummary));
+  ASSERT_EQ(test.ui.results.size(), 1u);
 }
 
 TEST_F(DocumentWindowsTest, PrintingAFileLeavesNoWindowBehind) {
