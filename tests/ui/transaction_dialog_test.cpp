@@ -162,6 +162,25 @@ TEST_F(TransactionDialogTest, EditingASplitTransactionKeepsAmountAndKindFixed) {
   EXPECT_EQ(dialog->Entry()->amount, 60.0);
 }
 
+// An Alt key that names no field must not type its letter over the selected amount.
+TEST_F(TransactionDialogTest, AltLettersLeaveTheAmountAsItWas) {
+  TransactionDialogRequest request;
+  request.title = "Edit Transaction";
+  request.editing = true;
+  request.focus = ColumnId::Amount;
+  request.source.amount = -15.25;
+  request.source.payee = "Gas Station";
+  request.source.date = calendar.ParseDate("3/20/24");
+  Open(request);
+  ASSERT_EQ(QApplication::focusWidget(), dialog->Field(F::Amount));
+  for (Qt::Key key : {Qt::Key_F, Qt::Key_X, Qt::Key_5}) Key(key, Qt::AltModifier);
+  EXPECT_EQ(Text(F::Amount), "15.25");
+  EXPECT_EQ(transcript.lines, (Texts{"beep", "beep", "beep"}));
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(dialog->Entry());
+  EXPECT_EQ(dialog->Entry()->amount, -15.25);
+}
+
 TEST_F(TransactionDialogTest, EveryFieldHasALabelAndTabFollowsTheLayout) {
   Open(NewCheck());
   const F order[] = {F::Debit, F::Payee, F::Amount,   F::Date,
