@@ -17,6 +17,7 @@
 #include "platform/posix/posix_folders.h"
 #include "platform/qt/qt_profile_store.h"
 #include "speech/file_trace.h"
+#include "ui/alt_key_guard.h"
 #include "ui/qt_app_shell.h"
 #include "ui/qt_ui.h"
 #include "ui/single_instance.h"
@@ -44,6 +45,7 @@ class QtProgram {
   std::string bellPath_;
   FolderSoundPlayer bell_;
   QtUi ui_;
+  AltKeyGuard altKeys_{ui_};
   std::unique_ptr<FileTrace> trace_;
   FolderSoundPlayer sounds_;
   AtSpiReaderProbe screenReader_;
