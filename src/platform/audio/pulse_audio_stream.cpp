@@ -9,19 +9,19 @@ namespace kexa {
 
 namespace {
 
-pa_sample_spec SampleSpec(const AudioFormat& format) {
-  pa_sample_spec spec{};
-  spec.format = PA_SAMPLE_S16LE;
-  spec.rate = static_cast<std::uint32_t>(format.sampleRate);
-  spec.channels = static_cast<std::uint8_t>(format.channels);
-  return spec;
+pa_sample_spec PulseSampleFormat(const AudioFormat& format) {
+  pa_sample_spec sample{};
+  sample.format = PA_SAMPLE_S16LE;
+  sample.rate = static_cast<std::uint32_t>(format.sampleRate);
+  sample.channels = static_cast<std::uint8_t>(format.channels);
+  return sample;
 }
 
-pa_buffer_attr BufferAttributes(const pa_sample_spec& spec, std::chrono::milliseconds length) {
+pa_buffer_attr BufferAttributes(const pa_sample_spec& sample, std::chrono::milliseconds length) {
   const auto unset = static_cast<std::uint32_t>(-1);
   pa_buffer_attr attributes{unset, unset, unset, unset, unset};
   attributes.tlength = static_cast<std::uint32_t>(
-      pa_usec_to_bytes(static_cast<pa_usec_t>(length.count()) * 1000, &spec));
+      pa_usec_to_bytes(static_cast<pa_usec_t>(length.count()) * 1000, &sample));
   return attributes;
 }
 
@@ -39,11 +39,11 @@ bool PulseAudioStream::Ready() {
   if (lastFailure_ && now - *lastFailure_ < options_.retryAfter) {
     return false;
   }
-  const pa_sample_spec spec = SampleSpec(options_.format);
-  const pa_buffer_attr attributes = BufferAttributes(spec, options_.bufferLength);
+  const pa_sample_spec sample = PulseSampleFormat(options_.format);
+  const pa_buffer_attr attributes = BufferAttributes(sample, options_.bufferLength);
   int error = 0;
   stream_ = pa_simple_new(nullptr, options_.clientName.c_str(), PA_STREAM_PLAYBACK, nullptr,
-                          options_.streamName.c_str(), &spec, nullptr, &attributes, &error);
+                          options_.streamName.c_str(), &sample, nullptr, &attributes, &error);
   if (stream_ == nullptr) {
     lastFailure_ = now;
     return false;
