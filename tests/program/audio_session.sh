@@ -61,8 +61,7 @@ heard_after() {
 }
 
 await sh -c "[ \$(stat -c %s '$recording') -gt 22050 ]" || fail "parec records nothing"
-start_program "$account"
-await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
+start_on_register "$account"
 await quiet || fail "the start-up speech did not end"
 
 # Each text alone, spoken to its end.

@@ -13,8 +13,7 @@ account=$work/checking.kxf
 brf=$work/checking.brf
 copy_account "$fixture" "$account"
 
-start_program "$account"
-await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
+start_on_register "$account"
 open_dialog ctrl+m "Emboss Register"
 
 # Enter once the keys reach the dialog: the file name field has the focus.

@@ -11,8 +11,7 @@ copy_fixture
 touch -d '2001-01-01' "$account"
 
 
-start_program "$account"
-await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
+start_on_register "$account"
 
 open_dialog ctrl+t "New Transaction"
 

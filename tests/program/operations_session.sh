@@ -7,12 +7,9 @@ set -u
 kexa=$1
 fixture=$2
 . "$(dirname "$0")/session.sh"
-account=$work/checking.kxf
-copy_account "$fixture" "$account"
-touch -d '2001-01-01' "$account"
+copy_checking
 
-start_program "$account"
-await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
+start_on_register "$account"
 press ctrl+Home "speak -40.00 Corner Grocer"
 press ctrl+l "speak -15.25 Gas Station"
 press ctrl+F9 "speak -100.00 Hardware Store"

@@ -8,13 +8,9 @@ set -u
 kexa=$1
 fixture=$2
 . "$(dirname "$0")/session.sh"
-account=$work/checking.kxf
-copy_account "$fixture" "$account"
-touch -d '2001-01-01' "$account"
+copy_checking
 
-start_program "$account"
-
-await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
+start_on_register "$account"
 press Up "speak -100.00 Hardware Store"
 press Up "speak -2250.00 Car Dealer"
 press Down "speak -100.00 Hardware Store"

@@ -55,6 +55,13 @@ copy_fixture() {
   copy_account "$fixture" "$account"
 }
 
+# The fixture as $work/checking.kxf, its file dated 2001 so that a save shows.
+copy_checking() {
+  account=$work/checking.kxf
+  copy_account "$fixture" "$account"
+  touch -d '2001-01-01' "$account"
+}
+
 focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 # The key (pressed as a person would, so the dialog may take the focus), then the dialog
@@ -102,6 +109,12 @@ start_program() {
   [ -n "$window" ] || fail "no main window"
   xdotool windowfocus --sync "$window" || fail "no focus"
   sleep 0.5
+}
+
+# The program started on these arguments, once its register grid has been named.
+start_on_register() {
+  start_program "$@"
+  await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
 }
 
 # File, Exit; then the program must end well.

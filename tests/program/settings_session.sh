@@ -10,8 +10,7 @@ fixture=$2
 account=$work/checking.kxf
 copy_account "$fixture" "$account"
 
-start_program "$account"
-await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
+start_on_register "$account"
 press ctrl+Home "speak -40.00 Corner Grocer"
 
 mark F8
