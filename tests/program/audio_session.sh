@@ -17,14 +17,7 @@ copy_fixture
 recording=$work/sink.raw
 helpers=
 
-# The sink runs at the engine's rate, in mono, so what is recorded is what was played.
-export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse.sock
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
-  -L "module-null-sink sink_name=kexa rate=22050 channels=1" \
-  -L "module-native-protocol-unix socket=${PULSE_SERVER#unix:} auth-anonymous=1" \
-  >"$work/pulseaudio.txt" 2>&1 &
-helpers=$!
-if ! await pactl info >/dev/null 2>&1; then
+if [ "$sound_server" != 1 ]; then
   echo "SKIP: no PulseAudio server could be started:"
   tail -5 "$work/pulseaudio.txt"
   exit 77

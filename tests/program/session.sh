@@ -7,8 +7,9 @@ export XDG_RUNTIME_DIR=$work/run KEXA_TRACE=$work/trace.txt
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # The processes started, ended by their ids; the work folder goes unless KEEP is set.
+desktop=
 cleanup() {
-  for started in $pid ${helpers:-}; do kill "$started" 2>/dev/null; done
+  for started in $pid ${helpers:-} $desktop; do kill "$started" 2>/dev/null; done
   [ -n "${KEEP:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
@@ -119,9 +120,10 @@ start_on_register() {
 
 # File, Exit; then the program must end well.
 exit_program() {
-  xdotool key --window "$window" alt+f
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key --delay 100 alt+f
   sleep 0.4
-  xdotool key --window "$window" x
+  xdotool key x
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -136,3 +138,23 @@ save_account() {
   xdotool key --window "$window" ctrl+s
   await sh -c "[ \$(stat -c %Y '$account') -gt $(date -d 2001-01-02 +%s) ]" || fail "not saved"
 }
+
+# A desktop as users have one: a window manager (it gives the focus back when a dialog
+# closes) and a sound server of the test's own, a PulseAudio server with a null sink at
+# the engine's rate, in mono, so that what is recorded from kexa.monitor is what was
+# played. `sound_server` is 1 when it runs.
+start_desktop() {
+  openbox --sm-disable >"$work/openbox.txt" 2>&1 &
+  desktop=$!
+  await sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window" ||
+    fail "the window manager did not start: $(cat "$work/openbox.txt")"
+  export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse.sock
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
+    -L "module-null-sink sink_name=kexa rate=22050 channels=1" \
+    -L "module-native-protocol-unix socket=${PULSE_SERVER#unix:} auth-anonymous=1" \
+    >"$work/pulseaudio.txt" 2>&1 &
+  desktop="$desktop $!"
+  sound_server=0
+  await pactl info >/dev/null 2>&1 && sound_server=1
+}
+start_desktop
