@@ -49,6 +49,16 @@ CChildFrame::CChildFrame(ChildFrameParts parts, QWidget* parent)
   layout->addWidget(bankTable_, 1);
   bankTable_->hide();
   setWidget(grids);
+  grids->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grids, &QWidget::customContextMenuRequested, this, [this, grids](const QPoint& at) {
+    ContextMenuAsked(nullptr, false, grids->mapToGlobal(at));
+  });
+  for (GridTableView* table : {registerTable_, bankTable_}) {
+    connect(table, &GridTableView::contextMenuRequested, this,
+            [this, table](bool fromKeyboard, const QPoint& at) {
+              ContextMenuAsked(table, fromKeyboard, at);
+            });
+  }
   view_.SetHost(this);
   view_.SetCommands(&commands_);
   PostDueWhenOpened(doc_, parts.commands.frame);
@@ -126,6 +136,17 @@ bool CChildFrame::SaveModified() {
       return true;
     default:
       return false;
+  }
+}
+
+void CChildFrame::ContextMenuAsked(GridTableView* table, bool fromKeyboard,
+                                   const QPoint& globalPosition) {
+  if (fromKeyboard) {
+    emit contextMenuWanted(widget()->mapToGlobal(QPoint(0, 0)), true);
+    return;
+  }
+  if (view_.PrepareMouseContextMenu(table ? &table->Grid() : nullptr)) {
+    emit contextMenuWanted(globalPosition, false);
   }
 }
 

@@ -66,6 +66,15 @@ QMenu* CommandMenus::CreatePopup(const std::vector<MenuEntry>& entries, QWidget*
   return menu;
 }
 
+QMenu* CommandMenus::OpenPopup(const std::vector<MenuEntry>& entries, QWidget* parent,
+                               const QPoint& position, bool fromKeyboard) {
+  QMenu* menu = CreatePopup(entries, parent);
+  connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+  menu->popup(position);
+  if (fromKeyboard && !menu->actions().isEmpty()) menu->setActiveAction(menu->actions().front());
+  return menu;
+}
+
 void CommandMenus::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
   for (const MenuEntry& entry : entries) {
     switch (entry.kind) {

@@ -11,6 +11,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QWidget;
 
 namespace kexa {
@@ -36,6 +37,10 @@ class CommandMenus final : public QObject {
   void FillMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
   // A pop-up menu, such as the register view's context menu, owned by `parent`.
   QMenu* CreatePopup(const std::vector<MenuEntry>& entries, QWidget* parent);
+  // Opens such a menu at `position`; it goes once it has closed. Opened from the
+  // keyboard, its first item is highlighted, so that it is heard and Enter chooses it.
+  QMenu* OpenPopup(const std::vector<MenuEntry>& entries, QWidget* parent, const QPoint& position,
+                   bool fromKeyboard);
 
   // The files the recent-file entries list; none lists none.
   void SetRecentFiles(const RecentFileList* files) { recentFiles_ = files; }

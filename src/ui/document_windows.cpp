@@ -8,6 +8,7 @@
 #include "app/recent_file_list.h"
 #include "app/workspace.h"
 #include "ui/child_frame.h"
+#include "ui/command_menus.h"
 #include "ui/main_frame.h"
 #include "ui/qt_printing.h"
 
@@ -37,6 +38,10 @@ CChildFrame* DocumentWindows::MakeWindow() {
   connect(window, &CChildFrame::saved, this,
           [this](const QString& path) { parts_.recentFiles.Add(path.toStdString()); });
   window->View().SetEmbosser(parts_.embosser);
+  connect(window, &CChildFrame::contextMenuWanted, this,
+          [this](const QPoint& at, bool fromKeyboard) {
+            frame_.Menus().OpenPopup(RegisterContextMenu(), &frame_, at, fromKeyboard);
+          });
   return window;
 }
 

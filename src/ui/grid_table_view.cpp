@@ -195,8 +195,7 @@ void GridTableView::keyPressEvent(QKeyEvent* event) {
   event->accept();
   const std::optional<Key> key = KeyFromEvent(*event);
   if (key && (key->code == KeyCode::ContextMenu || *key == Key::Shift(KeyCode::F10))) {
-    const QRect cell = visualRect(currentIndex());
-    emit contextMenuRequested(true, viewport()->mapToGlobal(cell.bottomLeft()));
+    emit contextMenuRequested(true, QPoint());
     return;
   }
   if (key) grid_.PressKey(*key);
@@ -240,7 +239,9 @@ void GridTableView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void GridTableView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
+// The keyboard's request came as its key.
 void GridTableView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
   if (event->reason() != QContextMenuEvent::Mouse) return;
   SetMouseCellAt(event->pos());
   emit contextMenuRequested(false, event->globalPos());

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 #include <fstream>
 #include <sstream>
@@ -31,6 +34,7 @@
 #include "support/test_services.h"
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
+#include "ui/grid_table_view.h"
 #include "ui/main_frame.h"
 #include "ui/print_dialogs.h"
 #include "ui/qt_printing.h"
@@ -305,6 +309,61 @@ TEST_F(DocumentWindowsTest, TheRegistersCommandsAskTheActiveWindowsRulesAndTrans
   EXPECT_EQ(mirror.amount, 40);
   EXPECT_TRUE(home.IsModified());
   EXPECT_FALSE(windows->Windows().back()->Document().IsModified());
+}
+
+QMenu* OpenPopup() {
+  QCoreApplication::processEvents();
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void RightClick(QWidget& widget, const QPoint& at) {
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+  QCoreApplication::sendEvent(&widget, &click);
+}
+
+TEST_F(DocumentWindowsTest, TheContextMenuOpensFromTheKeysAndTheMouseAndRunsOnTheCursorsRow) {
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  QCoreApplication::processEvents();
+  CChildFrame& window = *windows->Windows().front();
+  GridTableView& table = *window.findChildren<GridTableView*>().front();
+  ASSERT_EQ(table.accessibleName(), "Register");
+  table.setFocus();
+  test.ui.transactionAnswers = {std::nullopt, std::nullopt};  // both edits cancelled
+
+  QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* menu = OpenPopup();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->parentWidget(), frame.get());
+  EXPECT_EQ(menu->actions().size(), 9);
+  EXPECT_EQ(menu->activeAction(), menu->actions().front());
+  EXPECT_TRUE(menu->actions().front()->isEnabled());  // Edit
+  EXPECT_FALSE(menu->actions().at(1)->isEnabled());   // Add Bank Transaction: no bank list
+  EXPECT_EQ(menu->pos(), window.widget()->mapToGlobal(QPoint(0, 0)));
+  QTest::keyClick(menu, Qt::Key_Return);
+  ASSERT_EQ(test.ui.transactionDialogs.size(), 1u);
+  EXPECT_EQ(test.ui.transactionDialogs[0].source.payee, "Corner Grocer");
+
+  // A right click puts the cursor on the clicked row first; the Menu key opens it too.
+  const QRect landlord = table.visualRect(table.model()->index(2, 1));
+  RightClick(*table.viewport(), landlord.center());
+  menu = OpenPopup();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->activeAction(), nullptr);
+  EXPECT_EQ(window.View().GetCurrentTransaction(kRegisterList), 2);
+  menu->actions().front()->trigger();
+  menu->close();
+  ASSERT_EQ(test.ui.transactionDialogs.size(), 2u);
+  EXPECT_EQ(test.ui.transactionDialogs[1].source.payee, "Landlord");
+  QTest::keyClick(&table, Qt::Key_Menu);
+  ASSERT_NE(OpenPopup(), nullptr);
+  OpenPopup()->close();
+
+  // Outside the grids a right click only beeps.
+  test.transcript.lines.clear();
+  RightClick(*window.widget(), QPoint(1, window.widget()->height() - 1));
+  EXPECT_EQ(OpenPopup(), nullptr);
+  ASSERT_FALSE(test.transcript.lines.empty());
+  EXPECT_EQ(test.transcript.lines.front(), "beep");
 }
 
 TEST_F(DocumentWindowsTest, TheImportsExportsAndSummariesRunOnTheActiveAccount) {
