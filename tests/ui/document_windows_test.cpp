@@ -68,8 +68,9 @@ class DocumentWindowsTest : public HomeOnDiskTest {
     settings.maximizeDocuments = 0;
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
     frame->Menus().SetRecentFiles(&recent);
-    printing = std::make_unique<QtPrinting>(QtPrintingParts{
-        calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
+    printing = std::make_unique<QtPrinting>(QtPrintingParts{calendar, test.ui, test.services,
+                                                            settings, frame->Metrics(), templates,
+                                                            printDialogs, frame.get()});
     windows = new DocumentWindows({calendar, disk, test.ui, test.services, folders, profile, recent,
                                    shared, *printing, &embosser, &payNames},
                                   *frame, settings);
