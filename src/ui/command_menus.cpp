@@ -68,8 +68,10 @@ QMenu* CommandMenus::CreatePopup(const std::vector<MenuEntry>& entries, QWidget*
 
 QMenu* CommandMenus::OpenPopup(const std::vector<MenuEntry>& entries, QWidget* parent,
                                const QPoint& position, bool fromKeyboard) {
+  // The last one may still be returning from the command it ran.
+  if (openedPopup_) openedPopup_->deleteLater();
   QMenu* menu = CreatePopup(entries, parent);
-  connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+  openedPopup_ = menu;
   menu->popup(position);
   if (fromKeyboard && !menu->actions().isEmpty()) menu->setActiveAction(menu->actions().front());
   return menu;

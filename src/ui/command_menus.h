@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -9,7 +11,6 @@
 
 class QAction;
 class QActionGroup;
-class QMenu;
 class QMenuBar;
 class QPoint;
 class QWidget;
@@ -37,7 +38,8 @@ class CommandMenus final : public QObject {
   void FillMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
   // A pop-up menu, such as the register view's context menu, owned by `parent`.
   QMenu* CreatePopup(const std::vector<MenuEntry>& entries, QWidget* parent);
-  // Opens such a menu at `position`; it goes once it has closed. Opened from the
+  // Opens such a menu at `position`; it goes when the next one opens, since the command
+  // chosen in it may run a dialog from inside the menu's own event. Opened from the
   // keyboard, its first item is highlighted, so that it is heard and Enter chooses it.
   QMenu* OpenPopup(const std::vector<MenuEntry>& entries, QWidget* parent, const QPoint& position,
                    bool fromKeyboard);
@@ -69,6 +71,7 @@ class CommandMenus final : public QObject {
   CommandRouter& router_;
   const RecentFileList* recentFiles_ = nullptr;
   bool closeCheckQueued_ = false;
+  QPointer<QMenu> openedPopup_;
 };
 
 // The text of the placeholder item that stands for the recent files while there are none.
