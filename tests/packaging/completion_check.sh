@@ -44,7 +44,7 @@ expect_all() {
   done
 }
 
-# Every command of the help, and in each the options its usage lines name.
+# Every command of the help, and in each the options and fixed words its usage lines name.
 help=$("$kexa_cli" --help)
 usage=$(sed -n '/^Commands:/,/^$/p' <<<"$help" | tail -n +2)
 commands=$(grep -oE '^  [a-z][a-z-]*' <<<"$usage" | tr -d ' ')
@@ -53,6 +53,10 @@ for command in $commands; do
   options=$(awk -v c="$command" '/^  [a-z]/ { on = ($1 == c) } on' <<<"$usage" |
     grep -oE -- '(^| |\[)--?[a-z][a-z-]*' | grep -oE -- '-.*')
   [ -z "$options" ] || expect_all "kexa-cli $command -" $options
+  # Fixed words such as qif|csv follow the account file.
+  choices=$(awk -v c="$command" '/^  [a-z]/ { on = ($1 == c) } on' <<<"$usage" |
+    grep -oE '[a-z-]+(\|[a-z-]+)+' | tr '|' ' ')
+  [ -z "$choices" ] || expect_all "kexa-cli $command x.kxf " $choices
 done
 # The account commands take --date-format besides.
 for command in new info register add import export summary post-due emboss; do

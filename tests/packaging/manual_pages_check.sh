@@ -1,6 +1,6 @@
 #!/bin/bash
-# The manual pages render without a warning, and kexa-cli(1) names every command and
-# option that `kexa-cli --help` shows.
+# The manual pages render without a warning, and kexa-cli(1) names every command, option
+# and fixed word (such as qif|csv) that `kexa-cli --help` shows.
 # Usage: manual_pages_check.sh KEXA_CLI PAGES_FOLDER
 set -u
 kexa_cli=$1
@@ -22,6 +22,9 @@ commands=$(sed -n '/^Commands:/,/^$/p' <<<"$help" | grep -oE '^  [a-z][a-z-]*' |
 [ -n "$commands" ] || fail "no commands in kexa-cli --help"
 for command in $commands; do
   grep -qE "^ +$command( |$)" <<<"$rendered" || fail "kexa-cli(1) has no entry for $command"
+done
+for choice in $(grep -oE '[a-z-]+(\|[a-z-]+)+' <<<"$help" | tr '|' ' '); do
+  grep -qE "(^|[ |])$choice([ |]|$)" <<<"$rendered" || fail "kexa-cli(1) does not name $choice"
 done
 for option in $(grep -oE -- '(^| |\[)--?[a-z][a-z-]*' <<<"$help" | grep -oE -- '-.*' | sort -u); do
   grep -qF -- "$option" <<<"$rendered" || fail "kexa-cli(1) does not name $option"
