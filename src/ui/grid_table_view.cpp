@@ -56,6 +56,12 @@ GridTableView::GridTableView(GridModel& grid, const QString& name, QWidget* pare
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
+  // The header row is the grid's too: a right click there opens the menu on the header.
+  horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    grid_.SetMouseCell(0, horizontalHeader()->logicalIndexAt(at));
+    emit contextMenuRequested(false, horizontalHeader()->viewport()->mapToGlobal(at));
+  });
 
   connect(model_, &GridTableModel::currentCellChanged, this, &GridTableView::FollowGrid);
   connect(model_, &GridTableModel::selectionChanged, this, &GridTableView::FollowGrid);
