@@ -12,10 +12,10 @@
 # Usage: orca_session.sh KEXA FIXTURE VOICE_LOG_LIBRARY
 # Exit status 77 (skipped) only when Orca cannot start on this machine.
 #
-# As root the session runs in a PID namespace of its own, so that the program sees only
-# this session's Orca and nothing outlives the test, as the user kexaorca (created if
-# missing), so that programs of other users on the machine, which look for an Orca of
-# their own user, do not see it. Three stages: this process (set-up and verdict); the X
+# As root the session runs in a PID namespace of its own where the system allows one, so
+# that the program sees only this session's Orca and nothing outlives the test, and as the
+# user kexatest (created if missing), so that programs of other users on the machine,
+# which look for an Orca of their own user, do not see it. Three stages: this process (set-up and verdict); the X
 # server and the bus (--display); the session itself (--session).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +30,9 @@ if [ "${1:-}" = --session ]; then
   # shellcheck source=/dev/null
   . "$work/env"
   synth=$work/synth.log voice=$work/voice.log
+  started=()
+  # speech-dispatcher may ignore SIGTERM.
+  trap 'kill "${started[@]}" 2>/dev/null; sleep 0.5; kill -9 "${started[@]}" 2>/dev/null' EXIT
   verdict() {
     echo "$1" >"$work/result"
     exit 0
@@ -79,8 +82,10 @@ if [ "${1:-}" = --session ]; then
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
     -L "module-null-sink sink_name=null" -L module-native-protocol-unix \
     >"$work/pulseaudio.out" 2>&1 &
+  started+=($!)
   await 10 pactl info || fail "the sound server did not start"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.out" 2>&1 &
+  started+=($!)
   await 10 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.a11y.Bus.GetAddress || fail "the accessibility bus did not start"
   # What the desktop's screen-reader switch sets.
@@ -90,17 +95,20 @@ if [ "${1:-}" = --session ]; then
       fail "cannot set $flag"
   done
   openbox --sm-disable >"$work/openbox.out" 2>&1 &
+  started+=($!)
   await 10 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window" ||
     fail "the window manager did not start"
   mkdir -p "$XDG_RUNTIME_DIR/speech-dispatcher"
   speech-dispatcher -s -t 0 -C "$work/speechd" -P "$work/speechd.pid" \
     -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" >"$work/speechd.out" 2>&1 &
+  started+=($!)
   await 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     fail "speech-dispatcher did not start"
 
   pressed=0
   orca >"$work/orca.out" 2>&1 &
   orca=$!
+  started+=("$orca")
   await 30 sh -c "grep -q 'Screen reader on' '$synth' || ! kill -0 $orca"
   alive "$orca" || verdict "SKIP: Orca cannot start here: $(tail -5 "$work/orca.out")"
   heard 'Screen reader on' || fail "Orca runs but did not say \"Screen reader on\" within 30 s"
@@ -109,6 +117,7 @@ if [ "${1:-}" = --session ]; then
   QT_QPA_PLATFORM=xcb LD_PRELOAD=$voice_log KEXA_VOICE_LOG=$voice "$kexa" "$account" \
     >"$work/kexa.out" 2>&1 &
   kx=$!
+  started+=("$kx")
   await 20 xdotool search --onlyvisible --pid "$kx" || fail "no window of the program"
   hear_within 20 '^[^ ]+ start [0-9]+ Accounts$' "Orca naming the account area"
   heard 'layered pane' && fail "Orca called the account area \"layered pane\""
@@ -159,7 +168,6 @@ if [ "${1:-}" = --session ]; then
   pressed=$quit
   heard . && fail "the speech server was still given texts after Orca quit: $(utterance .)"
 
-  kill "$kx"
   verdict PASS
 fi
 
@@ -176,7 +184,7 @@ if [ "${1:-}" = --display ]; then
   DISPLAY=:$(cat "$work/display") dbus-run-session -- bash "$self" --session "$work" \
     >"$work/session.out" 2>&1
   kill "$xvfb"
-  exit 0 # whatever is left ends with the namespace
+  exit 0
 fi
 
 # ---------------------------------------------------------------------------------------
@@ -220,15 +228,18 @@ printf '%s\n' 'Debug 0' \
 } >"$work/env"
 
 if [ "$(id -u)" = 0 ]; then
-  user=kexaorca
+  user=kexatest
   id "$user" >/dev/null 2>&1 || useradd -M -d /nonexistent -s /bin/bash "$user" ||
     { echo "FAIL: cannot create the user $user"; exit 1; }
   # A build tree the user cannot reach (a home folder closed to others): the session
   # runs as root, still in its own namespace.
   runuser -u "$user" -- test -x "$kexa" -a -r "$voice_log" -a -x "$here/capture_synth.sh" || user=root
   chown -R "$user:" "$work"
-  unshare --pid --fork --mount-proc --kill-child -- \
-    runuser -u "$user" -- env -i bash "$self" --display "$work"
+  # A container may forbid namespaces: the session then runs beside the machine's other
+  # processes, still as its own user.
+  namespace=(unshare --pid --fork --mount-proc --kill-child --)
+  "${namespace[@]}" true 2>/dev/null || namespace=()
+  "${namespace[@]}" runuser -u "$user" -- env -i bash "$self" --display "$work"
 else
   env -i bash "$self" --display "$work"
 fi
