@@ -7,7 +7,7 @@
 # next key, so Orca's row after Down starts within a second; the New Transaction dialog
 # and its message box are heard; the account area has a name; and when Orca quits (the
 # desktop's screen-reader flag left set, as a crash leaves it) the program's own voice
-# takes over. It stays silent while Orca runs.
+# takes over, until Orca is started again. It stays silent while Orca runs.
 #
 # Usage: orca_session.sh KEXA FIXTURE VOICE_LOG_LIBRARY
 # Exit status 77 (skipped) only when Orca cannot start on this machine.
@@ -167,6 +167,18 @@ if [ "${1:-}" = --session ]; then
   await 3 voiced 'total balance is' || fail "F11 was not said by the program's own voice"
   pressed=$quit
   heard . && fail "the speech server was still given texts after Orca quit: $(utterance .)"
+
+  # Orca started again by hand: the program's own voice falls silent again.
+  pressed=$(date +%s.%N)
+  orca >>"$work/orca.out" 2>&1 &
+  orca=$!
+  started+=("$orca")
+  await 30 heard 'Screen reader on' || fail "Orca did not start again"
+  sleep 2.5
+  press Down
+  hear_within 3 ' minus 900 \.00\.' "Orca's row after Orca started again"
+  sleep 1
+  voiced . && fail "the program's own voice spoke beside Orca started again: $(tail -1 "$voice")"
 
   verdict PASS
 fi
