@@ -159,14 +159,15 @@ if [ "${1:-}" = --session ]; then
   await 3 sh -c "! kill -0 $orca" || kill -9 "$orca"
   wait "$orca" 2>/dev/null
   sleep 2.5
-  quit=$(date +%s.%N)
+  echo "== Orca quit" >>"$KEXA_TRACE"
   press Up
   await 3 voiced 'Grocer' || fail "the program's own voice did not take over after Orca quit"
   sleep 1
   press F11
   await 3 voiced 'total balance is' || fail "F11 was not said by the program's own voice"
-  pressed=$quit
-  heard . && fail "the speech server was still given texts after Orca quit: $(utterance .)"
+  # (The speech server may still be speaking what the ended Orca had queued.)
+  sed -n '/^== Orca quit$/,$p' "$KEXA_TRACE" | grep '^reader ' &&
+    fail "texts still went to the screen reader after Orca quit"
 
   # Orca started again by hand: the program's own voice falls silent again.
   pressed=$(date +%s.%N)
