@@ -83,6 +83,8 @@ CMainFrame::CMainFrame(AppServices& services, CommandTarget& application, Profil
   new CommandKeys(*this, router_, MainAccelerators());
   setWindowTitle(QtText(kProgramName));
   setAcceptDrops(true);
+  // Without a name a screen reader calls the area "layered pane" each time it is entered.
+  mdiArea_->setAccessibleName(QStringLiteral("Accounts"));
   setCentralWidget(mdiArea_);
   setStatusBar(panes_);
   CreateToolBar();
