@@ -307,6 +307,22 @@ TEST_F(DocumentWindowsTest, TheRegistersCommandsAskTheActiveWindowsRulesAndTrans
   EXPECT_FALSE(windows->Windows().back()->Document().IsModified());
 }
 
+// The window's title has lost the extension; the transfer cuts nothing more.
+TEST_F(DocumentWindowsTest, TransferNamesDottedAccountsByTheirWholeTitles) {
+  disk.AddFile("/home/ann/Joint.Checking.kxf", FixtureAccount());
+  disk.AddFile("/home/ann/Joint.Savings.kxf", FixtureAccount());
+  ASSERT_TRUE(windows->OpenDocumentFile("/home/ann/Joint.Checking.kxf"));
+  ASSERT_TRUE(windows->OpenDocumentFile("/home/ann/Joint.Savings.kxf"));
+  QCoreApplication::processEvents();
+  test.ui.selectAccountAnswers.push_back(0);
+  EXPECT_TRUE(frame->Router().Execute(CommandId::Transfer));
+  ASSERT_EQ(test.ui.selectAccountDialogs.size(), 1u);
+  EXPECT_THAT(test.ui.selectAccountDialogs[0].accounts, ElementsAre("Joint.Checking"));
+  const CKXDoc& checking = windows->Windows().front()->Document();
+  ASSERT_EQ(checking.Count(kRegisterList), 7);
+  EXPECT_EQ(checking.At(2, kRegisterList).payee, "Trans From Joint.Savings");
+}
+
 TEST_F(DocumentWindowsTest, TheImportsExportsAndSummariesRunOnTheActiveAccount) {
   ASSERT_TRUE(windows->OpenDocumentFile(kHome));
   QCoreApplication::processEvents();
