@@ -1,7 +1,8 @@
 #!/bin/bash
 # Two account windows in the real program under a window manager: they open maximized,
 # and still do after a restart (the main window's title then carries the account's);
-# Ctrl+F4 closes the active one, asking first when it was changed.
+# Arrange Icons is offered in the Window menu; Ctrl+F4 closes the active account window,
+# asking first when it was changed.
 # Usage: windows_session.sh KEXA FIXTURE
 set -u
 kexa=$1
@@ -13,6 +14,14 @@ copy_account "$fixture" "$card"
 settings=$XDG_CONFIG_HOME/Norvane/Kexa.conf
 
 title() { xdotool getwindowname "$window"; }
+# Alt and the menu's letter, then the open menu, a second window of the program.
+open_menu() {
+  mark "menu $1"
+  xdotool key --delay 100 "alt+$1"
+  await sh -c "[ \$(xdotool search --all --onlyvisible --pid $pid | wc -l) -ge 2 ]" ||
+    fail "the menu of alt+$1 did not open"
+  sleep 0.2
+}
 # The main window's title shows the maximized account window's.
 shows_maximized() { title | grep -q "^Kexa - \[$1 "; }
 
@@ -22,9 +31,7 @@ start_on_register "$account" "$card"
 await shows_maximized card || fail "card is not maximized: \"$(title)\""
 exit_program
 start_on_register "$card"
-mark recent-file
-xdotool key --delay 100 alt+f
-sleep 0.4
+open_menu f
 xdotool key 2
 await shows_maximized checking || fail "checking did not open maximized: \"$(title)\""
 mark exit
@@ -37,10 +44,23 @@ mark restart
 start_program
 await shows_maximized checking || fail "after a restart checking is not maximized: \"$(title)\""
 
+# Window > Arrange Icons: Up from the top of the menu goes to its last item, F10 says
+# the prompt of the item the menu is on, and Return carries it out, closing the menu (a
+# disabled item leaves it open).
+open_menu w
+xdotool key Up
+sleep 0.3
+xdotool key F10
+await traced "speak Arrange icons at the bottom of the window" ||
+  fail "Arrange Icons is not the last item of the Window menu"
+xdotool key Return
+await sh -c "[ \$(xdotool search --all --onlyvisible --pid $pid | wc -l) -eq 1 ]" ||
+  fail "Arrange Icons did not run"
+
 mark ctrl+F4
 xdotool key ctrl+F4
 await shows_maximized card || fail "Ctrl+F4 left \"$(title)\""
-traced "speak card" || fail "the account left was not named"
+await traced "speak card" || fail "the account left was not named"
 
 # Changed (cleared, then uncleared), the account asks before it closes.
 xdotool key ctrl+Return ctrl+shift+Return
