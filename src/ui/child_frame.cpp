@@ -10,6 +10,7 @@
 #include "app/ui.h"
 #include "interchange/interchange_commands.h"
 #include "operations/post_due.h"
+#include "ui/account_area.h"
 #include "ui/grid_table_view.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
@@ -222,10 +223,13 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
   QMdiSubWindow::closeEvent(event);
 }
 
-// The person maximizing or restoring a window decides how the next ones are shown.
+// The person maximizing or restoring a window decides how the next ones are shown; the
+// area restoring the window it leaves, or cascading and tiling, does not.
 void CChildFrame::changeEvent(QEvent* event) {
   QMdiSubWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || applyingState_ || !isVisible()) return;
+  const auto* area = qobject_cast<const AccountArea*>(mdiArea());
+  if (area && area->Rearranging()) return;
   if (isMaximized()) {
     parts_.view.settings.maximizeDocuments = 1;
   } else if (!isMinimized()) {

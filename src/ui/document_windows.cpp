@@ -7,6 +7,7 @@
 #include "app/command_id.h"
 #include "app/recent_file_list.h"
 #include "app/workspace.h"
+#include "ui/account_area.h"
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/main_frame.h"
@@ -46,7 +47,7 @@ CChildFrame* DocumentWindows::MakeWindow() {
 }
 
 void DocumentWindows::Show(CChildFrame& window) {
-  frame_.MdiArea().addSubWindow(&window);
+  frame_.MdiArea().AddWindow(window);
   window.ActivateFrame();
   frame_.MdiArea().setActiveSubWindow(&window);
 }

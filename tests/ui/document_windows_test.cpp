@@ -32,6 +32,7 @@
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
+#include "ui/account_area.h"
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/grid_table_view.h"
@@ -177,17 +178,56 @@ TEST_F(DocumentWindowsTest, TitlesShowTheClearedBalanceAndTheModifiedMarkWithinF
   EXPECT_EQ(window.windowTitle(), "checking 3444.75*");
 }
 
+// The person's restore comes once the opening's events are done.
 TEST_F(DocumentWindowsTest, WindowsOpenMaximizedUntilOneIsRestored) {
   settings.maximizeDocuments = 1;
   ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  QCoreApplication::processEvents();
   CChildFrame& first = *windows->Windows().back();
   EXPECT_TRUE(first.isMaximized());
   first.showNormal();
   EXPECT_EQ(settings.maximizeDocuments, 0);
   ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  QCoreApplication::processEvents();
   EXPECT_FALSE(windows->Windows().back()->isMaximized());
   windows->Windows().back()->showMaximized();
   EXPECT_EQ(settings.maximizeDocuments, 1);
+}
+
+// The area restores the window it leaves when another opens, and cascading restores
+// them all: neither is the person's restore.
+TEST_F(DocumentWindowsTest, OpeningOrCascadingWindowsLeavesMaximizedAsThePersonSetIt) {
+  settings.maximizeDocuments = 1;
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(settings.maximizeDocuments, 1);
+  EXPECT_TRUE(windows->Windows().back()->isMaximized());
+  ASSERT_TRUE(frame->Router().Execute(CommandId::WindowCascade));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(windows->Windows().back()->isMaximized());
+  EXPECT_EQ(settings.maximizeDocuments, 1);
+  windows->Windows().back()->showNormal();  // the person's own restore still counts
+  windows->Windows().back()->showMaximized();
+  windows->Windows().back()->showNormal();
+  EXPECT_EQ(settings.maximizeDocuments, 0);
+}
+
+TEST_F(DocumentWindowsTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom) {
+  disk.AddFile("/home/ann/savings.kxf", FixtureAccount());
+  for (const char* path : {kHome, kCard, "/home/ann/savings.kxf"}) {
+    ASSERT_TRUE(windows->OpenDocumentFile(path));
+  }
+  const std::vector<CChildFrame*> open = windows->Windows();
+  for (CChildFrame* window : {open[0], open[2]}) window->showMinimized();
+  QCoreApplication::processEvents();
+  open[0]->move(200, 10);  // as the person dragged them
+  open[2]->move(5, 60);
+  ASSERT_TRUE(frame->Router().Execute(CommandId::WindowArrange));
+  const int bottom = frame->MdiArea().viewport()->height();
+  EXPECT_EQ(open[0]->geometry().topLeft(), QPoint(0, bottom - open[0]->height()));
+  EXPECT_EQ(open[2]->geometry().topLeft(), QPoint(open[0]->width(), bottom - open[2]->height()));
+  EXPECT_FALSE(open[1]->isMinimized());
 }
 
 TEST_F(DocumentWindowsTest, TheFileMenuListsTheEightFilesUsedLastAndOpensThem) {
@@ -365,6 +405,22 @@ TEST_F(DocumentWindowsTest, TheContextMenuOpensFromTheKeysAndTheMouseAndRunsOnTh
   EXPECT_EQ(OpenPopup(), nullptr);
   ASSERT_FALSE(test.transcript.lines.empty());
   EXPECT_EQ(test.transcript.lines.front(), "beep");
+}
+
+// The window's title has lost the extension; the transfer cuts nothing more.
+TEST_F(DocumentWindowsTest, TransferNamesDottedAccountsByTheirWholeTitles) {
+  disk.AddFile("/home/ann/Joint.Checking.kxf", FixtureAccount());
+  disk.AddFile("/home/ann/Joint.Savings.kxf", FixtureAccount());
+  ASSERT_TRUE(windows->OpenDocumentFile("/home/ann/Joint.Checking.kxf"));
+  ASSERT_TRUE(windows->OpenDocumentFile("/home/ann/Joint.Savings.kxf"));
+  QCoreApplication::processEvents();
+  test.ui.selectAccountAnswers.push_back(0);
+  EXPECT_TRUE(frame->Router().Execute(CommandId::Transfer));
+  ASSERT_EQ(test.ui.selectAccountDialogs.size(), 1u);
+  EXPECT_THAT(test.ui.selectAccountDialogs[0].accounts, ElementsAre("Joint.Checking"));
+  const CKXDoc& checking = windows->Windows().front()->Document();
+  ASSERT_EQ(checking.Count(kRegisterList), 7);
+  EXPECT_EQ(checking.At(2, kRegisterList).payee, "Trans From Joint.Savings");
 }
 
 TEST_F(DocumentWindowsTest, TheImportsExportsAndSummariesRunOnTheActiveAccount) {
