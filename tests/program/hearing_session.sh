@@ -20,14 +20,11 @@ if [ "$sound_server" = 1 ]; then
   helpers="$helpers $!"
 fi
 
-# The hearing lines since the last mark.
-hearing() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | grep '^\(heard\|cut\) '; }
-
 # Opening: one text, whole, though the cursor went through the first row on its way to
 # the current one.
 mark open
 start_on_register "$account"
-await sh -c "grep -q '^\(heard\|cut\) ' '$KEXA_TRACE'" || fail "the opening was not heard"
+await hearing >/dev/null || fail "the opening was not heard"
 opening=$(hearing | head -1)
 [ "$opening" = "heard checking. register. -15.25 Gas Station" ] || fail "opening: $opening"
 
@@ -35,8 +32,7 @@ opening=$(hearing | head -1)
 press Up "speak -100.00 Hardware Store"
 sleep 0.3
 xdotool key --window "$window" Down
-await sh -c "sed -n '/^== $step /,\$p' '$KEXA_TRACE' | grep -qxF 'heard -15.25 Gas Station'" ||
-  fail "Down was not heard"
+await heard "-15.25 Gas Station" || fail "Down was not heard"
 [ "$(hearing | paste -sd '|')" = "cut -100.00 Hardware Store|heard -15.25 Gas Station" ] ||
   fail "Up then Down: $(hearing | paste -sd '|')"
 
@@ -54,18 +50,18 @@ await "$check" quiet "$recording" 500 || fail "still sounding before Ctrl+Space"
 mark ctrl+space
 at=$(position)
 xdotool key --window "$window" ctrl+space
-line="heard -15.25 Gas Station 03/20/24   Auto Fuel X-- -105.25"
+line="-15.25 Gas Station 03/20/24   Auto Fuel X-- -105.25"
 for _ in $(seq 500); do
-  sed -n "/^== $step /,\$p" "$KEXA_TRACE" | grep -qxF -- "$line" && break
+  heard "$line" && break
   sleep 0.02
 done
 heard_at=$(position)
-hearing | grep -qxF -- "$line" || fail "Ctrl+Space was not heard"
+heard "$line" || fail "Ctrl+Space was not heard"
 await "$check" quiet "$recording" 500 || fail "still sounding after Ctrl+Space"
 read -r onset length < <("$check" span "$recording" "$at")
-heard=$(((heard_at - at) * 1000 / 22050))
-echo "Ctrl+Space: sound from $onset ms for $length ms; heard at $heard ms"
+heard_ms=$(((heard_at - at) * 1000 / 22050))
+echo "Ctrl+Space: sound from $onset ms for $length ms; heard at $heard_ms ms"
 [ "$length" -ge 2500 ] || fail "only $length ms of sound"
-[ "$heard" -ge $((onset + length - 100)) ] || fail "heard at $heard ms, before the sound ended"
-[ "$heard" -le $((onset + length + 800)) ] || fail "heard at $heard ms, long after the sound ended"
+[ "$heard_ms" -ge $((onset + length - 100)) ] || fail "heard at $heard_ms ms, before the sound ended"
+[ "$heard_ms" -le $((onset + length + 800)) ] || fail "heard at $heard_ms ms, long after the sound ended"
 echo PASS
