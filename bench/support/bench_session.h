@@ -40,7 +40,7 @@ class StillClock final : public Clock {
 class CountingEngine final : public SpeechEngine {
  public:
   int spoken = 0;
-  int Speak(const std::string&) override { return ++spoken; }
+  int Speak(const std::string&, SpeechKind) override { return ++spoken; }
   int StartHook() override { return 0; }
   int StopHook() override { return 0; }
   int AfterHookStopped() override { return 0; }

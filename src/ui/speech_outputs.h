@@ -27,7 +27,7 @@ class SonaSpeechEngine final : public SpeechEngine {
   // The voice dialog's parent while the main window exists.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
 
-  int Speak(const std::string& text) override;
+  int Speak(const std::string& text, SpeechKind kind) override;
   int StartHook() override;
   int StopHook() override;
   int AfterHookStopped() override;

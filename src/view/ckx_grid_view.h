@@ -196,6 +196,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   // The register's cleared balance, or its total balance.
   void SayBalance(bool cleared, bool always);
   void Say(std::string_view text, bool always);
+  // The cursor's position: in one turn only the last one is said, after the messages.
+  void SayPosition(std::string_view text, bool always);
   bool ReaderSpeaks();
 
   // type_ahead.cpp

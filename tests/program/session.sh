@@ -82,6 +82,10 @@ open_dialog() {
 
 # A trace line after the last mark.
 traced() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep -qxF -- "$1"; }
+# The speech engine's "heard" and "cut" lines after the last mark.
+hearing() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | grep '^\(heard\|cut\) '; }
+# TEXT was heard to its end after the last mark: `await heard TEXT`.
+heard() { hearing | grep -qxF -- "heard $1"; }
 type_in() { xdotool type --delay 30 -- "$1"; }
 
 # The keys reach the transaction dialog once a letter typed in its amount field (Alt+A)
