@@ -148,7 +148,8 @@ TEST_F(Document, AFailedSaveKeepsTheModifiedFlag) {
   doc.SetModifiedFlag();
   EXPECT_FALSE(doc.OnSaveDocument("/locked.kxf"));
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_THAT(io.transcript.lines, ElementsAre("message: Unable to save file."));
+  EXPECT_THAT(io.transcript.lines,
+              ElementsAre("message: Unable to save file.\n/locked.kxf: Permission denied"));
 }
 
 TEST_F(Document, ARestrictedRegisterCountsFromZeroButItsTotalsDoNot) {
