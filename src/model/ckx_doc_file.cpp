@@ -49,6 +49,7 @@ bool CKXDoc::MayWriteOver(const std::string& path) {
   question.text = std::string(kChangedOnDisk) + path + std::string(kWriteOverChanges);
   question.buttons = MessageButtons::YesNo;
   question.icon = MessageIcon::Question;
+  question.noByDefault = true;
   return context_.ui.ShowMessageBox(question) == MessageAnswer::Yes;
 }
 

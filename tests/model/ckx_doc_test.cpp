@@ -163,6 +163,7 @@ TEST_F(Document, ASaveOverAChangeMadeByAnotherProgramAsksFirst) {
   EXPECT_TRUE(doc.OnSaveDocument("/a.kxf"));
   EXPECT_NE(files.files["/a.kxf"], added);
   EXPECT_THAT(io.transcript.lines, ElementsAre(question, question));
+  EXPECT_TRUE(io.ui.messageBoxes.back().noByDefault);
 
   // Read again, the file is the document's own once more.
   files.files["/a.kxf"] = added;
