@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,9 +64,14 @@ class BenchFiles final : public FileSystem {
     if (found == files.end()) return std::nullopt;
     return found->second;
   }
-  bool ReplaceFile(const std::string& path, std::string_view text) override {
+  WriteResult ReplaceFile(const std::string& path, std::string_view text) override {
     files[path] = std::string(text);
-    return true;
+    return WriteResult::Done();
+  }
+  // No other program writes here: no version to compare, nothing to lock against.
+  std::optional<FileStamp> Stamp(const std::string&) override { return std::nullopt; }
+  std::unique_ptr<FileLock> LockForWriting(const std::string&) override {
+    return std::make_unique<FileLock>();
   }
 };
 
