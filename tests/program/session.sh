@@ -143,11 +143,11 @@ save_account() {
 # closes) and a sound server of the test's own, a PulseAudio server with a null sink at
 # the engine's rate, in mono, so that what is recorded from kexa.monitor is what was
 # played. `sound_server` is 1 when it runs.
+. "$(dirname "${BASH_SOURCE[0]}")/window_manager.sh"
 start_desktop() {
-  openbox --sm-disable >"$work/openbox.txt" 2>&1 &
-  desktop=$!
-  await sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window" ||
+  start_window_manager "$work/openbox.txt" ||
     fail "the window manager did not start: $(cat "$work/openbox.txt")"
+  desktop=$window_manager
   export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse.sock
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
     -L "module-null-sink sink_name=kexa rate=22050 channels=1" \

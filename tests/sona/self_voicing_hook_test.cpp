@@ -88,6 +88,7 @@ class SelfVoicingHookTest : public ::testing::Test {
 
   void ShowDialog() {
     dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
   }
