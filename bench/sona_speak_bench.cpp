@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/audio/pulse_audio_stream.h"
@@ -60,6 +61,10 @@ class TimedOutput final : public AudioOutput {
     if (stream_ != nullptr) {
       stream_->Drain();
     }
+  }
+
+  std::optional<std::chrono::microseconds> Unplayed() override {
+    return stream_ != nullptr ? stream_->Unplayed() : std::nullopt;
   }
 
   void SetRealTime(bool realTime) { realTime_ = realTime; }

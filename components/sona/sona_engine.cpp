@@ -11,13 +11,17 @@ namespace {
 constexpr int kPieceMilliseconds = 5;
 // How far the samples written may run ahead of the time they are heard.
 constexpr int kAheadMilliseconds = 30;
+// How often an output that can tell is asked what it has played.
+constexpr auto kPlayedPoll = std::chrono::milliseconds(5);
 
 }  // namespace
 
 SonaEngine::SonaEngine(std::unique_ptr<EspeakSynthesizer> synthesizer,
-                       std::unique_ptr<AudioOutput> output, const VoiceSettings& settings)
+                       std::unique_ptr<AudioOutput> output, const VoiceSettings& settings,
+                       HearingLog hearing)
     : synthesizer_(std::move(synthesizer)),
       output_(std::move(output)),
+      hearing_(std::move(hearing)),
       voices_(synthesizer_->Voices()),
       version_(synthesizer_->Version()),
       settings_(settings.Clamped()) {
@@ -33,6 +37,10 @@ SonaEngine::~SonaEngine() {
   }
   changed_.notify_all();
   worker_.join();
+  DropPendingText();
+  for (const std::string& text : pending_.dropped) {
+    Tell(Hearing::Cut, text);
+  }
 }
 
 AudioFormat SonaEngine::OutputFormat(const EspeakSynthesizer& synthesizer) {
@@ -42,6 +50,7 @@ AudioFormat SonaEngine::OutputFormat(const EspeakSynthesizer& synthesizer) {
 void SonaEngine::Speak(std::string text) {
   {
     std::lock_guard lock(mutex_);
+    DropPendingText();
     pending_.text = std::move(text);
     pending_.flush = true;
     pending_.generation = ++generation_;
@@ -52,7 +61,7 @@ void SonaEngine::Speak(std::string text) {
 void SonaEngine::Silence() {
   {
     std::lock_guard lock(mutex_);
-    pending_.text.reset();
+    DropPendingText();
     pending_.flush = true;
     pending_.generation = ++generation_;
   }
@@ -76,6 +85,14 @@ void SonaEngine::SetVoiceSettings(const VoiceSettings& settings) {
   changed_.notify_all();
 }
 
+// Under the lock.
+void SonaEngine::DropPendingText() {
+  if (pending_.text) {
+    pending_.dropped.push_back(std::move(*pending_.text));
+    pending_.text.reset();
+  }
+}
+
 VoiceSettings SonaEngine::Settings() const {
   std::lock_guard lock(mutex_);
   return settings_;
@@ -88,6 +105,9 @@ void SonaEngine::Run() {
       return;
     }
     const Work& work = *next;
+    for (const std::string& text : work.dropped) {
+      Tell(Hearing::Cut, text);
+    }
     if (work.settings) {
       synthesizer_->Apply(*work.settings);
     }
@@ -98,13 +118,14 @@ void SonaEngine::Run() {
       output_->Flush();
     }
     if (work.text) {
-      Render(*work.text, work.generation);
+      Tell(Render(*work.text, work.generation) ? Hearing::Heard : Hearing::Cut, *work.text);
     }
   }
 }
 
 bool SonaEngine::HasWork() const {
-  return pending_.text || pending_.settings || pending_.flush || pending_.prepare;
+  return pending_.text || !pending_.dropped.empty() || pending_.settings || pending_.flush ||
+         pending_.prepare;
 }
 
 // Waits for work; none when the engine is stopping.
@@ -119,13 +140,14 @@ std::optional<SonaEngine::Work> SonaEngine::TakeWork() {
 
 // The samples go out in pieces of a few milliseconds and at most a stream buffer ahead of
 // real time, so that the worker seldom waits inside the output, where a new text cannot
-// reach it; waiting here ends as soon as a new text comes.
-void SonaEngine::Render(const std::string& text, std::uint64_t generation) {
+// reach it; waiting here ends as soon as a new text comes. True when the text was heard to
+// its end.
+bool SonaEngine::Render(const std::string& text, std::uint64_t generation) {
   const int rate = synthesizer_->SampleRate();
   const auto piece = static_cast<std::size_t>(rate * kPieceMilliseconds / 1000);
   const auto start = std::chrono::steady_clock::now();
   std::size_t written = 0;
-  synthesizer_->Synthesize(text, [&](std::span<const std::int16_t> samples) {
+  const bool whole = synthesizer_->Synthesize(text, [&](std::span<const std::int16_t> samples) {
     for (std::size_t at = 0; at < samples.size(); at += piece) {
       const auto due = start + std::chrono::microseconds(written * 1'000'000 / rate) -
                        std::chrono::milliseconds(kAheadMilliseconds);
@@ -138,6 +160,28 @@ void SonaEngine::Render(const std::string& text, std::uint64_t generation) {
     }
     return generation_ == generation;
   });
+  const auto end = start + std::chrono::microseconds(written * 1'000'000 / rate);
+  return whole && WaitUntilPlayed(end, generation);
+}
+
+// Until the samples' duration has passed and the output, when it can tell, has played
+// them all; false when a new text came first. What is still unplayed when the output has
+// played everything is its device's latency alone, so the earliest end it told holds.
+bool SonaEngine::WaitUntilPlayed(std::chrono::steady_clock::time_point end,
+                                 std::uint64_t generation) {
+  auto played = std::chrono::steady_clock::time_point::max();
+  while (true) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::optional<std::chrono::microseconds> unplayed = output_->Unplayed();
+    played = unplayed ? std::min(played, now + *unplayed) : end;
+    const auto due = std::max(end, played);
+    if (now >= due) {
+      return true;
+    }
+    if (!WaitUntil(std::min(due, now + kPlayedPoll), generation)) {
+      return false;
+    }
+  }
 }
 
 // False when a new text came first.
@@ -145,6 +189,12 @@ bool SonaEngine::WaitUntil(std::chrono::steady_clock::time_point due, std::uint6
   std::unique_lock lock(mutex_);
   changed_.wait_until(lock, due, [&] { return generation_ != generation; });
   return generation_ == generation;
+}
+
+void SonaEngine::Tell(Hearing hearing, const std::string& text) const {
+  if (hearing_ && !text.empty()) {
+    hearing_(hearing, text);
+  }
 }
 
 }  // namespace kexa

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,13 +18,20 @@
 
 namespace kexa {
 
+// How a text ended: played to its end, or stopped before it (a text dropped before it
+// began is cut too).
+enum class Hearing { Heard, Cut };
+// Told, on the engine's worker thread, how each text that is not empty ended.
+using HearingLog = std::function<void(Hearing, const std::string& text)>;
+
 // The engine's core: texts are synthesized on a worker thread and their samples written
 // to the audio output as they come. Speak returns at once; a new text cuts off the one
-// being spoken and drops any that was waiting.
+// being spoken and drops any that was waiting. A text is heard once its samples' duration
+// has passed since it began and, when the output can tell, once it has really played.
 class SonaEngine {
  public:
   SonaEngine(std::unique_ptr<EspeakSynthesizer> synthesizer, std::unique_ptr<AudioOutput> output,
-             const VoiceSettings& settings);
+             const VoiceSettings& settings, HearingLog hearing = {});
   ~SonaEngine();
   SonaEngine(const SonaEngine&) = delete;
   SonaEngine& operator=(const SonaEngine&) = delete;
@@ -46,6 +54,7 @@ class SonaEngine {
  private:
   struct Work {
     std::optional<std::string> text;
+    std::vector<std::string> dropped;  // texts replaced before they began
     std::optional<VoiceSettings> settings;
     bool flush = false;
     bool prepare = false;
@@ -55,11 +64,15 @@ class SonaEngine {
   void Run();
   bool HasWork() const;
   std::optional<Work> TakeWork();
-  void Render(const std::string& text, std::uint64_t generation);
+  void DropPendingText();
+  bool Render(const std::string& text, std::uint64_t generation);
+  bool WaitUntilPlayed(std::chrono::steady_clock::time_point end, std::uint64_t generation);
   bool WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation);
+  void Tell(Hearing hearing, const std::string& text) const;
 
   std::unique_ptr<EspeakSynthesizer> synthesizer_;
   std::unique_ptr<AudioOutput> output_;
+  const HearingLog hearing_;
   const std::vector<VoiceInfo> voices_;
   const std::string version_;
 

@@ -1,11 +1,13 @@
 // The library's entry point: SonaMain and its opcodes, on the program's user-interface
 // thread.
 #include <QApplication>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/audio/pulse_audio_stream.h"
 #include "sona/sona_api.h"
 #include "sona/sona_session.h"
+#include "speech/trace_file.h"
 
 namespace kexa {
 
@@ -27,6 +29,18 @@ std::unique_ptr<AudioOutput> SpeechStream(const AudioFormat& format) {
   return std::make_unique<PulseAudioStream>(std::move(options));
 }
 
+// With KEXA_TRACE=FILE, "heard TEXT" and "cut TEXT" are appended to the program's trace.
+HearingLog HearingTrace() {
+  const char* path = std::getenv("KEXA_TRACE");
+  if (path == nullptr || *path == '\0') {
+    return {};
+  }
+  auto file = std::make_shared<TraceFile>(path);
+  return [file](Hearing hearing, const std::string& text) {
+    file->Write(hearing == Hearing::Heard ? "heard" : "cut", text);
+  };
+}
+
 std::int32_t Start(std::intptr_t mainWindow) {
   if (Session() != nullptr) {
     return 0;
@@ -34,7 +48,8 @@ std::int32_t Start(std::intptr_t mainWindow) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     return kSonaNoApplication;
   }
-  Session() = SonaSession::Start(WindowArgument(mainWindow), SpeechStream, VoiceSettingsStore());
+  Session() = SonaSession::Start(WindowArgument(mainWindow), SpeechStream, VoiceSettingsStore(),
+                                 HearingTrace());
   return Session() != nullptr ? 0 : kSonaNoSynthesizer;
 }
 

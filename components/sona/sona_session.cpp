@@ -10,14 +10,15 @@
 namespace kexa {
 
 std::unique_ptr<SonaSession> SonaSession::Start(QWidget* mainWindow, const OutputFactory& outputs,
-                                                VoiceSettingsStore store) {
+                                                VoiceSettingsStore store, HearingLog hearing) {
   std::unique_ptr<EspeakSynthesizer> synthesizer = EspeakSynthesizer::Create();
   if (synthesizer == nullptr) {
     return nullptr;
   }
   auto output = outputs(SonaEngine::OutputFormat(*synthesizer));
   const VoiceSettings settings = store.Load();
-  auto engine = std::make_unique<SonaEngine>(std::move(synthesizer), std::move(output), settings);
+  auto engine = std::make_unique<SonaEngine>(std::move(synthesizer), std::move(output), settings,
+                                             std::move(hearing));
   return std::unique_ptr<SonaSession>(
       new SonaSession(mainWindow, std::move(engine), std::move(store)));
 }

@@ -25,7 +25,7 @@ class SonaSession {
 
   // Null when the synthesizer cannot start.
   static std::unique_ptr<SonaSession> Start(QWidget* mainWindow, const OutputFactory& outputs,
-                                            VoiceSettingsStore store);
+                                            VoiceSettingsStore store, HearingLog hearing = {});
   ~SonaSession();
   SonaSession(const SonaSession&) = delete;
   SonaSession& operator=(const SonaSession&) = delete;

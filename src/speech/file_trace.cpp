@@ -26,29 +26,11 @@ std::string_view TraceWord(UtteranceKind kind) {
 }  // namespace
 
 std::string TraceLine(const Utterance& utterance) {
-  std::string line(TraceWord(utterance.kind));
-  line += ' ';
-  for (char c : utterance.text) {
-    if (c == '\n') {
-      line += "\\n";
-    } else if (c != '\r') {
-      line += c;
-    }
-  }
-  return line;
+  return TraceLine(TraceWord(utterance.kind), utterance.text);
 }
 
-FileTrace::FileTrace(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+void FileTrace::Record(const Utterance& utterance) { file_.Write(TraceLine(utterance)); }
 
-void FileTrace::Record(const Utterance& utterance) { WriteLine(TraceLine(utterance)); }
-
-void FileTrace::RecordBeep() { WriteLine("beep"); }
-
-void FileTrace::WriteLine(const std::string& line) {
-  if (!file_) return;
-  std::fwrite(line.data(), 1, line.size(), file_.get());
-  std::fputc('\n', file_.get());
-  std::fflush(file_.get());
-}
+void FileTrace::RecordBeep() { file_.Write("beep"); }
 
 }  // namespace kexa

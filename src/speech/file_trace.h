@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "speech/speech_trace.h"
+#include "speech/trace_file.h"
 
 namespace kexa {
 
@@ -17,19 +16,14 @@ std::string TraceLine(const Utterance& utterance);
 // program: every utterance that reached an output, and "beep" for the system beep.
 class FileTrace final : public SpeechTrace {
  public:
-  explicit FileTrace(const std::string& path);
+  explicit FileTrace(const std::string& path) : file_(path) {}
 
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return file_.IsOpen(); }
   void Record(const Utterance& utterance) override;
   void RecordBeep();
 
  private:
-  void WriteLine(const std::string& line);
-
-  struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, Closer> file_;
+  TraceFile file_;
 };
 
 }  // namespace kexa

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "support/audio_measure.h"
 #include "support/capture_output.h"
@@ -18,14 +23,42 @@ constexpr char kLongText[] =
     "The register holds every check, deposit and card payment of the account, "
     "with the running balance after each one, from the first to the last.";
 
+// How the engine said its texts ended, and when.
+struct HearingRecord {
+  struct Entry {
+    Hearing hearing;
+    std::string text;
+    std::chrono::steady_clock::time_point at;
+  };
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<Entry> entries;
+
+  HearingLog Log() {
+    return [this](Hearing hearing, const std::string& text) {
+      std::lock_guard lock(mutex);
+      entries.push_back({hearing, text, std::chrono::steady_clock::now()});
+      changed.notify_all();
+    };
+  }
+
+  // The first `count` entries, once there are that many; fewer after 10 s.
+  std::vector<Entry> WaitFor(std::size_t count) {
+    std::unique_lock lock(mutex);
+    changed.wait_for(lock, 10s, [&] { return entries.size() >= count; });
+    return entries;
+  }
+};
+
 class SonaEngineTest : public ::testing::Test {
  protected:
   void Start(const VoiceSettings& settings = {}, std::chrono::nanoseconds delayPerSample = 0ns) {
     auto synthesizer = EspeakSynthesizer::Create();
     ASSERT_NE(synthesizer, nullptr);
     sampleRate_ = synthesizer->SampleRate();
-    engine_ = std::make_unique<SonaEngine>(
-        std::move(synthesizer), std::make_unique<CaptureOutput>(log_, delayPerSample), settings);
+    engine_ = std::make_unique<SonaEngine>(std::move(synthesizer),
+                                           std::make_unique<CaptureOutput>(log_, delayPerSample),
+                                           settings, hearing_.Log());
   }
 
   // The samples of one text spoken alone.
@@ -37,6 +70,11 @@ class SonaEngineTest : public ::testing::Test {
 
   double Seconds(std::size_t samples) const { return static_cast<double>(samples) / sampleRate_; }
 
+  std::chrono::milliseconds Duration(std::size_t samples) const {
+    return std::chrono::milliseconds(samples * 1000 / static_cast<std::size_t>(sampleRate_));
+  }
+
+  HearingRecord hearing_;
   std::shared_ptr<CaptureLog> log_ = std::make_shared<CaptureLog>();
   std::unique_ptr<SonaEngine> engine_;
   int sampleRate_ = 0;
@@ -84,6 +122,51 @@ TEST_F(SonaEngineTest, SilenceFlushesAndStopsTheText) {
   EXPECT_EQ(log_->Count(), stopped);
   EXPECT_GE(log_->flushes, 2);
   EXPECT_LT(Seconds(stopped), 3.0) << "the whole long text was written";
+}
+
+// With an output that cannot tell what it played, a text is heard once its samples'
+// duration has passed; with one that can, once it has played them, later.
+TEST_F(SonaEngineTest, TextIsHeardAfterItsDurationOrWhenTheStreamHasPlayedIt) {
+  for (const auto latency : {std::optional<std::chrono::milliseconds>(), std::optional(400ms)}) {
+    SCOPED_TRACE(latency ? "stream" : "no stream");
+    log_ = std::make_shared<CaptureLog>();
+    log_->latency = latency;
+    hearing_.entries.clear();
+    Start();
+    const auto start = std::chrono::steady_clock::now();
+    engine_->Speak(kBalance);
+    const auto entries = hearing_.WaitFor(1);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].hearing, Hearing::Heard);
+    EXPECT_EQ(entries[0].text, kBalance);
+    const auto duration = Duration(log_->Count());
+    const auto took = entries[0].at - start;
+    EXPECT_GE(took, duration + latency.value_or(0ms));
+    EXPECT_LT(took, duration + latency.value_or(0ms) + 300ms);
+  }
+}
+
+TEST_F(SonaEngineTest, TextStoppedOrDroppedBeforeItsEndIsCut) {
+  Start();
+  engine_->Speak(kLongText);
+  ASSERT_TRUE(log_->WaitForSamples(4000));
+  engine_->Speak("first");
+  engine_->Speak("second");  // before "first" could begin
+  engine_->Speak("");
+  auto entries = hearing_.WaitFor(3);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].hearing, Hearing::Cut);
+  EXPECT_EQ(entries[0].text, kLongText);
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_EQ(entries[i].hearing, Hearing::Cut);
+  EXPECT_EQ(entries[1].text + "," + entries[2].text, "first,second");
+
+  engine_->Speak(kBalance);
+  ASSERT_TRUE(log_->WaitForSamples(log_->Count() + 4000));
+  engine_->Silence();
+  entries = hearing_.WaitFor(4);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[3].hearing, Hearing::Cut);
+  EXPECT_EQ(entries[3].text, kBalance);
 }
 
 TEST_F(SonaEngineTest, VoiceSettingsApplyFromTheNextText) {

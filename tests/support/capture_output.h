@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
 #include <vector>
@@ -25,6 +26,10 @@ struct CaptureLog {
   int drains = 0;
   int readies = 0;
   std::chrono::steady_clock::time_point lastWrite;
+  // Set, the output is a stream that starts playing this long after the first write
+  // following a flush, at 22050 samples a second; unset, it cannot tell what was heard.
+  std::optional<std::chrono::milliseconds> latency;
+  std::optional<std::chrono::steady_clock::time_point> firstWriteAfterFlush;
 
   // The samples written since the last flush.
   std::vector<std::int16_t> SinceLastFlush() {
@@ -79,6 +84,7 @@ class CaptureOutput final : public AudioOutput {
   void Write(std::span<const std::int16_t> samples) override {
     std::this_thread::sleep_for(delayPerSample_ * static_cast<std::int64_t>(samples.size()));
     std::lock_guard lock(log_->mutex);
+    if (!log_->firstWriteAfterFlush) log_->firstWriteAfterFlush = std::chrono::steady_clock::now();
     log_->samples.insert(log_->samples.end(), samples.begin(), samples.end());
     log_->lastWrite = std::chrono::steady_clock::now();
     log_->changed.notify_all();
@@ -88,12 +94,26 @@ class CaptureOutput final : public AudioOutput {
     std::lock_guard lock(log_->mutex);
     ++log_->flushes;
     log_->samplesBeforeLastFlush = log_->samples.size();
+    log_->firstWriteAfterFlush.reset();
     log_->changed.notify_all();
   }
 
   void Drain() override {
     std::lock_guard lock(log_->mutex);
     ++log_->drains;
+  }
+
+  std::optional<std::chrono::microseconds> Unplayed() override {
+    using std::chrono::microseconds;
+    std::lock_guard lock(log_->mutex);
+    if (!log_->latency) return std::nullopt;
+    const auto written =
+        static_cast<std::int64_t>(log_->samples.size() - log_->samplesBeforeLastFlush);
+    const microseconds length(written * 1'000'000 / 22050);
+    if (!log_->firstWriteAfterFlush) return length;
+    const auto played = std::chrono::duration_cast<microseconds>(
+        std::chrono::steady_clock::now() - *log_->firstWriteAfterFlush - *log_->latency);
+    return std::clamp(length - played, microseconds(0), length);
   }
 
  private:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace kexa {
@@ -26,6 +28,9 @@ class AudioOutput {
   virtual void Flush() = 0;
   // Waits until everything written has been heard.
   virtual void Drain() = 0;
+  // How much of what was written has not been heard yet; none when the output cannot
+  // tell (nothing is connected).
+  virtual std::optional<std::chrono::microseconds> Unplayed() = 0;
 };
 
 }  // namespace kexa

@@ -77,6 +77,18 @@ void PulseAudioStream::Drain() {
   }
 }
 
+std::optional<std::chrono::microseconds> PulseAudioStream::Unplayed() {
+  if (stream_ == nullptr) {
+    return std::nullopt;
+  }
+  int error = 0;
+  const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+  if (latency == static_cast<pa_usec_t>(-1)) {
+    return std::nullopt;
+  }
+  return std::chrono::microseconds(latency);
+}
+
 void PulseAudioStream::Disconnect() {
   if (stream_ != nullptr) {
     pa_simple_free(stream_);

@@ -33,6 +33,8 @@ class PulseAudioStream final : public AudioOutput {
   void Write(std::span<const std::int16_t> samples) override;
   void Flush() override;
   void Drain() override;
+  // The stream's latency: written, not yet played by the sound card.
+  std::optional<std::chrono::microseconds> Unplayed() override;
 
  private:
   void Disconnect();
