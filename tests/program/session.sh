@@ -84,6 +84,21 @@ open_dialog() {
 traced() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep -qxF -- "$1"; }
 type_in() { xdotool type --delay 30 -- "$1"; }
 
+# After the last mark, a text that holds $2 and was heard to its end ($1 heard) or cut
+# off before it ($1 cut).
+spoken_as() {
+  sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep "^$1 " | grep -qF -- "$2"
+}
+# Waits until a text holding $1 has been heard to its end (speech takes its time).
+await_heard() {
+  for _ in $(seq 200); do
+    spoken_as heard "$1" && return 0
+    spoken_as cut "$1" && fail "\"$1\" was cut off"
+    sleep 0.1
+  done
+  fail "\"$1\" was not heard"
+}
+
 # The keys reach the transaction dialog once a letter typed in its amount field (Alt+A)
 # beeps.
 await_transaction_keys() {
