@@ -67,6 +67,13 @@ QString Echo(const QString& text) {
   return text;
 }
 
+// An item of a menu, even one that its mnemonic has just run; a bar's only while it is
+// still the one moved onto in the active window.
+bool IsMovedOnto(const QWidget& owner, const QAction& action) {
+  const auto* bar = qobject_cast<const QMenuBar*>(&owner);
+  return bar == nullptr || (bar->activeAction() == &action && bar->window()->isActiveWindow());
+}
+
 // The edit field inside a control: the control itself, or the edit of a combo or spin box.
 QLineEdit* EditOf(QWidget* widget) {
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -280,13 +287,21 @@ void SelfVoicingHook::WatchEdit(QLineEdit* edit) {
 }
 
 // A menu bar and a menu also pass on the items moved onto in the menus opened from them,
-// which say them themselves.
+// which say them themselves. An item is said once the event is handled: a bar closing
+// its menus to run a command moves onto its title again on the way, and is not said then.
 void SelfVoicingHook::OnMenuHovered(QAction* action) {
-  const auto* owner = qobject_cast<const QWidget*>(sender());
+  auto* owner = qobject_cast<QWidget*>(sender());
   if (action->isSeparator() || owner == nullptr || !owner->actions().contains(action)) {
     return;
   }
-  Say(DescribeMenuItem(action));
+  QMetaObject::invokeMethod(
+      this,
+      [this, owner = QPointer<QWidget>(owner), action = QPointer<QAction>(action)] {
+        if (owner != nullptr && action != nullptr && IsMovedOnto(*owner, *action)) {
+          Say(DescribeMenuItem(action));
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void SelfVoicingHook::WatchButton(QAbstractButton* button) {

@@ -2,8 +2,8 @@
 # What the user hears of the dialogs, read from the speech engine's "heard" and "cut"
 # lines, on a desktop with a window manager and a sound server: the New Transaction dialog
 # and its message box whole, the radio buttons as Shift+Tab and their mnemonics leave
-# them, punctuation typed, the category summary a line at a time, and the Replace File
-# question of a restore.
+# them, punctuation typed, the category summary a line at a time, a submenu and the
+# command it runs, and the Replace File question of a restore.
 # Usage: hearing_session.sh KEXA FIXTURE
 set -u
 kexa=$1
@@ -56,6 +56,24 @@ done
 mark Escape
 xdotool key Escape
 await focused "$window" || fail "the register has no focus after the summary"
+
+# A submenu's item once, and the command it runs with no "File submenu" on the way.
+mark alt+f
+xdotool key --delay 100 alt+f
+await_heard "File submenu. New Ctrl+N"
+mark i
+xdotool key --delay 100 i
+await_heard "Import submenu. Register Transactions From a QIF File..."
+traced "heard Import submenu. Register Transactions From a QIF File..." ||
+  fail "the submenu's first item was not said once"
+open_dialog Return "Import QIF File"
+await_heard "Import QIF File dialog. File name: edit"
+for kind in heard cut; do
+  spoken_as $kind "File submenu" && fail "File submenu said as the command ran"
+done
+mark Escape
+xdotool key Escape
+await focused "$window" || fail "the register has no focus after the import"
 
 mark alt+f
 xdotool key --delay 100 alt+f

@@ -368,6 +368,8 @@ TEST_F(SelfVoicingHookTest, MenuBarItemsAreSaidOnceFromTheKeyboard) {
   QMenu* options = window.menuBar()->addMenu("&Options");
   options->addAction("&Adjust Voice...");
   options->addAction("Self Voicing &Off");
+  QMenu* sounds = options->addMenu("&Sounds");
+  QAction* quiet = sounds->addAction("&Quiet");
   window.setCentralWidget(new QLineEdit);
   window.show();
   window.activateWindow();
@@ -385,6 +387,23 @@ TEST_F(SelfVoicingHookTest, MenuBarItemsAreSaidOnceFromTheKeyboard) {
   spoken << Spoken();
   EXPECT_EQ(spoken, (QStringList{"Options submenu. Adjust Voice...", "Self Voicing Off",
                                  "Options submenu", "edit"}));
+
+  // An item chosen in a submenu closes the menus and runs its command, a dialog here: the
+  // bar's title is not said again.
+  QDialog command;
+  command.setWindowTitle("Quiet");
+  QObject::connect(quiet, &QAction::triggered, &command, [&] {
+    QTimer::singleShot(300, &command, &QDialog::reject);
+    command.exec();
+  });
+  QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+  QTest::keyClick(options, Qt::Key_S);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sounds));
+  Spoken();
+  QTest::keyClick(sounds, Qt::Key_Return);
+  spoken = Spoken();
+  EXPECT_FALSE(spoken.contains("Options submenu")) << spoken.join(" | ").toStdString();
 }
 
 // A manual in a read-only browser: a line at a time as the cursor moves, a link as Tab
