@@ -3,7 +3,8 @@
 # lines, on a desktop with a window manager and a sound server: the New Transaction dialog
 # and its message box whole, the radio buttons as Shift+Tab and their mnemonics leave
 # them, punctuation typed, the category summary a line at a time, a submenu and the
-# command it runs, and the Replace File question of a restore.
+# command it runs, the Replace File question of a restore, and Account Properties typed
+# over.
 # Usage: hearing_session.sh KEXA FIXTURE
 set -u
 kexa=$1
@@ -87,5 +88,18 @@ xdotool key alt+n
 await_heard "Kexa. Restore complete.. OK button"
 mark Return
 xdotool key Return
+await focused "$window" || fail "the register has no focus after the restore"
+
+# Account Properties opens on the starting balance selected: typing replaces it.
+open_dialog alt+Return "Account Properties"
+await_heard "Account Properties dialog. Starting balance: edit 1000.00"
+type_in "1300.00"
+mark Return
+xdotool key Return
+await focused "$window" || fail "the register has no focus after the properties"
+touch -d '2001-01-01' "$account"
+save_account
+tr -d '\r' <"$account" | grep -qx "#StartBal 1300.00" ||
+  fail "starting balance stored as $(grep StartBal "$account")"
 exit_program
 echo PASS
