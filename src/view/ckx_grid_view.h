@@ -138,6 +138,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   int InsertionRow(int list, int startRow, int index);
   void ShiftRowData(GridModel& grid, int fromRow, int delta);
   bool HasTrailingBlankRow();
+  bool WantsTrailingBlankRow() const;
   bool HoldsOnlyTrailingBlankRow();
   void AddTrailingBlankRow();
   void RemoveTrailingBlankRow();
@@ -241,8 +242,6 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   unsigned idleTicks_ = 0;
   PrintMode printMode_ = PrintMode::Register;
   bool initialized_ = false;
-  // Set while a key with Shift is handled, so that extending a selection is heard.
-  bool shiftHeld_ = false;
 };
 
 }  // namespace kexa

@@ -38,8 +38,9 @@ class SharedLayoutTest : public ::testing::Test {
   SharedLayoutTest() {
     TestApplication();
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
-    printing = std::make_unique<QtPrinting>(QtPrintingParts{
-        calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
+    printing = std::make_unique<QtPrinting>(QtPrintingParts{calendar, test.ui, test.services,
+                                                            settings, frame->Metrics(), templates,
+                                                            printDialogs, frame.get()});
     windows = new DocumentWindows(
         {calendar, files, test.ui, test.services, userFolders, profile, recent, shared, *printing},
         *frame, settings);
