@@ -2,9 +2,9 @@
 # What the user hears of the dialogs, read from the speech engine's "heard" and "cut"
 # lines, on a desktop with a window manager and a sound server: the New Transaction dialog
 # and its message box whole, the radio buttons as Shift+Tab and their mnemonics leave
-# them, punctuation typed, the category summary a line at a time, a submenu and the
-# command it runs, the Replace File question of a restore, and Account Properties typed
-# over.
+# them, a category deleted with Ctrl+D, punctuation typed, the category summary a line at
+# a time, a submenu and the command it runs, the Replace File question of a restore, and
+# Account Properties typed over.
 # Usage: hearing_session.sh KEXA FIXTURE
 set -u
 kexa=$1
@@ -36,6 +36,17 @@ await_heard "Transaction type group. Debit radio button checked"
 mark alt+c
 xdotool key alt+c
 await_heard "Credit radio button checked"
+
+# Ctrl+D deletes the category chosen: the one shown then is heard.
+mark alt+g
+xdotool key alt+g
+await_heard "Category: combo box"
+mark Down
+xdotool key Down
+await_heard "Assistive Technology"
+mark ctrl+d
+xdotool key ctrl+d
+await_heard "Bank Charges"
 
 mark typing
 xdotool key alt+a
