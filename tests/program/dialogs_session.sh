@@ -108,9 +108,9 @@ type_in "1300.00"
 mark Return
 xdotool key Return
 await focused "$window" || fail "the register has no focus after the properties"
-touch -d '2001-01-01' "$account"
-save_account
-tr -d '\r' <"$account" | grep -qx "#StartBal 1300.00" ||
+mark ctrl+s
+xdotool key ctrl+s
+await sh -c "tr -d '\\r' <'$account' | grep -qx '#StartBal 1300.00'" ||
   fail "starting balance stored as $(grep StartBal "$account")"
 exit_program
 echo PASS
