@@ -6,6 +6,7 @@
 #include "checks/date_format.h"
 #include "model/account_file.h"
 #include "model/ckx_doc.h"
+#include "model/damaged_account.h"
 #include "model/split_folding.h"
 
 namespace kexa {
@@ -22,6 +23,7 @@ void CKXDoc::Reset() {
   splitsExpanded_ = false;
   restricted_ = false;
   canSave_ = true;
+  damaged_ = false;
   bankList_.clear();
   registerList_.clear();
   properties_ = AccountProperties{};
@@ -41,6 +43,10 @@ bool CKXDoc::ReadAccount(const std::string& path) {
     return false;
   }
   Reset();
+  if (file.unreadRecords > 0) {
+    damaged_ = true;
+    context_.ui.ShowMessage(UnreadRecordsMessage(file.unreadRecords));
+  }
   for (Transaction& t : file.transactions) {
     if (t.bank != 0) {
       if (HasRoom(kBankList)) bankList_.push_back(std::move(t));
@@ -69,6 +75,9 @@ bool CKXDoc::OnSaveDocument(const std::string& path) {
                             " transactions.\nFor your protection, saving has been disabled.");
     return false;
   }
+  if (damaged_ && path == pathName_ && !KeepDamagedOriginal(context_.files, context_.ui, path)) {
+    return false;
+  }
   AccountFile file(context_.calendar);
   file.transactions = registerList_;
   if (splitsExpanded_) {
@@ -84,7 +93,10 @@ bool CKXDoc::OnSaveDocument(const std::string& path) {
   file.header.Comments = properties_.comments;
   const FileResult result = file.Save(path, context_.files);
   Report(context_.ui, result);
-  if (result.ok) modified_ = false;
+  if (result.ok) {
+    modified_ = false;
+    damaged_ = false;
+  }
   return result.ok;
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/amount_field.h"
-#include "dialogs/dialog_text.h"
 #include "dialogs/transaction_form.h"
+#include "model/stored_text.h"
 
 namespace kexa {
 namespace {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,17 +164,25 @@ TEST_F(QifCommandsTest, ACancelledDialogDoesNothing) {
   EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(QifCommandsTest, AFullListTakesWhatFitsWithoutAMessage) {
+TEST_F(QifCommandsTest, AFullListTakesTheDaysThatFitAndSaysWhatWasLeft) {
   OpenChecking();
   doc.List(kRegisterList).resize(kListCapacity - 1, doc.At(0, kRegisterList));
   Import(0, kStatement);
   EXPECT_EQ(doc.Count(kRegisterList), kListCapacity);
-  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
-  EXPECT_THAT(Messages(), IsEmpty());
+  const std::vector<std::string> payees = Payees(kRegisterList);
+  EXPECT_EQ(std::count(payees.begin(), payees.end(), "Cafe"), 1);
+  EXPECT_EQ(std::count(payees.begin(), payees.end(), "Payroll"), 0);
+  // Payroll of 03/05 was left, so the next import date stays before it.
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
+  EXPECT_THAT(Messages(),
+              ElementsAre("1 transactions of this file did not fit in the account and were not "
+                          "imported."));
 
   Import(0, "!Type:Bank\nD03/09/24\nT1\nPMore\n^\n");
-  EXPECT_THAT(Messages(), ElementsAre("This document is full."));
-  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
+  EXPECT_THAT(Messages(), ElementsAre("1 transactions of this file did not fit in the account "
+                                      "and were not imported.",
+                                      "This document is full."));
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
 }
 
 TEST_F(QifCommandsTest, ImportedSplitsAreExpandedWhenTheRegisterIs) {

@@ -8,7 +8,7 @@ namespace kexa {
 // flushing it to disk and renaming it over the target, keeping the target's permissions.
 class PosixFileSystem final : public FileSystem {
  public:
-  std::optional<std::string> ReadFile(const std::string& path) override;
+  FileBytes ReadFileBytes(const std::string& path, std::size_t limit) override;
   bool ReplaceFile(const std::string& path, std::string_view text) override;
 };
 
