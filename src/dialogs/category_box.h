@@ -3,12 +3,14 @@
 #include <string>
 
 #include "dialogs/list_control.h"
-#include "model/split_list.h"
 
 namespace kexa {
 
 class CategoryList;
 class Ui;
+
+// "<Unassigned Split>": the category of a split that has none.
+inline constexpr const char* kUnassignedSplit = "<Unassigned Split>";
 
 // The category box of the entry dialogs with its subcategory box: the category box lists
 // the categories sorted, each line carrying its category's index; the subcategory box

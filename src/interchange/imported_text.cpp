@@ -46,7 +46,6 @@ void CleanSplits(Transaction& t) {
   for (SplitItem& line : splits.items) {
     line.memo = StoredText(line.memo, kMemoLimit);
     CleanCategory(line.category, line.subcategory);
-    if (line.category.empty()) line.category = kUnassignedSplit;
   }
   if (splits != *t.Splits()) t.SetSplits(splits);
 }

@@ -5,9 +5,6 @@
 
 namespace kexa {
 
-// "<Unassigned Split>": the category of a split that has none.
-inline constexpr const char* kUnassignedSplit = "<Unassigned Split>";
-
 // One line of a split transaction; its amount has the sign of the transaction's.
 struct SplitItem {
   std::string memo;  // at most 79 characters
