@@ -69,7 +69,12 @@ void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
                     static_cast<std::size_t>(kListCapacity - doc.Count(list)), list, cutDate);
   if (selection.taken.empty()) {
     if (selection.cut) ui.ShowMessage(kStatementCutShort);
-    ui.ShowMessage(selection.listFull ? kDocumentFull : kNothingImported);
+    if (!selection.listFull) {
+      ui.ShowMessage(kNothingImported);
+    } else {
+      ui.ShowMessage(doc.HasRoom(list) ? NotImportedForRoom(selection.left)
+                                       : std::string(kDocumentFull));
+    }
     return;
   }
   OfferPayNames(selection.taken, payNames);

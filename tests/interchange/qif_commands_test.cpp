@@ -183,6 +183,14 @@ TEST_F(QifCommandsTest, AFullListTakesTheDaysThatFitAndSaysWhatWasLeft) {
                                       "and were not imported.",
                                       "This document is full."));
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
+
+  // A day that does not fit whole is left whole, which is said as such.
+  doc.List(kRegisterList).pop_back();
+  io.ui.messageBoxes.clear();
+  Import(0, "!Type:Bank\nD03/09/24\nT1\nPOne\n^\nD03/09/24\nT2\nPTwo\n^\n");
+  EXPECT_EQ(doc.Count(kRegisterList), kListCapacity - 1);
+  EXPECT_THAT(Messages(), ElementsAre("2 transactions of this file did not fit in the account "
+                                      "and were not imported."));
 }
 
 // A statement cut inside its last record: +30.00 came through as +3.
