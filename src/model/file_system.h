@@ -7,8 +7,9 @@
 
 namespace kexa {
 
-// The most of a file that a reader takes in; a larger file is refused.
-inline constexpr std::size_t kFileReadLimit = 64 * 1024 * 1024;
+// The most of a file that a reader takes in, far beyond a full account; a larger file is
+// refused rather than read into memory.
+inline constexpr std::size_t kFileReadLimit = 256 * 1024 * 1024;
 
 // Why a file's bytes were not read.
 enum class ReadFailure { None, Unreadable, NotAFile, TooLarge };
