@@ -59,6 +59,8 @@ class CliAccount {
   bool SaveReferenceLists();
   ReferenceLists& Lists() { return *lists_; }
   PayNameList& PayNames();
+  // The user's data folder, where the lists are; empty when there is none.
+  std::string UserDataFolder() { return userFolders_.UserDataFolder(); }
 
   // Opens the account file as the program does, posting what is due, and shows the whole
   // register; its messages go to standard error.

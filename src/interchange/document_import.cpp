@@ -5,7 +5,9 @@
 
 #include "app/settings.h"
 #include "app/ui.h"
+#include "interchange/already_in_list.h"
 #include "interchange/import_selection.h"
+#include "interchange/imported_text.h"
 #include "interchange/insert_in_date_order.h"
 #include "interchange/interchange_texts.h"
 #include "lists/pay_name_list.h"
@@ -41,17 +43,32 @@ void InsertIntoRegister(CKXDoc& doc, std::vector<Transaction> taken, bool credit
 
 }  // namespace
 
-void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
-                        PayNameList& payNames) {
+std::string AlreadyInListText(std::size_t count) {
+  if (count == 1) return "1 transaction already in the list was skipped.";
+  return std::to_string(count) + " transactions already in the list were skipped.";
+}
+
+std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
+                               PayNameList& payNames, AlreadyInList already) {
   const int list = target == kBankList ? kBankList : kRegisterList;
-  ImportSelection selection =
-      SelectImports(std::move(read), doc.Properties().nextImport,
-                    static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
+  const DateValue nextImport = doc.Properties().nextImport;
+  std::size_t skipped = already.skipped;
+  if (already.dropMatches) {
+    std::erase_if(
+        read, [&](const Transaction& t) { return t.date < nextImport || t.date > kLastValidDate; });
+    MakeImportedTextsSafe(read);
+    skipped += DropAlreadyInList(read, doc.List(list));
+  }
+  ImportSelection selection = SelectImports(
+      std::move(read), nextImport, static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
   Ui& ui = doc.Context().ui;
   if (selection.taken.empty()) {
-    ui.ShowMessage(selection.listFull ? kDocumentFull : kNothingImported);
-    return;
+    std::string message(selection.listFull ? kDocumentFull : kNothingImported);
+    if (skipped > 0) message += "\n\n" + AlreadyInListText(skipped);
+    ui.ShowMessage(message);
+    return 0;
   }
+  const std::size_t taken = selection.taken.size();
   OfferPayNames(selection.taken, payNames);
   const bool creditsBeforeDebits = doc.Context().settings.creditsBeforeDebits != 0;
   if (list == kBankList) {
@@ -63,6 +80,10 @@ void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
   doc.RecomputeBalances(list);
   doc.SetModifiedFlag();
   doc.Update(UpdateCode::ListReplaced, Hint::At(list, 0));
+  if (skipped > 0) {
+    ui.ShowMessageBox({AlreadyInListText(skipped), MessageButtons::Ok, MessageIcon::Information});
+  }
+  return taken;
 }
 
 }  // namespace kexa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "model/transaction.h"
@@ -9,12 +11,25 @@ namespace kexa {
 class CKXDoc;
 class PayNameList;
 
-// The last steps of QIF and CSV import: the transactions a file gave that the import
-// takes (see SelectImports) go into the target list at their date positions, their pay
-// names are offered to the list without changing a known one, the next import date moves
-// past the newest, the list's balances are recomputed and the view refills its grid. When
-// none is taken, the message says why and nothing changes.
-void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
-                        PayNameList& payNames);
+// Transactions an import leaves out because the target list holds them already.
+struct AlreadyInList {
+  // Leave out those the list holds with the same date, amount and pay name.
+  bool dropMatches = false;
+  // How many the caller has left out already.
+  std::size_t skipped = 0;
+};
+
+// "1 transaction already in the list was skipped." and its plural.
+std::string AlreadyInListText(std::size_t count);
+
+// The last steps of QIF, CSV and OFX import: the transactions a file gave that the
+// import takes (see SelectImports), less those already in the list, go into the target
+// list at their date positions, their pay names are offered to the list without changing
+// a known one, the next import date moves past the newest, the list's balances are
+// recomputed and the view refills its grid. When none is taken, the message says why and
+// nothing changes; a count of those already in the list is said either way. Returns how
+// many were taken.
+std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
+                               PayNameList& payNames, AlreadyInList already = {});
 
 }  // namespace kexa

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kexa {
+
+// The text libofx is given in place of an OFX, QFX or OFC file, so that what it reads is
+// what the file says: UTF-8 under a header that says so (each byte that is not part of a
+// UTF-8 sequence read as Windows-1252, whatever the header claims; control characters
+// made blanks; a lone "&" written as "&amp;"), empty XML elements written open and closed,
+// each date posted cut to its calendar date (so no time zone moves it to another day),
+// each amount with a decimal point and no thousands separators, and a transaction's PAYEE
+// aggregate given as its NAME. A date or amount that cannot be read is left out, so the
+// transaction is known to lack it. None when the bytes hold no <OFX> or <OFC> element.
+std::optional<std::string> LibofxInputText(std::string_view bytes);
+
+}  // namespace kexa
