@@ -180,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedImport{{"import", "checking.kxf", "csv", "missing.csv"},
                       "The specified CSV file is invalid or is not supported."},
         RefusedImport{{"import", "checking.kxf", "ofx", "statement.qif"},
-                      "The file kind is qif or csv."},
+                      "The specified OFX file is invalid or is not supported."},
+        RefusedImport{{"import", "checking.kxf", "pdf", "statement.qif"},
+                      "The file kind is qif, csv or ofx."},
+        RefusedImport{{"export", "checking.kxf", "ofx", "out.ofx"}, "The file kind is qif or csv."},
         RefusedImport{{"import", "missing.kxf", "qif", "statement.qif"}, "Unable to open file."}));
 
 TEST_F(DocumentCommandsTest, ExportWritesTheRegisterAndNotTheAccount) {
