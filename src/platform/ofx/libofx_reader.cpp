@@ -64,11 +64,14 @@ class PrivateCopy {
   bool ok_ = false;
 };
 
-// A text of a fixed-size field, to its end or its first NUL.
+// A text of a fixed-size field, to its end or its first NUL, without blanks at its ends.
 std::string FieldText(const char* field, std::size_t size) {
   std::size_t length = 0;
   while (length < size && field[length] != '\0') ++length;
-  return std::string(field, length);
+  std::string_view text(field, length);
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
 template <std::size_t N>
@@ -135,9 +138,9 @@ class Collector {
 }  // namespace
 
 std::optional<OfxStatements> LibofxReader::Read(std::string_view bytes) {
-  std::optional<std::string> text = LibofxInputText(bytes);
-  if (!text) return std::nullopt;
-  PrivateCopy copy(*text);
+  std::optional<LibofxInput> input = LibofxInputText(bytes);
+  if (!input) return std::nullopt;
+  PrivateCopy copy(input->text);
   if (!copy.Ok()) return std::nullopt;
   SilenceLibofx();
   Collector collector;
@@ -148,7 +151,9 @@ std::optional<OfxStatements> LibofxReader::Read(std::string_view bytes) {
   libofx_proc_file(context, copy.Path().c_str(), AUTODETECT);
   libofx_free_context(context);
   if (!collector.SawAccount()) return std::nullopt;
-  return std::move(collector).Result();
+  OfxStatements result = std::move(collector).Result();
+  result.skipped += input->skipped;
+  return result;
 }
 
 }  // namespace kexa

@@ -151,6 +151,8 @@ class BodyWriter {
  public:
   explicit BodyWriter(std::string& out) : out_(out) {}
 
+  std::size_t Skipped() const { return skipped_; }
+
   void Write(std::string_view body) {
     std::size_t i = 0;
     while (i < body.size()) {
@@ -180,6 +182,14 @@ class BodyWriter {
     if (upper == "STMTTRN") {
       hasName_ = false;
       inPayee_ = false;
+      if (!closing) {
+        transactionStart_ = out_.size();
+        readable_ = 0;
+      } else if (readable_ != 3) {
+        out_.resize(transactionStart_);
+        ++skipped_;
+        return;
+      }
     }
     if (upper == "PAYEE") {
       inPayee_ = !closing && !empty;
@@ -210,7 +220,10 @@ class BodyWriter {
     if (element_ == "DTPOSTED" || element_ == "TRNAMT") {
       std::optional<std::string> value =
           element_ == "DTPOSTED" ? CalendarDate(Trimmed(text)) : PlainAmount(Trimmed(text));
-      if (value) out_ += pendingTag_ + *value + "\n";
+      if (value && !pendingTag_.empty()) {
+        out_ += pendingTag_ + *value + "\n";
+        readable_ |= element_ == "DTPOSTED" ? 1 : 2;
+      }
       pendingTag_.clear();
       element_.clear();
       return;
@@ -231,11 +244,14 @@ class BodyWriter {
   std::string payeeName_;
   bool hasName_ = false;
   bool inPayee_ = false;
+  std::size_t transactionStart_ = 0;  // where the open transaction's text begins
+  int readable_ = 0;                  // 1: its date written, 2: its amount
+  std::size_t skipped_ = 0;
 };
 
 }  // namespace
 
-std::optional<std::string> LibofxInputText(std::string_view bytes) {
+std::optional<LibofxInput> LibofxInputText(std::string_view bytes) {
   const std::string text = DecodedText(bytes);
   const std::size_t ofx = FindRoot(text, "<OFX>");
   const std::size_t ofc = FindRoot(text, "<OFC>");
@@ -244,8 +260,9 @@ std::optional<std::string> LibofxInputText(std::string_view bytes) {
   std::string out;
   out.reserve(text.size() - root + kSgmlHeader.size());
   if (root == ofx) out += kSgmlHeader;
-  BodyWriter(out).Write(std::string_view(text).substr(root));
-  return out;
+  BodyWriter writer(out);
+  writer.Write(std::string_view(text).substr(root));
+  return LibofxInput{std::move(out), writer.Skipped()};
 }
 
 }  // namespace kexa

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kexa {
+
+struct LibofxInput {
+  std::string text;
+  std::size_t skipped = 0;  // transactions left out for want of a readable date or amount
+};
 
 // The text libofx is given in place of an OFX, QFX or OFC file, so that what it reads is
 // what the file says: UTF-8 under a header that says so (each byte that is not part of a
@@ -12,8 +18,8 @@ namespace kexa {
 // made blanks; a lone "&" written as "&amp;"), empty XML elements written open and closed,
 // each date posted cut to its calendar date (so no time zone moves it to another day),
 // each amount with a decimal point and no thousands separators, and a transaction's PAYEE
-// aggregate given as its NAME. A date or amount that cannot be read is left out, so the
-// transaction is known to lack it. None when the bytes hold no <OFX> or <OFC> element.
-std::optional<std::string> LibofxInputText(std::string_view bytes);
+// aggregate given as its NAME. A transaction whose date or amount cannot be read is left
+// out and counted. None when the bytes hold no <OFX> or <OFC> element.
+std::optional<LibofxInput> LibofxInputText(std::string_view bytes);
 
 }  // namespace kexa
