@@ -28,7 +28,7 @@ int RunImportCommand(CliContext& context, const std::vector<std::string>& words)
   account.LoadReferenceLists();
   if (!account.Open(line->Word(0))) return 1;
   LibofxReader reader;
-  OfxImportParts ofx{&reader, {}, line->arguments.Value("account").value_or("")};
+  OfxImportParts ofx{&reader, {}, line->arguments.Value("account").value_or(""), false};
   if (const std::string folder = account.UserDataFolder(); !folder.empty()) {
     ofx.seenIdsPath = folder + "/" + std::string(kOfxSeenIdsFile);
   }

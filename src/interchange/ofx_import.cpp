@@ -43,14 +43,13 @@ std::string StatementLine(const OfxStatement& statement) {
          (count == 1 ? " transaction" : " transactions");
 }
 
-// The statement to import: named by the parts, else chosen by the person when several
-// have transactions, else the first with transactions.
+// The statement to import, as ImportOfx says.
 std::optional<std::size_t> ChooseStatement(const OfxStatements& file, const OfxImportParts& parts,
                                            Ui& ui) {
   const auto withTransactions =
       std::count_if(file.statements.begin(), file.statements.end(),
                     [](const OfxStatement& statement) { return !statement.records.empty(); });
-  if (!parts.accountId.empty() || withTransactions < 2) {
+  if (!parts.accountId.empty() || !parts.askForStatement || withTransactions < 2) {
     return FindStatement(file, parts.accountId);
   }
   SelectAccountRequest request{"Choose Statement", {}};

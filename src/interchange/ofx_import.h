@@ -15,9 +15,10 @@ class PayNameList;
 
 // What the OFX import works with beside the document.
 struct OfxImportParts {
-  OfxReader* reader = nullptr;  // none: OFX import is not available
-  std::string seenIdsPath;      // the file of the FITIDs imported; empty keeps none
-  std::string accountId;        // the statement to import; empty: see ChooseStatement
+  OfxReader* reader = nullptr;   // none: OFX import is not available
+  std::string seenIdsPath;       // the file of the FITIDs imported; empty keeps none
+  std::string accountId;         // the statement to import; empty: see ImportOfx
+  bool askForStatement = false;  // without an account id, the person chooses
 };
 
 // The record as a transaction, as a QIF record gives one: the date posted, the amount as
@@ -37,8 +38,9 @@ std::size_t ImportOfxStatement(CKXDoc& doc, int target, const OfxStatement& stat
                                PayNameList& payNames, const std::string& seenIdsPath);
 
 // File, Import, the OFX import into the register (target 0) or the bank list (target 1):
-// the chosen file read, its statement chosen (asking the person when several have
-// transactions and the parts name none) and imported.
+// the chosen file read, its statement chosen and imported. The statement is the one the
+// parts name, else the one the person chooses when several have transactions and the
+// parts ask, else the first with transactions.
 void ImportOfx(CKXDoc& doc, int target, PayNameList& payNames, const OfxImportParts& parts);
 
 }  // namespace kexa

@@ -67,6 +67,7 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   engine_.SetMainWindow(frame_.get());
   frame_->Menus().SetRecentFiles(&recentFiles_);
   ofx_.reader = &ofxReader_;
+  ofx_.askForStatement = true;
   if (const std::string folder = documents_.folders.UserDataFolder(); !folder.empty()) {
     ofx_.seenIdsPath = folder + "/" + std::string(kOfxSeenIdsFile);
   }

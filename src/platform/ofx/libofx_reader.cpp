@@ -112,6 +112,11 @@ class Collector {
 
   void Account(const OfxAccountData& data) {
     OfxStatement& statement = StatementOf(FieldText(data.account_id, data.account_id_valid));
+    // Named by its ACCTID, as the person knows it, rather than libofx's longer id.
+    if (std::string number = FieldText(data.account_number, data.account_number_valid);
+        !number.empty()) {
+      statement.accountId = std::move(number);
+    }
     statement.creditCard =
         data.account_type_valid && data.account_type == OfxAccountData::OFX_CREDITCARD;
   }
