@@ -142,6 +142,10 @@ class Collector {
 
 }  // namespace
 
+// libofx leaves some of what it allocates for a damaged file unfreed; it is not ours to
+// free, so the leak checker is told to leave it out.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libofx.so\nleak:libosp.so\n"; }
+
 std::optional<OfxStatements> LibofxReader::Read(std::string_view bytes) {
   std::optional<LibofxInput> input = LibofxInputText(bytes);
   if (!input) return std::nullopt;
