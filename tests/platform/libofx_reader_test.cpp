@@ -205,5 +205,31 @@ TEST(LibofxReaderRefusesTest, KeepsTheOtherFieldsOfTheRecord) {
   EXPECT_EQ(t.payee, "Pharmacy");
 }
 
+TEST(LibofxReaderPartsTest, ReadsALongFileWholeAndInOrder) {
+  std::string first;
+  for (int i = 0; i < 700; ++i) {
+    first +=
+        Sgml("20240105", "-" + std::to_string(i) + ".01", "<FITID>a" + std::to_string(i) + "\n");
+  }
+  std::string second;
+  for (int i = 0; i < 503; ++i) {
+    second += Sgml("20240106", "1.00", "<FITID>b" + std::to_string(i) + "\n");
+  }
+  LibofxReader reader;
+  std::optional<OfxStatements> file =
+      reader.Read(SgmlFile(BankStatement("A", first) + BankStatement("B", second)));
+  ASSERT_TRUE(file);
+  ASSERT_EQ(file->statements.size(), 2u);
+  const std::vector<OfxRecord>& a = file->statements[0].records;
+  ASSERT_EQ(a.size(), 700u);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    ASSERT_EQ(a[i].fitId, "a" + std::to_string(i));
+    ASSERT_EQ(ToCents(a[i].amount), -static_cast<Cents>(i) * 100 - 1);
+  }
+  EXPECT_EQ(file->statements[1].accountId, "B");
+  EXPECT_EQ(file->statements[1].records.size(), 503u);
+  EXPECT_EQ(file->statements[1].records.back().fitId, "b502");
+}
+
 }  // namespace
 }  // namespace kexa

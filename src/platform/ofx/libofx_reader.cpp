@@ -140,6 +140,19 @@ class Collector {
   std::map<std::string, std::size_t> byId_;
 };
 
+// One part of the file through libofx into the collector; false when it could not run.
+bool ReadPart(const std::string& text, Collector& collector) {
+  PrivateCopy copy(text);
+  if (!copy.Ok()) return false;
+  LibofxContextPtr context = libofx_get_new_context();
+  if (context == nullptr) return false;
+  ofx_set_account_cb(context, &Collector::OnAccount, &collector);
+  ofx_set_transaction_cb(context, &Collector::OnTransaction, &collector);
+  libofx_proc_file(context, copy.Path().c_str(), AUTODETECT);
+  libofx_free_context(context);
+  return true;
+}
+
 }  // namespace
 
 // libofx leaves some of what it allocates for a damaged file unfreed; it is not ours to
@@ -149,16 +162,11 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libofx.so\nl
 std::optional<OfxStatements> LibofxReader::Read(std::string_view bytes) {
   std::optional<LibofxInput> input = LibofxInputText(bytes);
   if (!input) return std::nullopt;
-  PrivateCopy copy(input->text);
-  if (!copy.Ok()) return std::nullopt;
   SilenceLibofx();
   Collector collector;
-  LibofxContextPtr context = libofx_get_new_context();
-  if (context == nullptr) return std::nullopt;
-  ofx_set_account_cb(context, &Collector::OnAccount, &collector);
-  ofx_set_transaction_cb(context, &Collector::OnTransaction, &collector);
-  libofx_proc_file(context, copy.Path().c_str(), AUTODETECT);
-  libofx_free_context(context);
+  for (const std::string& part : input->parts) {
+    if (!ReadPart(part, collector)) return std::nullopt;
+  }
   if (!collector.SawAccount()) return std::nullopt;
   OfxStatements result = std::move(collector).Result();
   result.skipped += input->skipped;

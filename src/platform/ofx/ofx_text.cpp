@@ -153,6 +153,27 @@ class BodyWriter {
 
   std::size_t Skipped() const { return skipped_; }
 
+  // The text in parts of at most kTransactionsPerPart transactions each.
+  std::vector<std::string> Parts() const {
+    std::vector<std::string> parts;
+    for (std::size_t first = 0; first < blocks_.size() || parts.empty();
+         first += kTransactionsPerPart) {
+      const std::size_t last = std::min(blocks_.size(), first + kTransactionsPerPart);
+      std::string part;
+      part.reserve(out_.size() / std::max<std::size_t>(1, blocks_.size() / kTransactionsPerPart));
+      std::size_t from = 0;
+      for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        part.append(out_, from, blocks_[i].first - from);
+        if (i >= first && i < last)
+          part.append(out_, blocks_[i].first, blocks_[i].second - blocks_[i].first);
+        from = blocks_[i].second;
+      }
+      part.append(out_, from);
+      parts.push_back(std::move(part));
+    }
+    return parts;
+  }
+
   void Write(std::string_view body) {
     std::size_t i = 0;
     while (i < body.size()) {
@@ -189,6 +210,9 @@ class BodyWriter {
         out_.resize(transactionStart_);
         ++skipped_;
         return;
+      } else {
+        blocks_.emplace_back(transactionStart_,
+                             out_.size() + upper.size() + 3);  // with its end tag
       }
     }
     if (upper == "PAYEE") {
@@ -247,6 +271,7 @@ class BodyWriter {
   std::size_t transactionStart_ = 0;  // where the open transaction's text begins
   int readable_ = 0;                  // 1: its date written, 2: its amount
   std::size_t skipped_ = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> blocks_;  // each transaction's text
 };
 
 }  // namespace
@@ -262,7 +287,7 @@ std::optional<LibofxInput> LibofxInputText(std::string_view bytes) {
   if (root == ofx) out += kSgmlHeader;
   BodyWriter writer(out);
   writer.Write(std::string_view(text).substr(root));
-  return LibofxInput{std::move(out), writer.Skipped()};
+  return LibofxInput{writer.Parts(), writer.Skipped()};
 }
 
 }  // namespace kexa

@@ -4,12 +4,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kexa {
 
+// libofx's time grows with the square of a statement's transactions, so a long file is
+// given to it in parts, each the whole file with only some of its transactions.
+inline constexpr std::size_t kTransactionsPerPart = 500;
+
 struct LibofxInput {
-  std::string text;
-  std::size_t skipped = 0;  // transactions left out for want of a readable date or amount
+  std::vector<std::string> parts;  // in file order; together they hold every transaction
+  std::size_t skipped = 0;         // transactions left out for want of a readable date or amount
 };
 
 // The text libofx is given in place of an OFX, QFX or OFC file, so that what it reads is
