@@ -12,6 +12,7 @@
 #include "interchange/interchange_dialogs.h"
 #include "interchange/interchange_texts.h"
 #include "interchange/ofx_seen_ids.h"
+#include "model/cents.h"
 #include "model/ckx_doc.h"
 #include "model/field_limits.h"
 #include "model/file_system.h"
@@ -64,7 +65,7 @@ std::optional<std::size_t> ChooseStatement(const OfxStatements& file, const OfxI
 Transaction OfxTransaction(const OfxRecord& record) {
   Transaction t;
   t.date = record.date;
-  t.amount = record.amount;
+  t.amount = FromCents(ToCents(record.amount));
   const std::string_view name = record.name.empty() ? record.memo : record.name;
   t.payee = Cut(name.empty() ? std::string_view("<no pay name>") : name, kPayeeLimit);
   t.memo = Cut(record.memo, kMemoLimit);

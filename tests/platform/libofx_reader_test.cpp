@@ -136,12 +136,14 @@ std::vector<OfxCase> Cases() {
        SgmlFile(BankStatement("1", Sgml("20240111", "-5.00", "<NAME>\n<MEMO>Only memo\n") +
                                        Sgml("20240112", "-6.00", "<NAME>\n<MEMO>\n") +
                                        Sgml("", "-7.00", "<NAME>No date\n") +
-                                       Sgml("20240113", "", "<NAME>No amount\n"))),
+                                       Sgml("20240113", "", "<NAME>No amount\n") +
+                                       Sgml("20240431", "-8.00", "<NAME>31 April\n") +
+                                       Sgml("20240114", "12abc", "<NAME>Bad amount\n"))),
        "1",
        {"2024-01-11", "2024-01-12"},
        {"Only memo", "<no pay name>"},
        -11.00,
-       2},
+       4},
   };
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
+
+#include "checks/date_value.h"
 
 namespace kexa {
 
@@ -104,11 +107,22 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// YYYYMMDD of a date-time, when its first eight characters are digits.
+// YYYYMMDD of a date-time, when its first eight characters are digits naming a day the
+// program can hold (libofx would move 31 April to 1 May).
 std::optional<std::string> CalendarDate(std::string_view value) {
   if (value.size() < 8) return std::nullopt;
-  for (char c : value.substr(0, 8)) {
+  int number[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < 8; ++i) {
+    const char c = value[i];
     if (c < '0' || c > '9') return std::nullopt;
+    int& part = number[i < 4 ? 0 : i < 6 ? 1 : 2];
+    part = part * 10 + (c - '0');
+  }
+  const std::int64_t seconds = SecondsOfDate(number[0], number[1], number[2]);
+  const CivilDate civil = CivilOfDate(seconds);
+  if (civil.year != number[0] || civil.month != number[1] || civil.day != number[2] ||
+      seconds <= 0 || seconds > kLastValidDate) {
+    return std::nullopt;
   }
   return std::string(value.substr(0, 8));
 }
