@@ -38,7 +38,7 @@ save_account
 mark exit
 exit_program
 
-payees=$(tr -d '\r' <"$account" | sed -n 's/^P//p' | paste -sd,)
+payees=$(saved_payees)
 [ "$payees" = "Corner Grocer,Payroll,Landlord,Car Dealer,Hardware Store,Gas Station,Stream Co" ] ||
   fail "saved with $payees"
 grep -q "checking.kxf	0	111	A2" "$HOME/.local/share/Norvane/Kexa/ofx-ids.txt" ||
