@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ class StillClock final : public Clock {
 class CountingEngine final : public SpeechEngine {
  public:
   int spoken = 0;
-  int Speak(const std::string&) override { return ++spoken; }
+  int Speak(const std::string&, SpeechKind) override { return ++spoken; }
   int StartHook() override { return 0; }
   int StopHook() override { return 0; }
   int AfterHookStopped() override { return 0; }
@@ -63,9 +64,14 @@ class BenchFiles final : public FileSystem {
     if (found == files.end()) return std::nullopt;
     return found->second;
   }
-  bool ReplaceFile(const std::string& path, std::string_view text) override {
+  WriteResult ReplaceFile(const std::string& path, std::string_view text) override {
     files[path] = std::string(text);
-    return true;
+    return WriteResult::Done();
+  }
+  // No other program writes here: no version to compare, nothing to lock against.
+  std::optional<FileStamp> Stamp(const std::string&) override { return std::nullopt; }
+  std::unique_ptr<FileLock> LockForWriting(const std::string&) override {
+    return std::make_unique<FileLock>();
   }
 };
 

@@ -17,7 +17,7 @@ inline constexpr char kSonaLibraryFileName[] = "libsona.so";
 enum SonaOpcode : std::int32_t {
   kSonaStart = 1,         // a: the main window (QWidget*); 0 = started, else an error code
   kSonaShutDown = 2,      // before the library is unloaded
-  kSonaSpeak = 3,         // a: UTF-8 text; cuts off the text being spoken
+  kSonaSpeak = 3,         // a: UTF-8 text, b: kSonaPosition or 0; see SonaSession::Speak
   kSonaSilence = 4,       // stops speaking
   kSonaVoiceDialog = 5,   // a: the parent window, or 0
   kSonaStartHook = 8,     // self-voicing of menus and dialogs; 0 = started
@@ -28,6 +28,9 @@ enum SonaOpcode : std::int32_t {
 };
 
 inline constexpr std::size_t kSonaInformationSize = 512;
+
+// kSonaSpeak's b for a text that tells the cursor's position; 0 for a message.
+inline constexpr std::intptr_t kSonaPosition = 1;
 
 // Results other than 0.
 inline constexpr std::int32_t kSonaFailed = -1;

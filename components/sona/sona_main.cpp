@@ -53,13 +53,14 @@ std::int32_t Start(std::intptr_t mainWindow) {
   return Session() != nullptr ? 0 : kSonaNoSynthesizer;
 }
 
-std::int32_t Call(SonaSession& session, std::int32_t opcode, std::intptr_t a) {
+std::int32_t Call(SonaSession& session, std::int32_t opcode, std::intptr_t a, std::intptr_t b) {
   switch (opcode) {
     case kSonaSpeak:
       if (a == 0) {
         return kSonaFailed;
       }
-      session.Speak(TextArgument(a));
+      session.Speak(TextArgument(a),
+                    b == kSonaPosition ? SpeechKind::Position : SpeechKind::Message);
       return 0;
     case kSonaSilence:
       session.Silence();
@@ -93,10 +94,8 @@ std::int32_t Call(SonaSession& session, std::int32_t opcode, std::intptr_t a) {
 
 }  // namespace kexa
 
-extern "C" __attribute__((visibility("default"))) std::int32_t SonaMain(std::int32_t opcode,
-                                                                        std::intptr_t a,
-                                                                        std::intptr_t, std::int32_t,
-                                                                        std::int32_t) {
+extern "C" __attribute__((visibility("default"))) std::int32_t SonaMain(
+    std::int32_t opcode, std::intptr_t a, std::intptr_t b, std::int32_t, std::int32_t) {
   using namespace kexa;
   if (opcode == kSonaStart) {
     return Start(a);
@@ -105,5 +104,5 @@ extern "C" __attribute__((visibility("default"))) std::int32_t SonaMain(std::int
     Session().reset();
     return 0;
   }
-  return Session() != nullptr ? Call(*Session(), opcode, a) : kSonaFailed;
+  return Session() != nullptr ? Call(*Session(), opcode, a, b) : kSonaFailed;
 }

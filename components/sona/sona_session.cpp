@@ -32,28 +32,24 @@ SonaSession::~SonaSession() {
   delete help_;
 }
 
-void SonaSession::Speak(const char* text) { Say(QString::fromUtf8(text)); }
+void SonaSession::Speak(const char* text, SpeechKind kind) { Say(kind, text); }
 
-void SonaSession::Say(const QString& text) {
-  if (collected_.isEmpty()) {
+void SonaSession::Say(SpeechKind kind, const std::string& text) {
+  if (turn_.Empty()) {
     QMetaObject::invokeMethod(
         &turns_, [this] { SpeakCollected(); }, Qt::QueuedConnection);
   }
-  collected_ << text;
+  turn_.Add(kind, text);
 }
 
-// Empty texts add nothing; all of them empty still cut off what is being spoken.
 void SonaSession::SpeakCollected() {
-  if (collected_.isEmpty()) {
-    return;
+  if (!turn_.Empty()) {
+    engine_->Speak(turn_.Take());
   }
-  QStringList texts = std::exchange(collected_, {});
-  texts.removeAll(QString());
-  engine_->Speak(texts.join(". ").toStdString());
 }
 
 void SonaSession::Silence() {
-  collected_.clear();
+  turn_.Take();
   engine_->Silence();
 }
 
@@ -68,7 +64,8 @@ void SonaSession::ShowVoiceDialog(QWidget* parent) {
 
 void SonaSession::StartHook() {
   if (hook_ == nullptr) {
-    hook_ = std::make_unique<SelfVoicingHook>([this](const QString& text) { Say(text); });
+    hook_ = std::make_unique<SelfVoicingHook>(
+        [this](const QString& text) { Say(SpeechKind::Message, text.toStdString()); });
   }
 }
 

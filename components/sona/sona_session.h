@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -11,6 +10,7 @@
 #include "platform/audio/audio_output.h"
 #include "sona/sona_engine.h"
 #include "sona/voice_settings_store.h"
+#include "speech/speech_turn.h"
 
 namespace kexa {
 
@@ -32,9 +32,9 @@ class SonaSession {
 
   SonaEngine& Engine() { return *engine_; }
 
-  // Texts given in one turn of the event loop are spoken in turn, as one text; a text of a
-  // later turn cuts them off.
-  void Speak(const char* text);
+  // Texts given in one turn of the event loop are spoken as one text, by the rule of
+  // SpeechTurn (the hook's texts are messages); a text of a later turn cuts them off.
+  void Speak(const char* text, SpeechKind kind);
   void Silence();
   void Prepare();
   // Modal; the settings are saved when the user chooses OK.
@@ -47,7 +47,7 @@ class SonaSession {
 
  private:
   SonaSession(QWidget* mainWindow, std::unique_ptr<SonaEngine> engine, VoiceSettingsStore store);
-  void Say(const QString& text);
+  void Say(SpeechKind kind, const std::string& text);
   void SpeakCollected();
 
   QPointer<QWidget> mainWindow_;
@@ -55,8 +55,8 @@ class SonaSession {
   VoiceSettingsStore store_;
   std::unique_ptr<SelfVoicingHook> hook_;
   QPointer<HelpWindow> help_;
-  QStringList collected_;  // the texts of this turn
-  QObject turns_;          // receives the call that speaks them
+  SpeechTurn turn_;
+  QObject turns_;  // receives the call that speaks them
 };
 
 }  // namespace kexa

@@ -90,6 +90,8 @@ constexpr std::array kMain{
     Accelerator{Shift(K::Space), C::SayCurrentCell},
 };
 
+constexpr std::array kAccountWindow{Accelerator{Ctrl(K::F4), C::FileClose}};
+
 constexpr std::array kListDialog{Accelerator{Ctrl(K::D), C::DeleteListEntry}};
 
 constexpr std::array kCalibration{
@@ -106,6 +108,7 @@ constexpr std::array kResults{Accelerator{Ctrl(K::A), C::ResultsSelectAll}};
 }  // namespace
 
 std::span<const Accelerator> MainAccelerators() { return kMain; }
+std::span<const Accelerator> AccountWindowAccelerators() { return kAccountWindow; }
 std::span<const Accelerator> ListDialogAccelerators() { return kListDialog; }
 std::span<const Accelerator> CalibrationAccelerators() { return kCalibration; }
 std::span<const Accelerator> ResultsAccelerators() { return kResults; }

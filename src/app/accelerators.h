@@ -15,6 +15,8 @@ struct Accelerator {
 
 // The main window's keys, active everywhere in it.
 std::span<const Accelerator> MainAccelerators();
+// The keys the window system gives an account window: Ctrl+F4 closes it.
+std::span<const Accelerator> AccountWindowAccelerators();
 // Ctrl+D in the transaction and split dialogs.
 std::span<const Accelerator> ListDialogAccelerators();
 // The moves and sizes of the check calibration dialog.

@@ -16,27 +16,27 @@ AppServices::AppServices(Ui& ui, SoundPlayer& sounds, ScreenReaderProbe& screenR
 
 bool AppServices::ScreenReaderRunning() const { return screenReader_.ScreenReaderRunning(); }
 
-void AppServices::Speak(std::string_view text, bool always) {
+void AppServices::Speak(std::string_view text, bool always, SpeechKind kind) {
   if (hookRunning_) {
-    Say(always ? UtteranceKind::Forced : UtteranceKind::Spoken, text);
+    Say({always ? UtteranceKind::Forced : UtteranceKind::Spoken, std::string(text), kind});
   } else if (always) {
     const bool toReader = recorder_ && ScreenReaderRunning();
-    Say(toReader ? UtteranceKind::ToReader : UtteranceKind::Forced, text);
+    Say({toReader ? UtteranceKind::ToReader : UtteranceKind::Forced, std::string(text), kind});
   }
 }
 
 void AppServices::ShowStatus(std::string_view text) {
   if (!statusBar_) return;
   lastStatusText_ = text;
-  Say(UtteranceKind::Status, text);
+  Say({UtteranceKind::Status, std::string(text)});
 }
 
 void AppServices::PlaySoundFile(std::string_view name, bool wait) {
-  if (soundsOn_) Say(wait ? UtteranceKind::SoundAndWait : UtteranceKind::Sound, name);
+  if (soundsOn_)
+    Say({wait ? UtteranceKind::SoundAndWait : UtteranceKind::Sound, std::string(name)});
 }
 
-void AppServices::Say(UtteranceKind kind, std::string_view text) {
-  const Utterance utterance{kind, std::string(text)};
+void AppServices::Say(Utterance utterance) {
   if (Deliver(utterance) && trace_) trace_->Record(utterance);
 }
 
@@ -45,7 +45,7 @@ bool AppServices::Deliver(const Utterance& utterance) {
     case UtteranceKind::Spoken:
     case UtteranceKind::Forced:
       if (!engine_) return false;
-      engine_->Speak(utterance.text);
+      engine_->Speak(utterance.text, utterance.speech);
       return true;
     case UtteranceKind::ToReader:
       recorder_->Speak(utterance.text);

@@ -43,7 +43,7 @@ class AppServices {
   // With the hook running the engine speaks every text; otherwise only texts asked for
   // `always` are spoken: by the screen reader when one runs and the recorder object
   // exists, else by the engine.
-  void Speak(std::string_view text, bool always);
+  void Speak(std::string_view text, bool always, SpeechKind kind = SpeechKind::Message);
   // Shown in the status bar's message pane, never spoken; nothing without a main window.
   void ShowStatus(std::string_view text);
   void PlaySoundFile(std::string_view name, bool wait);
@@ -63,7 +63,7 @@ class AppServices {
 
  private:
   bool Deliver(const Utterance& utterance);
-  void Say(UtteranceKind kind, std::string_view text);
+  void Say(Utterance utterance);
   int CallSpeechEngine(int (SpeechEngine::*opcode)());
 
   Ui& ui_;

@@ -196,6 +196,11 @@ void CKXApp::EditSettings() {
   parts_.services.SetSoundsOn(settings_.sounds != 0);
 }
 
+void CKXApp::FollowScreenReader() {
+  if (settings_.selfVoicingMode != kVoiceOffWithScreenReader) return;
+  settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(kVoiceOffWithScreenReader, false);
+}
+
 void CKXApp::SetSelfVoicingMode(int mode) {
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(mode, true);
 }

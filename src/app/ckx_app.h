@@ -64,6 +64,10 @@ class CKXApp final : public CommandTarget {
   // Start-up printed the files of the command line; the program ends without a window.
   bool PrintedAndDone() const { return printedAndDone_; }
 
+  // A screen reader started or quit while the program runs: with self-voicing off while
+  // one runs, the program's own voice stops or takes over at once, without a word.
+  void FollowScreenReader();
+
   bool HandlesCommand(CommandId command) const override;
   bool IsCommandChecked(CommandId command) override;
   void RunCommand(CommandId command) override;

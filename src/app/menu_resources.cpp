@@ -26,13 +26,10 @@ MenuEntry Popup(std::string_view text, std::vector<MenuEntry> entries) {
   return MenuEntry{MenuEntry::Kind::Popup, C::FileNew, text, std::move(entries)};
 }
 
-// Only the account's menu has a separator before About.
-MenuEntry HelpMenu(std::string_view updateText, bool separatedAbout) {
-  std::vector<MenuEntry> entries{Item(C::HelpTopics, "Help &Topics...\tF1"), Separator(),
-                                 Item(C::CheckForUpdates, updateText)};
-  if (separatedAbout) entries.push_back(Separator());
-  entries.push_back(Item(C::AppAbout, "&About Kexa..."));
-  return Popup("&Help", std::move(entries));
+MenuEntry HelpMenu(std::string_view updateText) {
+  return Popup("&Help", {Item(C::HelpTopics, "Help &Topics...\tF1"), Separator(),
+                         Item(C::CheckForUpdates, updateText), Separator(),
+                         Item(C::AppAbout, "&About Kexa...")});
 }
 
 MenuEntry AccountFileMenu() {
@@ -153,7 +150,7 @@ const std::vector<MenuEntry>& NoAccountMenu() {
       Popup("&View", {Item(C::ViewToolbar, "&Toolbar"), Item(C::ViewStatusBar, "&Status Bar")}),
       Popup("&Options", {Item(C::AdjustVoice, "&Adjust Voice..."), Separator(),
                          Item(C::Settings, "&Settings...\tCtrl+Shift+T")}),
-      HelpMenu("Check For &Updates", false)};
+      HelpMenu("Check For &Updates")};
   return menu;
 }
 
@@ -171,7 +168,7 @@ const std::vector<MenuEntry>& AccountMenu() {
       AccountOptionsMenu(),
       Popup("&Window", {Item(C::WindowCascade, "&Cascade"), Item(C::WindowTile, "&Tile"),
                         Item(C::WindowArrange, "&Arrange Icons")}),
-      HelpMenu("Check For &Update...", true)};
+      HelpMenu("Check For &Update...")};
   return menu;
 }
 

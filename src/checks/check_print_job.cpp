@@ -1,5 +1,6 @@
 #include "checks/check_print_job.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -57,12 +58,20 @@ int CheckPrintJob::Begin(PrintPainter& painter, const PrintDevice& device) {
   if (!painter.SelectFont(CheckPrinterFont(device.dpiY))) {
     ui_.ShowMessage("Error creating printer font.");
   }
-  return transactions_.empty() ? 0 : 1;
+  return FirstPayment() ? 1 : 0;
+}
+
+// A selection may start on a deposit, and a check is never written for one.
+const Transaction* CheckPrintJob::FirstPayment() const {
+  const auto payment = std::find_if(transactions_.begin(), transactions_.end(),
+                                    [](const Transaction& t) { return t.amount < 0; });
+  return payment == transactions_.end() ? nullptr : &*payment;
 }
 
 void CheckPrintJob::PrintPage(PrintPainter& painter, int page) {
-  if (page != 1 || transactions_.empty()) return;
-  const Transaction& t = transactions_.front();
+  const Transaction* payment = FirstPayment();
+  if (page != 1 || !payment) return;
+  const Transaction& t = *payment;
   const int height = painter.FontHeight();
   const auto box = [&](CheckField field) {
     return CheckFieldBox(layout_, field, device_.dpiX, height);

@@ -21,8 +21,8 @@ DeviceBox CheckFieldBox(const CheckTemplate& layout, CheckField field, int dpiX,
 std::string StarFill(const PrintPainter& painter, int fieldWidth, int wordsWidth);
 
 // One payment on one sheet of check stock: the date, pay name, amount, the amount in
-// words with star fill, and the memo, each where the template puts it. The first of the
-// transactions is printed; the template is read when the page is printed.
+// words with star fill, and the memo, each where the template puts it. The first payment
+// of the transactions is printed; the template is read when the page is printed.
 class CheckPrintJob final : public PrintJob {
  public:
   CheckPrintJob(const CheckTemplate& layout, TransactionList transactions, const Calendar& calendar,
@@ -33,6 +33,7 @@ class CheckPrintJob final : public PrintJob {
   void End() override;
 
  private:
+  const Transaction* FirstPayment() const;
   void PrintWords(PrintPainter& painter, const std::string& words, const DeviceBox& box);
 
   const CheckTemplate& layout_;

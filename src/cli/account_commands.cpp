@@ -5,6 +5,7 @@
 #include "checks/amount_text.h"
 #include "model/account_file.h"
 #include "model/account_version.h"
+#include "model/document_messages.h"
 
 namespace kexa {
 
@@ -45,6 +46,8 @@ int RunResaveCommand(CliContext& context, const std::vector<std::string>& words)
   if (words.size() != 2) {
     return CliFailure(context, "Give the account file to read and the file to write.");
   }
+  const std::unique_ptr<FileLock> lock = context.files.LockForWriting(words[1]);
+  if (!lock) return CliFailure(context, kOpenElsewhere);
   AccountFile file(context.calendar);
   FileResult result = file.Load(words[0], context.files);
   if (result.ok) result = file.Save(words[1], context.files);

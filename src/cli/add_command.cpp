@@ -82,11 +82,12 @@ int RunAddCommand(CliContext& context, const std::vector<std::string>& words) {
   std::optional<Transaction> t = NewTransaction(context, *line);
   if (!t) return 1;
   CliAccount account(context, line->calendar, context.settings);
+  if (!account.LockForWriting(line->Word(0))) return 1;
   account.LoadReferenceLists();
   if (!account.Open(line->Word(0))) return 1;
   StoreInLists(account.Lists(), *t);
   if (!AddToRegister(account.Doc(), *t) || !account.Save()) return 1;
-  return account.SaveReferenceLists() ? 0 : 1;
+  return account.SaveListsAfterAccount();
 }
 
 }  // namespace kexa

@@ -62,6 +62,9 @@ class CliAccount {
   // The user's data folder, where the lists are; empty when there is none.
   std::string UserDataFolder() { return userFolders_.UserDataFolder(); }
 
+  // For a command that writes the account: takes the file's writer lock, held until the
+  // command ends; false, after saying so, when another program holds it.
+  bool LockForWriting(const std::string& path);
   // Opens the account file as the program does, posting what is due, and shows the whole
   // register; its messages go to standard error.
   bool Open(const std::string& path);
@@ -69,6 +72,9 @@ class CliAccount {
   int PostedOnOpen() const { return posted_.Count(); }
   // Saves to the path it was opened from or given.
   bool Save();
+  // Saves the reference lists after the account was saved: 0, or kListNotSaved after
+  // saying that the account was saved.
+  int SaveListsAfterAccount();
 
  private:
   CliUi ui_;

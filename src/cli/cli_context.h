@@ -30,6 +30,10 @@ struct CliContext {
   std::string programFolder;
 };
 
+// The exit status of a command that saved the account but then could not save one of the
+// reference lists: what it added is in the account, so running it again would add it twice.
+inline constexpr int kListNotSaved = 3;
+
 // Reports a failure the way every command does: the text on standard error, status 1.
 int CliFailure(CliContext& context, std::string_view message);
 

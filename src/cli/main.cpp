@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   kexa::Settings settings = kexa::DefaultSettings(environment);
   auto store = kexa::OpenUserSettings();
   if (store) settings = kexa::LoadSettings(*store, settings);
-  kexa::PosixFileSystem files;
+  kexa::PosixFileSystem files(kexa::LockHolder::Command);
   kexa::PosixFolders folders;
   kexa::CliContext context{std::cout,
                            std::cerr,

@@ -31,6 +31,8 @@ int RunNewCommand(CliContext& context, const std::vector<std::string>& words) {
       {}, 1, "Give the account file to make.");
   if (!line) return 1;
   const std::string& path = line->Word(0);
+  CliAccount account(context, line->calendar, context.settings);
+  if (!account.LockForWriting(path)) return 1;
   if (context.folders.KindOf(path) != PathKind::Missing) {
     return CliFailure(context, path + " exists already.");
   }
@@ -43,7 +45,6 @@ int RunNewCommand(CliContext& context, const std::vector<std::string>& words) {
   properties.inst = Text(*line, "institution", kInstitutionLimit);
   properties.comments = Text(*line, "comments", kCommentsLimit);
 
-  CliAccount account(context, line->calendar, context.settings);
   account.Ui().AcceptProperties(properties);
   account.Doc().EditProperties();
   account.Doc().SetPathName(path);

@@ -13,6 +13,7 @@
 #include "interchange/interchange_dialogs.h"
 #include "interchange/interchange_texts.h"
 #include "model/ckx_doc.h"
+#include "model/file_messages.h"
 #include "model/file_system.h"
 
 namespace kexa {
@@ -52,8 +53,11 @@ void ExportCsv(const CKXDoc& doc) {
   std::optional<std::string> path = context.ui.ShowSaveDialog(CsvExportDialog());
   if (!path) return;
   WaitCursor wait(context.ui);
-  if (!context.files.ReplaceFile(*path, CsvText(ExportedRegister(doc), context.calendar))) {
-    context.ui.ShowMessage(kExportFailed);
+  const WriteResult written =
+      context.files.ReplaceFile(*path, CsvText(ExportedRegister(doc), context.calendar));
+  if (!written) {
+    context.ui.ShowMessage(std::string(kExportFailed) + "\n" +
+                           FileAndReason(*path, written.reason));
   }
 }
 

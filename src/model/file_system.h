@@ -1,10 +1,39 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kexa {
+
+// How a write ended: done, or the system's reason it was not ("Permission denied").
+struct WriteResult {
+  bool ok = false;
+  std::string reason;
+
+  static WriteResult Done() { return {true, {}}; }
+  static WriteResult Refused(std::string reason) { return {false, std::move(reason)}; }
+  explicit operator bool() const { return ok; }
+};
+
+// One version of a file on disk: any write or replacement of the file changes it.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modified = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The advisory lock that keeps this program's other writers off one file, held while
+// the object lives; it goes with the process that holds it.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
 
 // The files the program reads and writes. Writing replaces a file whole: a failed write
 // leaves the old file as it was.
@@ -13,8 +42,12 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // The whole file, or none when it cannot be opened or read.
   virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
-  // Writes text as the new content of path; false when the file could not be written.
-  virtual bool ReplaceFile(const std::string& path, std::string_view text) = 0;
+  // Writes text as the new content of path, or says why it could not.
+  virtual WriteResult ReplaceFile(const std::string& path, std::string_view text) = 0;
+  // The file's present version; none when nothing is there.
+  virtual std::optional<FileStamp> Stamp(const std::string& path) = 0;
+  // The writer lock of path; none when another program holds it.
+  virtual std::unique_ptr<FileLock> LockForWriting(const std::string& path) = 0;
 };
 
 }  // namespace kexa

@@ -170,7 +170,9 @@ FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
   } catch (const std::bad_alloc&) {
     return FileResult::Failure(std::string(kOutOfMemory));
   }
-  if (!WriteTextFile(files, path, text)) return FileResult::Failure(std::string(kUnableToSaveFile));
+  if (WriteResult written = WriteTextFile(files, path, text); !written) {
+    return FileResult::Failure(UnableToSave(path, written.reason));
+  }
   return FileResult::Success();
 }
 

@@ -10,7 +10,7 @@ std::optional<std::string> ReadTextFile(FileSystem& files, const std::string& pa
   return DecodeFileText(std::move(*bytes));
 }
 
-bool WriteTextFile(FileSystem& files, const std::string& path, std::string_view text) {
+WriteResult WriteTextFile(FileSystem& files, const std::string& path, std::string_view text) {
   return files.ReplaceFile(path, text);
 }
 

@@ -12,6 +12,6 @@ namespace kexa {
 std::optional<std::string> ReadTextFile(FileSystem& files, const std::string& path);
 
 // Replaces the file by the text; a failed write leaves the old file as it was.
-bool WriteTextFile(FileSystem& files, const std::string& path, std::string_view text);
+WriteResult WriteTextFile(FileSystem& files, const std::string& path, std::string_view text);
 
 }  // namespace kexa

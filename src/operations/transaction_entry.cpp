@@ -6,6 +6,7 @@
 #include "checks/c_numbers.h"
 #include "checks/calendar.h"
 #include "model/ckx_doc.h"
+#include "model/recurrence.h"
 #include "operations/add_to_register.h"
 #include "operations/register_selection.h"
 #include "operations/split_transaction.h"
@@ -14,9 +15,17 @@ namespace kexa {
 
 namespace {
 
+// An "every X days" series counts from the unshifted date of its newest transaction; a
+// date the person moves becomes that date, so the series follows it.
+void MoveDate(Transaction& t, DateValue date) {
+  if (t.date == date) return;
+  t.date = date;
+  if (t.recurType == kRecurEveryXDays) t.actualDay = date;
+}
+
 void TakeEntry(Transaction& t, const TransactionEntry& entry) {
   t.amount = entry.amount;
-  t.date = entry.date;
+  MoveDate(t, entry.date);
   t.payee = entry.payee;
   t.item = entry.item;
   t.memo = entry.memo;

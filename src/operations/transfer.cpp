@@ -17,16 +17,13 @@ namespace kexa {
 
 namespace {
 
-std::string_view WithoutExtension(std::string_view name) {
-  const std::size_t dot = name.rfind('.');
-  return dot == std::string_view::npos ? name : name.substr(0, dot);
-}
-
-// The pay name of a transfer: the source's file name without folder and extension.
+// The pay name of a transfer: the source's title without any folder. A title has no
+// extension to cut: the window took it off the file name once already, and a second cut
+// would leave "Joint" of "Joint.Checking".
 std::string TransferPayee(std::string_view sourceTitle) {
   const std::size_t slash = sourceTitle.find_last_of("/\\");
   if (slash != std::string_view::npos) sourceTitle.remove_prefix(slash + 1);
-  const std::string payee = "Trans From " + std::string(WithoutExtension(sourceTitle));
+  const std::string payee = "Trans From " + std::string(sourceTitle);
   return std::string(Utf8Prefix(payee, kPayeeLimit));
 }
 
@@ -51,7 +48,7 @@ std::vector<Account> OtherAccounts(const CKXDoc& doc, const DocumentList& docume
 
 std::string_view ListedAccountName(std::string_view title) {
   while (!title.empty() && (title.back() == '\\' || title.back() == '/')) title.remove_suffix(1);
-  return WithoutExtension(title);
+  return title;
 }
 
 void Transfer(CKXDoc& doc, const DocumentList& documents) {

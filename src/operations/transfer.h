@@ -16,8 +16,8 @@ void Transfer(CKXDoc& doc, const DocumentList& documents);
 // of the source account, uncleared and not split.
 void TransferTo(CKXDoc& target, std::string_view sourceTitle, const Transaction& t);
 
-// An account as the select-account dialog lists it: its title without a trailing "\" or
-// "/" and without everything from its last ".".
+// An account as the select-account dialog lists it: its title (the file name without its
+// extension) without a trailing "\" or "/".
 std::string_view ListedAccountName(std::string_view title);
 
 }  // namespace kexa

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "speech/utterance.h"
+
 namespace kexa {
 
 // The speech engine library, called through its entry point with an opcode. Results are
@@ -9,8 +11,8 @@ namespace kexa {
 class SpeechEngine {
  public:
   virtual ~SpeechEngine() = default;
-  // Opcode 3.
-  virtual int Speak(const std::string& text) = 0;
+  // Opcode 3; the engine hears the texts of one turn as one (see SpeechTurn).
+  virtual int Speak(const std::string& text, SpeechKind kind) = 0;
   // Opcode 8: start the self-voicing hook.
   virtual int StartHook() = 0;
   // Opcode 9: stop the self-voicing hook.

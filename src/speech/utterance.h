@@ -9,9 +9,14 @@ namespace kexa {
 // is the file's name), or shown in the status bar.
 enum class UtteranceKind { Spoken, Forced, ToReader, Sound, SoundAndWait, Status };
 
+// What a text to be spoken tells: the cursor's position (in one turn only the last
+// position is said, after the messages), or a message (every one said, in order).
+enum class SpeechKind { Message, Position };
+
 struct Utterance {
   UtteranceKind kind = UtteranceKind::Spoken;
   std::string text;
+  SpeechKind speech = SpeechKind::Message;
   friend bool operator==(const Utterance&, const Utterance&) = default;
 };
 

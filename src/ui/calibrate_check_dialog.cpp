@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <cmath>
 
+#include "app/app_services.h"
 #include "app/check_templates.h"
 #include "app/ui.h"
 #include "checks/amount_in_words.h"
@@ -279,7 +280,12 @@ bool CalibrateCheckDialog::StepKey(QLineEdit* field, const QKeyEvent& key) {
 
 void CalibrateCheckDialog::FieldChanged(QLineEdit* field) {
   choice_.modified = true;
-  if (field) ShowFieldStatus(field);
+  if (field) {
+    ShowFieldStatus(field);
+    AppServices& services = parts_.services;
+    services.Speak(status_->text().toStdString(),
+                   services.ScreenReaderRunning() && !services.HookRunning());
+  }
   RefreshTitle();
 }
 
@@ -329,7 +335,7 @@ void CalibrateCheckDialog::accept() {
   ReadBack();
   if (choice_.modified) {
     if (!parts_.templates.SaveCheckTemplate(choice_.layout, choice_.name)) {
-      parts_.ui.ShowMessage("Error saving check template.");
+      parts_.ui.ShowMessage(parts_.templates.SaveFailureMessage());
       return;
     }
     if (IsBuiltInTemplateName(choice_.name)) choice_.name = SavedTemplateName(choice_.name);

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace kexa {
 
+class AppServices;
 class Calendar;
 class CheckTemplates;
 class Ui;
@@ -23,6 +24,8 @@ struct CalibrationParts {
   const Calendar& calendar;
   CheckTemplates& templates;
   Ui& ui;
+  // Says the status line after each move.
+  AppServices& services;
   double twipsPerPixel;
   // Prints the sample as a check on the template given.
   std::function<void(const CheckTemplate&)> printCheck;
@@ -31,7 +34,9 @@ struct CalibrationParts {
 
 // The check template on a scaled picture of the check: five fields showing a sample
 // payment, moved and sized with the mouse or the keyboard, the offsets of the whole
-// layout, a test print and the other templates. OK saves a changed template.
+// layout, a test print and the other templates. OK saves a changed template. The status
+// line, where a moved field now is, is said after each move, to the screen reader while
+// one reads instead of the program's own voice.
 class CalibrateCheckDialog final : public QDialog {
   Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include "app/ui.h"
 #include "interchange/interchange_commands.h"
 #include "operations/post_due.h"
+#include "ui/account_area.h"
 #include "ui/grid_table_view.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
@@ -42,6 +43,7 @@ CChildFrame::CChildFrame(ChildFrameParts parts, QWidget* parent)
       registerTable_(new GridTableView(view_.RegisterGrid(), QStringLiteral("Register"))),
       bankTable_(new GridTableView(view_.BankGrid(), QStringLiteral("Bank"))) {
   setAttribute(Qt::WA_DeleteOnClose);
+  doc_.KeepWriterLock();
   auto* grids = new QWidget;
   auto* layout = new QVBoxLayout(grids);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -49,6 +51,16 @@ CChildFrame::CChildFrame(ChildFrameParts parts, QWidget* parent)
   layout->addWidget(bankTable_, 1);
   bankTable_->hide();
   setWidget(grids);
+  grids->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grids, &QWidget::customContextMenuRequested, this, [this, grids](const QPoint& at) {
+    ContextMenuAsked(nullptr, false, grids->mapToGlobal(at));
+  });
+  for (GridTableView* table : {registerTable_, bankTable_}) {
+    connect(table, &GridTableView::contextMenuRequested, this,
+            [this, table](bool fromKeyboard, const QPoint& at) {
+              ContextMenuAsked(table, fromKeyboard, at);
+            });
+  }
   view_.SetHost(this);
   view_.SetCommands(&commands_);
   PostDueWhenOpened(doc_, parts.commands.frame);
@@ -129,6 +141,17 @@ bool CChildFrame::SaveModified() {
   }
 }
 
+void CChildFrame::ContextMenuAsked(GridTableView* table, bool fromKeyboard,
+                                   const QPoint& globalPosition) {
+  if (fromKeyboard) {
+    emit contextMenuWanted(widget()->mapToGlobal(QPoint(0, 0)), true);
+    return;
+  }
+  if (view_.PrepareMouseContextMenu(table ? &table->Grid() : nullptr)) {
+    emit contextMenuWanted(globalPosition, false);
+  }
+}
+
 void CChildFrame::FocusGrid(int list) { (list == 1 ? bankTable_ : registerTable_)->setFocus(); }
 
 void CChildFrame::ShowBankGrid(bool shown) { bankTable_->setVisible(shown); }
@@ -202,10 +225,13 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
   QMdiSubWindow::closeEvent(event);
 }
 
-// The person maximizing or restoring a window decides how the next ones are shown.
+// The person maximizing or restoring a window decides how the next ones are shown; the
+// area restoring the window it leaves, or cascading and tiling, does not.
 void CChildFrame::changeEvent(QEvent* event) {
   QMdiSubWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || applyingState_ || !isVisible()) return;
+  const auto* area = qobject_cast<const AccountArea*>(mdiArea());
+  if (area && area->Rearranging()) return;
   if (isMaximized()) {
     parts_.view.settings.maximizeDocuments = 1;
   } else if (!isMinimized()) {

@@ -78,6 +78,8 @@ class CChildFrame final : public QMdiSubWindow,
  signals:
   // The document was written to the file.
   void saved(const QString& path);
+  // The register view's context menu is to open at `globalPosition`.
+  void contextMenuWanted(const QPoint& globalPosition, bool fromKeyboard);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -85,6 +87,10 @@ class CChildFrame final : public QMdiSubWindow,
 
  private:
   bool SaveTo(const std::string& path);
+  // From the keyboard the menu opens at the view's top-left corner; from the mouse the
+  // grid under the pointer becomes active with its cursor on the clicked cell, and
+  // anywhere else beeps. `table` is none outside the grids.
+  void ContextMenuAsked(GridTableView* table, bool fromKeyboard, const QPoint& globalPosition);
 
   ChildFrameParts parts_;
   CKXDoc doc_;

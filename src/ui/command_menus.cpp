@@ -66,6 +66,17 @@ QMenu* CommandMenus::CreatePopup(const std::vector<MenuEntry>& entries, QWidget*
   return menu;
 }
 
+QMenu* CommandMenus::OpenPopup(const std::vector<MenuEntry>& entries, QWidget* parent,
+                               const QPoint& position, bool fromKeyboard) {
+  // The last one may still be returning from the command it ran.
+  if (openedPopup_) openedPopup_->deleteLater();
+  QMenu* menu = CreatePopup(entries, parent);
+  openedPopup_ = menu;
+  menu->popup(position);
+  if (fromKeyboard && !menu->actions().isEmpty()) menu->setActiveAction(menu->actions().front());
+  return menu;
+}
+
 void CommandMenus::AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
   for (const MenuEntry& entry : entries) {
     switch (entry.kind) {

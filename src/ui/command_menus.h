@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -9,8 +11,8 @@
 
 class QAction;
 class QActionGroup;
-class QMenu;
 class QMenuBar;
+class QPoint;
 class QWidget;
 
 namespace kexa {
@@ -36,6 +38,11 @@ class CommandMenus final : public QObject {
   void FillMenuBar(QMenuBar& bar, const std::vector<MenuEntry>& entries);
   // A pop-up menu, such as the register view's context menu, owned by `parent`.
   QMenu* CreatePopup(const std::vector<MenuEntry>& entries, QWidget* parent);
+  // Opens such a menu at `position`; it goes when the next one opens, since the command
+  // chosen in it may run a dialog from inside the menu's own event. Opened from the
+  // keyboard, its first item is highlighted, so that it is heard and Enter chooses it.
+  QMenu* OpenPopup(const std::vector<MenuEntry>& entries, QWidget* parent, const QPoint& position,
+                   bool fromKeyboard);
 
   // The files the recent-file entries list; none lists none.
   void SetRecentFiles(const RecentFileList* files) { recentFiles_ = files; }
@@ -64,6 +71,7 @@ class CommandMenus final : public QObject {
   CommandRouter& router_;
   const RecentFileList* recentFiles_ = nullptr;
   bool closeCheckQueued_ = false;
+  QPointer<QMenu> openedPopup_;
 };
 
 // The text of the placeholder item that stands for the recent files while there are none.

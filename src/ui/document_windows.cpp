@@ -7,7 +7,9 @@
 #include "app/command_id.h"
 #include "app/recent_file_list.h"
 #include "app/workspace.h"
+#include "ui/account_area.h"
 #include "ui/child_frame.h"
+#include "ui/command_menus.h"
 #include "ui/main_frame.h"
 #include "ui/qt_printing.h"
 
@@ -38,11 +40,15 @@ CChildFrame* DocumentWindows::MakeWindow() {
   connect(window, &CChildFrame::saved, this,
           [this](const QString& path) { parts_.recentFiles.Add(path.toStdString()); });
   window->View().SetEmbosser(parts_.embosser);
+  connect(window, &CChildFrame::contextMenuWanted, this,
+          [this](const QPoint& at, bool fromKeyboard) {
+            frame_.Menus().OpenPopup(RegisterContextMenu(), &frame_, at, fromKeyboard);
+          });
   return window;
 }
 
 void DocumentWindows::Show(CChildFrame& window) {
-  frame_.MdiArea().addSubWindow(&window);
+  frame_.MdiArea().AddWindow(window);
   window.ActivateFrame();
   frame_.MdiArea().setActiveSubWindow(&window);
 }

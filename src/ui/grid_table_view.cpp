@@ -56,6 +56,12 @@ GridTableView::GridTableView(GridModel& grid, const QString& name, QWidget* pare
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
+  // The header row is the grid's too: a right click there opens the menu on the header.
+  horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    grid_.SetMouseCell(0, horizontalHeader()->logicalIndexAt(at));
+    emit contextMenuRequested(false, horizontalHeader()->viewport()->mapToGlobal(at));
+  });
 
   connect(model_, &GridTableModel::currentCellChanged, this, &GridTableView::FollowGrid);
   connect(model_, &GridTableModel::selectionChanged, this, &GridTableView::FollowGrid);
@@ -195,8 +201,7 @@ void GridTableView::keyPressEvent(QKeyEvent* event) {
   event->accept();
   const std::optional<Key> key = KeyFromEvent(*event);
   if (key && (key->code == KeyCode::ContextMenu || *key == Key::Shift(KeyCode::F10))) {
-    const QRect cell = visualRect(currentIndex());
-    emit contextMenuRequested(true, viewport()->mapToGlobal(cell.bottomLeft()));
+    emit contextMenuRequested(true, QPoint());
     return;
   }
   if (key) grid_.PressKey(*key);
@@ -240,7 +245,9 @@ void GridTableView::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 void GridTableView::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
+// The keyboard's request came as its key.
 void GridTableView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
   if (event->reason() != QContextMenuEvent::Mouse) return;
   SetMouseCellAt(event->pos());
   emit contextMenuRequested(false, event->globalPos());

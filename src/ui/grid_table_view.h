@@ -30,8 +30,8 @@ class GridTableView final : public QTableView {
   double TwipsPerPixel() const;
 
  signals:
-  // The context-menu key, Shift+F10 or a right click; a click has set the grid's mouse
-  // cell first.
+  // The context-menu key or Shift+F10, with no position, or a right click at a position;
+  // a click has set the grid's mouse cell first.
   void contextMenuRequested(bool fromKeyboard, const QPoint& globalPosition);
 
  protected:

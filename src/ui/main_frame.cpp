@@ -24,6 +24,7 @@
 #include "app/profile_store.h"
 #include "app/program_name.h"
 #include "app/toolbar_resources.h"
+#include "ui/account_area.h"
 #include "ui/command_keys.h"
 #include "ui/command_menus.h"
 #include "ui/qt_text.h"
@@ -76,13 +77,16 @@ CMainFrame::CMainFrame(AppServices& services, CommandTarget& application, Profil
       application_(application),
       profile_(profile),
       core_(services, settings, metrics_),
-      mdiArea_(new QMdiArea(this)),
+      mdiArea_(new AccountArea(this)),
       panes_(new StatusBarPanes(this)),
       statusSink_(*panes_),
       menus_(new CommandMenus(router_, this)) {
   new CommandKeys(*this, router_, MainAccelerators());
+  new CommandKeys(*this, router_, AccountWindowAccelerators());
   setWindowTitle(QtText(kProgramName));
   setAcceptDrops(true);
+  // Without a name a screen reader calls the area "layered pane" each time it is entered.
+  mdiArea_->setAccessibleName(QStringLiteral("Accounts"));
   setCentralWidget(mdiArea_);
   setStatusBar(panes_);
   CreateToolBar();
@@ -240,6 +244,7 @@ bool CMainFrame::HandlesCommand(CommandId command) const {
     case CommandId::ViewToolbar:
     case CommandId::ViewStatusBar:
     case CommandId::AppExit:
+    case CommandId::WindowArrange:
     case CommandId::WindowCascade:
     case CommandId::WindowTile:
     case CommandId::ColumnLayout:
@@ -251,8 +256,13 @@ bool CMainFrame::HandlesCommand(CommandId command) const {
 }
 
 bool CMainFrame::IsCommandEnabled(CommandId command) {
-  if (command == CommandId::WindowCascade || command == CommandId::WindowTile) {
-    return !mdiArea_->subWindowList().isEmpty();
+  switch (command) {
+    case CommandId::WindowArrange:
+    case CommandId::WindowCascade:
+    case CommandId::WindowTile:
+      return !mdiArea_->subWindowList().isEmpty();
+    default:
+      break;
   }
   return true;
 }
@@ -277,11 +287,14 @@ void CMainFrame::RunCommand(CommandId command) {
     case CommandId::AppExit:
       close();
       break;
+    case CommandId::WindowArrange:
+      mdiArea_->ArrangeIcons();
+      break;
     case CommandId::WindowCascade:
-      mdiArea_->cascadeSubWindows();
+      mdiArea_->Cascade();
       break;
     case CommandId::WindowTile:
-      mdiArea_->tileSubWindows();
+      mdiArea_->Tile();
       break;
     case CommandId::ColumnLayout:
       core_.EditColumnLayout();

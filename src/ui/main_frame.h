@@ -12,12 +12,12 @@
 #include "view/main_frame_core.h"
 #include "view/main_frame_post.h"
 
-class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
 
 namespace kexa {
 
+class AccountArea;
 class AppServices;
 class CKXGridView;
 class CommandMenus;
@@ -42,7 +42,7 @@ class CMainFrame final : public QMainWindow, public CommandTarget, public MainFr
 
   CommandRouter& Router() { return router_; }
   CommandMenus& Menus() { return *menus_; }
-  QMdiArea& MdiArea() { return *mdiArea_; }
+  AccountArea& MdiArea() { return *mdiArea_; }
   QToolBar& ToolBar() { return *toolBar_; }
   StatusBarPanes& Panes() { return *panes_; }
   // What the frame does without a window system: the tick and the messages to every
@@ -103,7 +103,7 @@ class CMainFrame final : public QMainWindow, public CommandTarget, public MainFr
   std::vector<CommandTarget*> windowTargets_;
   std::vector<CommandTarget*> frameTargets_;
   CKXGridView* activeView_ = nullptr;
-  QMdiArea* mdiArea_;
+  AccountArea* mdiArea_;
   StatusBarPanes* panes_;
   QtStatusSink statusSink_;
   QToolBar* toolBar_ = nullptr;

@@ -61,9 +61,9 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   embosser_ = std::make_unique<Embosser>(EmbosserParts{ui_, services_, documents_.files, &printer_,
                                                        documents_.calendar, settings, translate_});
   printDialogs_ = std::make_unique<QtPrintDialogs>(frame_.get());
-  printing_ = std::make_unique<QtPrinting>(QtPrintingParts{documents_.calendar, ui_, settings,
-                                                           frame_->Metrics(), documents_.templates,
-                                                           *printDialogs_, frame_.get()});
+  printing_ = std::make_unique<QtPrinting>(
+      QtPrintingParts{documents_.calendar, ui_, services_, settings, frame_->Metrics(),
+                      documents_.templates, *printDialogs_, frame_.get()});
   engine_.SetMainWindow(frame_.get());
   frame_->Menus().SetRecentFiles(&recentFiles_);
   ofx_.reader = &ofxReader_;

@@ -85,6 +85,7 @@ void QtPrinting::CalibrateCheck(CKXGridView& view) {
       parts_.calendar,
       templates,
       parts_.ui,
+      parts_.services,
       parts_.metrics.TwipsPerPixel(),
       [this, &view](const CheckTemplate& layout) { PrintCheck(view, layout); },
       [this](const std::string& proposed) {

@@ -9,6 +9,7 @@
 
 namespace kexa {
 
+class AppServices;
 class CKXDoc;
 class Calendar;
 class CheckTemplates;
@@ -21,6 +22,7 @@ struct Settings;
 struct QtPrintingParts {
   const Calendar& calendar;
   Ui& ui;
+  AppServices& services;
   Settings& settings;
   const FontMetrics& metrics;
   CheckTemplates& templates;

@@ -49,6 +49,7 @@ int QtProgram::Run(const std::vector<std::string>& arguments) {
   const bool started = app_.InitInstance(ParseCommandLine(arguments));
   int status = EXIT_SUCCESS;
   if (started) {
+    screenReader_.Follow([this] { app_.FollowScreenReader(); });
     status = QApplication::exec();
   } else if (app_.Initialised() && !app_.PrintedAndDone()) {
     status = EXIT_FAILURE;

@@ -20,6 +20,7 @@
 #include "ui/alt_key_guard.h"
 #include "ui/qt_app_shell.h"
 #include "ui/qt_ui.h"
+#include "ui/radio_group_focus.h"
 #include "ui/single_instance.h"
 #include "ui/speech_outputs.h"
 
@@ -46,6 +47,7 @@ class QtProgram {
   FolderSoundPlayer bell_;
   QtUi ui_;
   AltKeyGuard altKeys_{ui_};
+  RadioGroupFocus radioGroups_;
   std::unique_ptr<FileTrace> trace_;
   FolderSoundPlayer sounds_;
   AtSpiReaderProbe screenReader_;

@@ -8,8 +8,9 @@
 
 namespace kexa {
 
-int SonaSpeechEngine::Speak(const std::string& text) {
-  return library_.Call(kSonaSpeak, reinterpret_cast<std::intptr_t>(text.c_str()));
+int SonaSpeechEngine::Speak(const std::string& text, SpeechKind kind) {
+  const std::intptr_t position = kind == SpeechKind::Position ? kSonaPosition : 0;
+  return library_.Call(kSonaSpeak, reinterpret_cast<std::intptr_t>(text.c_str()), position);
 }
 
 int SonaSpeechEngine::StartHook() { return library_.Call(kSonaStartHook); }

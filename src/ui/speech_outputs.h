@@ -2,11 +2,14 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/audio/sound_file_player.h"
 #include "platform/speech/at_spi_screen_reader_probe.h"
-#include "platform/speech/speech_dispatcher_recorder.h"
+#include "platform/speech/screen_reader_speech.h"
 #include "speech/recorder.h"
 #include "speech/screen_reader_probe.h"
 #include "speech/sound_player.h"
@@ -24,7 +27,7 @@ class SonaSpeechEngine final : public SpeechEngine {
   // The voice dialog's parent while the main window exists.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
 
-  int Speak(const std::string& text) override;
+  int Speak(const std::string& text, SpeechKind kind) override;
   int StartHook() override;
   int StopHook() override;
   int AfterHookStopped() override;
@@ -52,15 +55,19 @@ class FolderSoundPlayer final : public SoundPlayer {
 // The recorder object: texts for the running screen reader, through speech-dispatcher.
 class SpeechDispatcherReader final : public Recorder {
  public:
-  void Speak(const std::string& text) override { recorder_.Speak(text); }
+  void Speak(const std::string& text) override { speech_.Speak(text); }
 
  private:
-  SpeechDispatcherRecorder recorder_;
+  ScreenReaderSpeech speech_;
 };
 
 class AtSpiReaderProbe final : public ScreenReaderProbe {
  public:
   bool ScreenReaderRunning() override { return probe_.ScreenReaderRunning(); }
+  // Calls `changed` when a screen reader starts or quits while the event loop runs.
+  void Follow(std::function<void()> changed) {
+    probe_.Follow(std::move(changed), std::chrono::seconds(1));
+  }
 
  private:
   AtSpiScreenReaderProbe probe_;

@@ -65,6 +65,7 @@ void CKXGridView::FillGrid(int list, bool keepPosition) {
     grid.SetRows(grid.FixedRows() + 1);
     grid.SetRowData(grid.FixedRows(), -1);
   }
+  if (list == kRegisterList && WantsTrailingBlankRow()) AddTrailingBlankRow();
   grid.SetRedraw(true);
   SetHeader(grid);
   if (keepPosition && oldIndex != -1) {
@@ -123,6 +124,11 @@ void CKXGridView::ShiftRowData(GridModel& grid, int fromRow, int delta) {
 
 bool CKXGridView::HasTrailingBlankRow() {
   return registerGrid_.RowData(registerGrid_.Rows() - 1) == -1;
+}
+
+// While there is a bank list, the full register ends with a blank row.
+bool CKXGridView::WantsTrailingBlankRow() const {
+  return doc_.Count(kBankList) > 0 && !doc_.IsRestricted();
 }
 
 bool CKXGridView::HoldsOnlyTrailingBlankRow() {

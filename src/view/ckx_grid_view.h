@@ -138,6 +138,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   int InsertionRow(int list, int startRow, int index);
   void ShiftRowData(GridModel& grid, int fromRow, int delta);
   bool HasTrailingBlankRow();
+  bool WantsTrailingBlankRow() const;
   bool HoldsOnlyTrailingBlankRow();
   void AddTrailingBlankRow();
   void RemoveTrailingBlankRow();
@@ -195,6 +196,8 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   // The register's cleared balance, or its total balance.
   void SayBalance(bool cleared, bool always);
   void Say(std::string_view text, bool always);
+  // The cursor's position: in one turn only the last one is said, after the messages.
+  void SayPosition(std::string_view text, bool always);
   bool ReaderSpeaks();
 
   // type_ahead.cpp
@@ -241,8 +244,6 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   unsigned idleTicks_ = 0;
   PrintMode printMode_ = PrintMode::Register;
   bool initialized_ = false;
-  // Set while a key with Shift is handled, so that extending a selection is heard.
-  bool shiftHeld_ = false;
 };
 
 }  // namespace kexa

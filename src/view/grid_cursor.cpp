@@ -1,5 +1,6 @@
 // The cursor, the selection, scrolling and the input of a grid.
 #include <algorithm>
+#include <utility>
 
 #include "view/grid_keys.h"
 #include "view/grid_listener.h"
@@ -110,8 +111,9 @@ void GridModel::SetMouseCell(int row, int col) {
 }
 
 void GridModel::PressKey(const Key& key) {
-  if (listener_ && listener_->KeyDown(*this, key)) return;
-  ActOnKey(key);
+  const bool was = std::exchange(shiftHeld_, key.shift);
+  if (!listener_ || !listener_->KeyDown(*this, key)) ActOnKey(key);
+  shiftHeld_ = was;
 }
 
 bool GridModel::ActOnKey(const Key& key) {
@@ -130,6 +132,7 @@ void GridModel::TypeCharacter(char32_t character) {
 }
 
 void GridModel::ClickCell(int row, int col, bool shift) {
+  const bool was = std::exchange(shiftHeld_, shift);
   SetMouseCell(row, col);
   if (mouseRow_ >= fixedRows_) {
     if (shift) {
@@ -139,6 +142,7 @@ void GridModel::ClickCell(int row, int col, bool shift) {
     }
   }
   if (listener_) listener_->Click(*this);
+  shiftHeld_ = was;
 }
 
 void GridModel::DoubleClickCell(int row, int col) {

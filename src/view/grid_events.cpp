@@ -14,26 +14,15 @@ bool IsArrow(KeyCode code) {
          code == KeyCode::Right;
 }
 
-// Holds a flag up while a key is handled.
-class FlagWhile {
- public:
-  FlagWhile(bool& flag, bool on) : flag_(flag) { flag_ = on; }
-  ~FlagWhile() { flag_ = false; }
-  FlagWhile(const FlagWhile&) = delete;
-  FlagWhile& operator=(const FlagWhile&) = delete;
-
- private:
-  bool& flag_;
-};
-
 }  // namespace
 
 void CKXGridView::EnterCell(GridModel& grid) { AfterMove(ListOf(grid), false); }
 
 void CKXGridView::LeaveCell(GridModel& grid) { UnpaintCursor(grid); }
 
-void CKXGridView::SelChange(GridModel&) {
-  if (shiftHeld_) SpeakPosition(SpeakMode::Navigation, false, false);
+void CKXGridView::SelChange(GridModel& grid) {
+  if (grid.ShiftHeld() && ListOf(grid) == activeList_)
+    SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
 void CKXGridView::Click(GridModel& grid) { activeList_ = ListOf(grid); }
@@ -50,7 +39,6 @@ bool CKXGridView::KeyDown(GridModel& grid, const Key& key) {
     EnterAction();
     return true;
   }
-  FlagWhile shift(shiftHeld_, key.shift);
   if (IsArrow(key.code) && !key.ctrl && !key.alt) {
     ArrowKey(grid, key);
   } else {
@@ -69,8 +57,9 @@ void CKXGridView::ArrowKey(GridModel& grid, const Key& key) {
   const int rowSel = grid.RowSel();
   const int colSel = grid.ColSel();
   grid.ActOnKey(key);
+  // A plain arrow also collapses a whole-row selection, which is no move.
   if (grid.Col() == col && grid.Row() == row && grid.RowSel() == rowSel &&
-      grid.ColSel() == colSel) {
+      (!key.shift || grid.ColSel() == colSel)) {
     context_.services.ShowStatus(kept);
     context_.ui.Beep();
   }

@@ -109,6 +109,8 @@ class GridModel {
   // raises Click. A double click raises DblClick.
   void ClickCell(int row, int col, bool shift);
   void DoubleClickCell(int row, int col);
+  // Shift is held down with the key or click being handled.
+  bool ShiftHeld() const { return shiftHeld_; }
 
  private:
   int FirstCursorRow() const;
@@ -144,6 +146,7 @@ class GridModel {
   int mouseCol_ = -1;
   bool redraw_ = true;
   bool changedWhileHidden_ = false;
+  bool shiftHeld_ = false;
   GridListener* listener_ = nullptr;
   GridObserver* observer_ = nullptr;
 };

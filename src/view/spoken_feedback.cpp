@@ -30,6 +30,10 @@ std::string SpokenCell(std::string_view text) {
 
 void CKXGridView::Say(std::string_view text, bool always) { context_.services.Speak(text, always); }
 
+void CKXGridView::SayPosition(std::string_view text, bool always) {
+  context_.services.Speak(text, always, SpeechKind::Position);
+}
+
 // A screen reader reads the grid itself while the program's own voice is off.
 bool CKXGridView::ReaderSpeaks() {
   return context_.services.ScreenReaderRunning() && !context_.services.HookRunning();
@@ -61,34 +65,35 @@ void CKXGridView::SpeakCell(const std::string& heading, const std::string& cell,
   std::string text = cell;
   if (!cellOnly && headingMode == kHeadingBefore) text = heading + " " + cell;
   if (!cellOnly && headingMode == kHeadingAfter) text = cell + " " + heading;
-  if (!ReaderSpeaks() || always) return Say(text, always);
-  if (headingMode == kHeadingBefore || headingMode == kHeadingAfter) Say(heading, true);
+  if (!ReaderSpeaks() || always) return SayPosition(text, always);
+  if (headingMode == kHeadingBefore || headingMode == kHeadingAfter) SayPosition(heading, true);
 }
 
 void CKXGridView::SpeakRow(int row, int col, const std::string& cell, bool always) {
   if (context_.settings.highlightRow != 0) return SpeakTransaction(false);
   GridModel& grid = ActiveGrid();
-  if (row - grid.FixedRows() >= doc_.Count(activeList_)) return Say("empty transaction", always);
+  if (row - grid.FixedRows() >= doc_.Count(activeList_))
+    return SayPosition("empty transaction", always);
   const std::string amount(grid.TextMatrix(row, PositionOf(ColumnId::Amount)));
   const std::string payName(grid.TextMatrix(row, PositionOf(ColumnId::PayName)));
   const ColumnId column = ColumnAt(col);
   if (column != ColumnId::Amount && column != ColumnId::PayName) {
-    return Say(cell + " " + payName + " " + amount, always);
+    return SayPosition(cell + " " + payName + " " + amount, always);
   }
-  Say(col == 0 ? amount + " " + payName : payName + " " + amount, always);
+  SayPosition(col == 0 ? amount + " " + payName : payName + " " + amount, always);
 }
 
 void CKXGridView::SpeakTransaction(bool always) {
   GridModel& grid = ActiveGrid();
   const int index = grid.RowData(grid.Row());
-  if (index < 0 || index >= doc_.Count(activeList_)) return Say("blank transaction", true);
+  if (index < 0 || index >= doc_.Count(activeList_)) return SayPosition("blank transaction", true);
   std::string text = doc_.RowText(activeList_, index);
   if (text.empty()) return;
   for (char& c : text) {
     if (c == '\t') c = ' ';
   }
   if (text.front() == '+') text.erase(0, 1);
-  Say(text, always);
+  SayPosition(text, always);
 }
 
 void CKXGridView::SayBalance(bool cleared, bool always) {

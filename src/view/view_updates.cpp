@@ -118,7 +118,11 @@ void CKXGridView::Inserted(const Hint& hint) {
   UnpaintCursor(grid);
   grid.AddItem(doc_.RowText(hint.list, hint.index), row);
   grid.SetRowData(row, hint.index);
+  // The new row is a row the cursor arrives on, even where the cursor already stood.
+  if (hint.list == activeList_) ForgetSpokenPosition();
+  const bool stays = grid.Row() == row;
   grid.SetRow(row);
+  if (stays) AfterMove(hint.list, true);
   ShiftRowData(grid, row + 1, +1);
   BringIntoView(grid, row);
   ExtendToWholeRow(grid);

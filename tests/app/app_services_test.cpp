@@ -95,6 +95,16 @@ TEST_P(SpeakRouting, GoesWhereTheSituationSays) {
 
 INSTANTIATE_TEST_SUITE_P(Situations, SpeakRouting, ::testing::ValuesIn(kSpeakCases));
 
+// The engine hears the cursor's position as such, whether it was asked for or not.
+TEST(Speak, ThePositionReachesTheEngineAsAPosition) {
+  TestServices t;
+  t.services.Speak("-40.00 Grocer", true, SpeechKind::Position);
+  t.services.SetSelfVoicingHook(true);
+  t.services.Speak("-25.00 Pharmacy", false, SpeechKind::Position);
+  EXPECT_THAT(t.engine.calls,
+              ElementsAre("position -40.00 Grocer", "start hook", "position -25.00 Pharmacy"));
+}
+
 TEST(Speak, NothingIsSpokenWithoutALoadedEngine) {
   TestServices t;
   t.services.SetSpeechEngine(nullptr);

@@ -152,6 +152,30 @@ TEST_F(CKXAppTest, SelfVoicingCommandsSwitchTheModeAndSayIt) {
   EXPECT_TRUE(app.IsCommandChecked(CommandId::SelfVoicingOff));
 }
 
+// Mode 1 follows a screen reader that starts and quits while the program runs, silently;
+// the other modes stay as they are.
+TEST_F(CKXAppTest, SelfVoicingOffWhileAScreenReaderRunsFollowsItStartingAndQuitting) {
+  ASSERT_TRUE(app.InitInstance(CommandLine{}));
+  ASSERT_TRUE(test.services.HookRunning());
+  Lines().clear();
+  test.screenReader.running = true;
+  app.FollowScreenReader();
+  EXPECT_FALSE(test.services.HookRunning());
+  test.screenReader.running = false;
+  app.FollowScreenReader();
+  EXPECT_TRUE(test.services.HookRunning());
+  EXPECT_THAT(Lines(), IsEmpty());
+  app.RunCommand(CommandId::SelfVoicingOn);
+  test.screenReader.running = true;
+  app.FollowScreenReader();
+  EXPECT_TRUE(test.services.HookRunning());
+  app.RunCommand(CommandId::SelfVoicingOff);
+  test.screenReader.running = false;
+  app.FollowScreenReader();
+  EXPECT_FALSE(test.services.HookRunning());
+  EXPECT_EQ(app.CurrentSettings().selfVoicingMode, 0);
+}
+
 TEST_F(CKXAppTest, AdjustVoiceAndHelpTopicsGoToTheEngineAndARefusedManualBeeps) {
   ASSERT_TRUE(app.InitInstance(CommandLine{}));
   test.engine.calls.clear();

@@ -73,6 +73,16 @@ TEST(ManualTest, NamesEveryMenuCommandWithItsKey) {
 }
 
 // A screen reader finds its way by the language, the headings and real lists.
+// Projecting changes the account: a reader must not take it for a look ahead.
+TEST(ManualTest, SaysThatProjectingPostsIntoTheRegister) {
+  const std::string text = ReadableText(ManualHtml());
+  const std::size_t sentence = text.find("Project Recurring asks");
+  ASSERT_NE(sentence, std::string::npos);
+  const std::string said = text.substr(sentence, text.find('.', sentence) - sentence);
+  EXPECT_NE(said.find("posts"), std::string::npos) << said;
+  EXPECT_NE(said.find("into your register"), std::string::npos) << said;
+}
+
 TEST(ManualTest, IsMarkedUpForScreenReaders) {
   const std::string html = ManualHtml();
   EXPECT_NE(html.find("<html lang=\"en\">"), std::string::npos);

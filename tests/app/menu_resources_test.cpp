@@ -74,7 +74,7 @@ std::vector<std::string> Layout(const std::vector<MenuEntry>& menu) {
 
 TEST(MenuResourcesTest, EachHelpMenuHasItsOwnUpdateItemAndSeparators) {
   EXPECT_EQ(Layout(Find(NoAccountMenu(), "&Help").entries),
-            (std::vector<std::string>{"Help &Topics...\tF1", "|", "Check For &Updates",
+            (std::vector<std::string>{"Help &Topics...\tF1", "|", "Check For &Updates", "|",
                                       "&About Kexa..."}));
   EXPECT_EQ(Layout(Find(AccountMenu(), "&Help").entries),
             (std::vector<std::string>{"Help &Topics...\tF1", "|", "Check For &Update...", "|",

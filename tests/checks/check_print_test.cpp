@@ -83,11 +83,22 @@ TEST_F(CheckPrintTest, AFontThatCannotBeMadeIsReportedAndTheCheckStillPrints) {
   EXPECT_EQ(painter.texts.size(), 6u);
 }
 
+TEST_F(CheckPrintTest, ASelectionStartingOnADepositPrintsItsFirstPayment) {
+  payments.insert(payments.begin(), fixture.Add(kRegisterList, 8, 2500.0, "Payroll"));
+  Print();
+  ASSERT_EQ(painter.texts.size(), 6u);
+  EXPECT_EQ(painter.texts[1].text, "City Water");
+  EXPECT_EQ(painter.texts[2].text, "1,234.56");
+}
+
 TEST_F(CheckPrintTest, NothingToPrintGivesNoPage) {
-  CheckPrintJob job(layout, {}, fixture.calendar, fixture.io.ui);
-  EXPECT_EQ(job.Begin(painter, k600), 0);
-  job.PrintPage(painter, 1);
-  EXPECT_TRUE(painter.texts.empty());
+  const TransactionList deposits{fixture.Add(kRegisterList, 8, 2500.0, "Payroll")};
+  for (const TransactionList& selected : {TransactionList{}, deposits}) {
+    CheckPrintJob job(layout, selected, fixture.calendar, fixture.io.ui);
+    EXPECT_EQ(job.Begin(painter, k600), 0);
+    job.PrintPage(painter, 1);
+    EXPECT_TRUE(painter.texts.empty());
+  }
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "This version of Kexa cannot open the specified file.\n"
                                 "The file was created with a newer version of Kexa.\n"},
                     FailureCase{{"resave", Data("cli/sample.kxf"), "/nonexistent/folder/out.kxf"},
-                                "Unable to save file.\n"}));
+                                "Unable to save file.\n"
+                                "/nonexistent/folder/out.kxf: No such file or directory\n"}));
 
 TEST(ResaveCommandTest, WritesTheAccountAgain) {
   std::string out = NewTempFile("resaved.kxf");

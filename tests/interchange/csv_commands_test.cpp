@@ -129,7 +129,8 @@ TEST_F(CsvCommandsTest, AnExportThatCannotBeWrittenSaysSo) {
   files.refused.insert("/out.csv");
   io.ui.saveChoices.push_back("/out.csv");
   ExportCsv(doc);
-  EXPECT_THAT(Messages(), ElementsAre("An error occurred while exporting the document."));
+  EXPECT_THAT(Messages(), ElementsAre("An error occurred while exporting the document.\n"
+                                      "/out.csv: Permission denied"));
 }
 
 TEST_F(CsvCommandsTest, AnExportImportsBackIntoAnEmptyAccount) {

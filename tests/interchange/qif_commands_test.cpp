@@ -234,7 +234,7 @@ TEST_F(QifCommandsTest, AnExportThatCannotBeWrittenSaysSoTwice) {
   files.refused.insert("/out.qif");
   io.ui.saveChoices.push_back("/out.qif");
   ExportQif(doc);
-  EXPECT_THAT(Messages(), ElementsAre("Unable to save file.",
+  EXPECT_THAT(Messages(), ElementsAre("Unable to save file.\n/out.qif: Permission denied",
                                       "An error occurred while exporting the document."));
 }
 

@@ -118,23 +118,25 @@ TEST(CommandEnabling, ADisabledCommandDoesNothing) {
   EXPECT_TRUE(session.io.ui.selectAccountDialogs.empty());
 }
 
+// Titles as the account windows give them: the file names without their extensions.
 TEST(Transfer, MirrorsADebitInAnotherOpenAccount) {
   OperationsSession checking;
   OperationsSession savings;
   checking.Open("checking.kxf");
   savings.Open("checking.kxf");
-  savings.doc.SetTitle("savings.kxf");
+  checking.doc.SetTitle("Joint.Checking");
+  savings.doc.SetTitle("Joint.Savings");
   checking.accounts.accounts = {&checking.doc, &savings.doc};
   checking.io.ui.selectAccountAnswers.push_back(0);
   checking.Press(KeyCode::F4);  // the Car Dealer's -2250.00
   ASSERT_EQ(checking.io.ui.selectAccountDialogs.size(), 1u);
   EXPECT_EQ(checking.io.ui.selectAccountDialogs[0].title, "Transfer To Account");
-  EXPECT_THAT(checking.io.ui.selectAccountDialogs[0].accounts, ElementsAre("savings"));
+  EXPECT_THAT(checking.io.ui.selectAccountDialogs[0].accounts, ElementsAre("Joint.Savings"));
   EXPECT_FALSE(checking.doc.IsModified());
   EXPECT_EQ(checking.doc.Count(kRegisterList), 6);
   ASSERT_EQ(savings.doc.Count(kRegisterList), 7);
   const Transaction& mirror = savings.doc.At(4, kRegisterList);
-  EXPECT_EQ(mirror.payee, "Trans From checking");
+  EXPECT_EQ(mirror.payee, "Trans From Joint.Checking");
   EXPECT_EQ(mirror.amount, 2250);
   EXPECT_EQ(mirror.item, "1003");
   EXPECT_FALSE(mirror.IsCleared());

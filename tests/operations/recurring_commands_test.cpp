@@ -97,6 +97,37 @@ TEST(RecurringPosting, ProjectingStopsAtTheLastDateAnAccountHolds) {
                                           "status: 2 recurring transactions were posted"));
 }
 
+// A gym fee every 10 days, on the next week day when one falls on a weekend, dated
+// Wednesday 20 March 2024.
+std::string EveryTenDaysAccount() {
+  return "{\n#ver 1.1\n#StartBal 500.00\n#MinBal 0.00\n}\n"
+         "ZBT 0\nZRecurType 9\nZPrePost 0\nZPrefDay 20\nZPrefDay2 0\nZWeekend 0\n"
+         "ZXDays 10\nZActualDay " +
+         std::to_string(SecondsOfDate(2024, 3, 20)) + "\nD03/20/24\nT-50.00\nC \nPGym\n^\n";
+}
+
+TEST(RecurringPosting, AnEveryXDaysSeriesFollowsItsMovedDate) {
+  OperationsSession session;  // Tuesday 12 March 2024
+  ASSERT_TRUE(session.OpenText("gym.kxf", EveryTenDaysAccount()));
+  session.Press(Key::Ctrl(KeyCode::Home));
+  TransactionEntry edit;
+  edit.date = static_cast<DateValue>(SecondsOfDate(2024, 3, 27));
+  edit.amount = -50;
+  edit.payee = "Gym";
+  session.io.ui.transactionAnswers.push_back(edit);
+  session.Command(CommandId::EditTransaction);
+  session.Command(CommandId::PostNextRecurrence);
+  // Ten days after the 27th is Saturday 6 April, posted on the Monday.
+  EXPECT_THAT(Dates(session), ElementsAre("03/27/24", "04/08/24 R"));
+  // An edit that keeps the date keeps the series counting from the Saturday.
+  edit.date = static_cast<DateValue>(SecondsOfDate(2024, 4, 8));
+  edit.payee = "Gym Club";
+  session.io.ui.transactionAnswers.push_back(edit);
+  session.Command(CommandId::EditTransaction);
+  session.Command(CommandId::PostNextRecurrence);
+  EXPECT_THAT(Dates(session), ElementsAre("03/27/24", "04/08/24", "04/16/24 R"));
+}
+
 // checking.kxf: the Landlord (index 2, check 1002, memo "March rent", 03/05/24) recurs
 // monthly on the 5th.
 class RecurringCommands : public ::testing::Test {

@@ -8,7 +8,10 @@
 #include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
+#include <atomic>
+#include <filesystem>
 #include <fstream>
 
 #include "support/test_application.h"
@@ -26,9 +29,10 @@ class FakeAccessibilityStatus : public QObject {
   explicit FakeAccessibilityStatus(bool screenReader) : screenReader_(screenReader) {}
   bool ScreenReaderEnabled() const { return screenReader_; }
   bool IsEnabled() const { return true; }
+  void SetScreenReaderEnabled(bool on) { screenReader_ = on; }
 
  private:
-  bool screenReader_;
+  std::atomic<bool> screenReader_;
 };
 
 namespace {
@@ -74,9 +78,16 @@ class AtSpiScreenReaderProbeTest : public ::testing::Test {
     std::ofstream(proc_.path().toStdString() + "/1/cmdline", std::ios::binary) << cmdline;
   }
 
+  void EndProcess() { std::filesystem::remove_all(proc_.path().toStdString() + "/1"); }
+
+  AtSpiScreenReaderProbe Probe() {
+    return AtSpiScreenReaderProbe(QDBusConnection::connectToBus(address_, "probe"),
+                                  OrcaProcessFinder(proc_.path().toStdString(), getuid()));
+  }
+
   bool Running(uid_t user = getuid()) {
-    const AtSpiScreenReaderProbe probe(QDBusConnection::connectToBus(address_, "probe"),
-                                       OrcaProcessFinder(proc_.path().toStdString(), user));
+    AtSpiScreenReaderProbe probe(QDBusConnection::connectToBus(address_, "probe"),
+                                 OrcaProcessFinder(proc_.path().toStdString(), user));
     return probe.ScreenReaderRunning();
   }
 
@@ -119,10 +130,36 @@ TEST_F(AtSpiScreenReaderProbeTest, OrcaOfTheSameUserCountsWithoutTheFlag) {
   }
 }
 
+// Looks while the program runs: an Orca started by hand, the flag left set by an Orca that
+// ended, and the flag cleared by the desktop's switch. The flag's answer counts from the
+// look after it came.
+TEST_F(AtSpiScreenReaderProbeTest, LooksFollowOrcaAndTheFlagWhileTheProgramRuns) {
+  ServeStatus(false);
+  AtSpiScreenReaderProbe probe = Probe();
+  EXPECT_FALSE(probe.ScreenReaderRunning());
+  WriteProcess("orca", std::string_view("/usr/bin/python3\0/usr/bin/orca\0", 31));
+  EXPECT_TRUE(probe.LookAgain());
+  EXPECT_TRUE(probe.ScreenReaderRunning());
+  status_->SetScreenReaderEnabled(true);
+  EXPECT_FALSE(probe.LookAgain());
+  QTest::qWait(200);
+  EndProcess();
+  EXPECT_TRUE(probe.LookAgain()) << "the flag left set by an Orca that ended still counted";
+  EXPECT_FALSE(probe.ScreenReaderRunning());
+  status_->SetScreenReaderEnabled(false);
+  EXPECT_FALSE(probe.LookAgain());
+  QTest::qWait(200);
+  EXPECT_FALSE(probe.LookAgain());
+  status_->SetScreenReaderEnabled(true);
+  EXPECT_FALSE(probe.LookAgain());
+  QTest::qWait(200);
+  EXPECT_TRUE(probe.LookAgain()) << "the flag set again by the desktop did not count";
+}
+
 TEST(AtSpiScreenReaderProbe, NoBusAndNoOrcaMeansNone) {
   TestApplication();
   QTemporaryDir proc;
-  const AtSpiScreenReaderProbe probe(
+  AtSpiScreenReaderProbe probe(
       QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/kexa/bus"), "none"),
       OrcaProcessFinder(proc.path().toStdString(), getuid()));
   EXPECT_FALSE(probe.ScreenReaderRunning());

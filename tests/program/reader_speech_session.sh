@@ -2,7 +2,7 @@
 # The real program beside a screen reader: on a session bus of its own with the desktop's
 # screen-reader flag set, and speech-dispatcher played by a stand-in. Self-voicing "off if
 # a screen reader runs" leaves the register silent, and the texts asked for go to the
-# screen reader as messages; Ctrl+F12 turns self-voicing on, and the engine speaks again.
+# screen reader at text priority; Ctrl+F12 turns self-voicing on, and the engine speaks again.
 # Usage: dbus-run-session -- reader_speech_session.sh KEXA FIXTURE PYTHON
 set -u
 . "$(dirname "$0")/accessible_session.sh" "$@"
@@ -22,9 +22,9 @@ silent_since_mark() {
   sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep -v '^\(status\|sound\) ' && fail "$1"
   return 0
 }
-# The screen reader was given this text as a message.
+# The screen reader was given this text.
 told() {
-  await grep -qxF "MESSAGE|$1" "$messages" || fail "the screen reader was not told \"$1\": $(cat "$messages")"
+  await grep -qxF "TEXT|$1" "$messages" || fail "the screen reader was not told \"$1\": $(cat "$messages")"
 }
 
 start_program "$account"
@@ -40,5 +40,5 @@ told "voice off"
 mark Down
 xdotool key --window "$window" Down
 silent_since_mark "the register spoke with self-voicing off"
-grep -q "^MESSAGE|voice on$" "$messages" && fail "the engine's text went to the screen reader"
+grep -q "^TEXT|voice on$" "$messages" && fail "the engine's text went to the screen reader"
 echo PASS

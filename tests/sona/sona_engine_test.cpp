@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "support/audio_measure.h"
 #include "support/capture_output.h"
+#include "support/hearing_record.h"
 
 namespace kexa {
 namespace {
@@ -22,33 +21,6 @@ constexpr char kBalance[] = "cleared balance is 12.50";
 constexpr char kLongText[] =
     "The register holds every check, deposit and card payment of the account, "
     "with the running balance after each one, from the first to the last.";
-
-// How the engine said its texts ended, and when.
-struct HearingRecord {
-  struct Entry {
-    Hearing hearing;
-    std::string text;
-    std::chrono::steady_clock::time_point at;
-  };
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<Entry> entries;
-
-  HearingLog Log() {
-    return [this](Hearing hearing, const std::string& text) {
-      std::lock_guard lock(mutex);
-      entries.push_back({hearing, text, std::chrono::steady_clock::now()});
-      changed.notify_all();
-    };
-  }
-
-  // The first `count` entries, once there are that many; fewer after 10 s.
-  std::vector<Entry> WaitFor(std::size_t count) {
-    std::unique_lock lock(mutex);
-    changed.wait_for(lock, 10s, [&] { return entries.size() >= count; });
-    return entries;
-  }
-};
 
 class SonaEngineTest : public ::testing::Test {
  protected:

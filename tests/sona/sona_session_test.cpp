@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "support/capture_output.h"
+#include "support/hearing_record.h"
 #include "support/test_application.h"
 
 namespace kexa {
@@ -22,11 +22,12 @@ class SonaSessionTest : public ::testing::Test {
   void SetUp() override {
     session_ = SonaSession::Start(
         &mainWindow_, [this](const AudioFormat&) { return std::make_unique<CaptureOutput>(log_); },
-        VoiceSettingsStore(config_.path() + "/sona.conf"));
+        VoiceSettingsStore(config_.path() + "/sona.conf"), hearing_.Log());
     ASSERT_NE(session_, nullptr);
   }
 
   QApplication& application_ = TestApplication();
+  HearingRecord hearing_;
   QTemporaryDir config_;
   QWidget mainWindow_;
   std::shared_ptr<CaptureLog> log_ = std::make_shared<CaptureLog>();
@@ -44,8 +45,7 @@ TEST_F(SonaSessionTest, HookSpeaksFocusMovesAloudWhileItRuns) {
   dialog.show();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
+  QTest::qWait(50);  // the hook speaks once the focus event has been handled
   EXPECT_TRUE(log_->WaitForSamples(4000)) << "nothing was spoken";
 
   session_->StopHook();
@@ -58,22 +58,24 @@ TEST_F(SonaSessionTest, HookSpeaksFocusMovesAloudWhileItRuns) {
   EXPECT_EQ(log_->Count(), before);
 }
 
-// Texts given together, like an account's name and its grid, are heard one after the
-// other; the next turn's text cuts them off.
-TEST_F(SonaSessionTest, TextsOfOneTurnAreSpokenInTurn) {
-  const auto spoken = [this](std::initializer_list<const char*> texts) {
-    for (const char* text : texts) {
-      session_->Speak(text);
-    }
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(log_->WaitForSamples(log_->Count() + 1000));
-    log_->WaitQuiet();
-    return log_->SinceLastFlush().size();
-  };
-  const std::size_t name = spoken({"checking"});
-  const std::size_t grid = spoken({"register"});
+// Texts given in one turn, like an account's name, its grid and the rows the cursor went
+// through, are heard as one text: the messages, then the last position. The next turn's
+// text cuts them off.
+TEST_F(SonaSessionTest, TextsOfOneTurnAreHeardAsOneTheLastPositionLast) {
+  session_->Speak("-40.00 Corner Grocer", SpeechKind::Position);
+  session_->Speak("checking", SpeechKind::Message);
+  session_->Speak("", SpeechKind::Message);
+  session_->Speak("-15.25 Gas Station", SpeechKind::Position);
+  session_->Speak("register", SpeechKind::Message);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(log_->WaitForSamples(1000));
   const int flushes = log_->flushes;
-  EXPECT_GT(spoken({"checking", "", "register"}), std::max(name, grid) + std::min(name, grid) / 10);
+  session_->Speak("bank", SpeechKind::Message);
+  QCoreApplication::processEvents();
+  const auto entries = hearing_.WaitFor(2);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(HearingRecord::Line(entries[0]), "cut checking. register. -15.25 Gas Station");
+  EXPECT_EQ(HearingRecord::Line(entries[1]), "heard bank");
   EXPECT_EQ(log_->flushes, flushes + 1);
 }
 

@@ -8,21 +8,25 @@
 #include "speech/screen_reader_probe.h"
 #include "speech/sound_player.h"
 #include "speech/speech_engine.h"
+#include "speech/speech_turn.h"
 #include "speech/status_sink.h"
 
 namespace kexa {
 
-// Writes down each call: "speak <text>", "start hook", "stop hook", "after hook stopped",
-// "adjust voice", "information", "help".
+// Writes down each call: "speak <text>" ("position <text>" for the cursor's), "start hook", "stop
+// hook", "after hook stopped", "adjust voice", "information", "help".
 class RecordingSpeechEngine : public SpeechEngine {
  public:
   std::vector<std::string> calls;
+  // The texts spoken since the last Take, as the engine hears them in one turn.
+  SpeechTurn turn;
   int startHookResult = 0;
   int helpResult = 0;
   std::string information = "Sona 1.0, voice English";
 
-  int Speak(const std::string& text) override {
-    calls.push_back("speak " + text);
+  int Speak(const std::string& text, SpeechKind kind) override {
+    calls.push_back((kind == SpeechKind::Position ? "position " : "speak ") + text);
+    turn.Add(kind, text);
     return 0;
   }
   int StartHook() override {

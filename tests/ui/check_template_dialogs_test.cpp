@@ -51,7 +51,7 @@ class CheckTemplateDialogsTest : public ::testing::Test {
     EXPECT_TRUE(templates.LoadCheckTemplate(name, layout));
     auto dialog = std::make_unique<CalibrateCheckDialog>(
         sample, TemplateChoice{layout, name, false},
-        CalibrationParts{fixture.calendar, templates, fixture.io.ui, 15.0,
+        CalibrationParts{fixture.calendar, templates, fixture.io.ui, fixture.io.services, 15.0,
                          [this](const CheckTemplate& printed) { prints.push_back(printed); },
                          [this](const std::string& proposed) { return Prompt(proposed); }},
         nullptr);
@@ -132,6 +132,24 @@ TEST_F(CheckTemplateDialogsTest, KeysMoveAndSizeTheFocusedFieldOrBeepAtTheEdge) 
   EXPECT_GE(words->x(), 0);
   dialog->OffsetRightEdit()->setFocus();
   EXPECT_EQ(dialog->StatusLine()->text(), "");
+}
+
+TEST_F(CheckTemplateDialogsTest, EachMoveSaysTheStatusLineToTheVoiceThatReads) {
+  auto dialog = Calibrate("*Wallet");
+  QLineEdit* amount = dialog->Field(CheckField::Amount);
+  amount->setFocus();
+  Lines();
+  QTest::keyClick(amount, Qt::Key_Right, Qt::ShiftModifier);  // the voice is off: not heard
+  EXPECT_THAT(Lines(), IsEmpty());
+  fixture.io.services.SetSelfVoicingHook(true);
+  QTest::keyClick(amount, Qt::Key_Down, Qt::ShiftModifier);
+  const std::string moved = dialog->StatusLine()->text().toStdString();
+  EXPECT_THAT(moved, testing::StartsWith("Right: 4.3"));
+  EXPECT_THAT(Lines(), ElementsAre("spoken: " + moved));
+  fixture.io.services.SetSelfVoicingHook(false);
+  fixture.io.screenReader.running = true;
+  QTest::keyClick(amount, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_THAT(Lines(), ElementsAre("reader: " + dialog->StatusLine()->text().toStdString()));
 }
 
 TEST_F(CheckTemplateDialogsTest, TheMouseDragsAFieldInsideTheDialogAndSizesItAtItsRightEdge) {

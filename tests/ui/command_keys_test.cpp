@@ -96,14 +96,17 @@ TEST_F(CommandKeysTest, ADialogKeepsItsKeys) {
 
 TEST_F(CommandKeysTest, AnAcceleratorKeyOverridesShortcuts) {
   GridTableView& view = OpenGridWindow();
-  QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_F4, Qt::ControlModifier);
+  QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_F7, Qt::ControlModifier);
   override.ignore();
   QCoreApplication::sendEvent(&view, &override);
   EXPECT_FALSE(override.isAccepted());
-  QKeyEvent accelerator(QEvent::ShortcutOverride, Qt::Key_S, Qt::ControlModifier);
-  accelerator.ignore();
-  QCoreApplication::sendEvent(&view, &accelerator);
-  EXPECT_TRUE(accelerator.isAccepted());
+  // Ctrl+F4 is the account window's own key.
+  for (const Qt::Key key : {Qt::Key_S, Qt::Key_F4}) {
+    QKeyEvent accelerator(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+    accelerator.ignore();
+    QCoreApplication::sendEvent(&view, &accelerator);
+    EXPECT_TRUE(accelerator.isAccepted()) << key;
+  }
   EXPECT_THAT(application.runs, IsEmpty());
 }
 

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QTest>
 #include <QUrl>
 #include <fstream>
 #include <sstream>
@@ -29,8 +32,10 @@
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
+#include "ui/account_area.h"
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
+#include "ui/grid_table_view.h"
 #include "ui/main_frame.h"
 #include "ui/print_dialogs.h"
 #include "ui/qt_printing.h"
@@ -64,8 +69,9 @@ class DocumentWindowsTest : public HomeOnDiskTest {
     settings.maximizeDocuments = 0;
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
     frame->Menus().SetRecentFiles(&recent);
-    printing = std::make_unique<QtPrinting>(QtPrintingParts{
-        calendar, test.ui, settings, frame->Metrics(), templates, printDialogs, frame.get()});
+    printing = std::make_unique<QtPrinting>(QtPrintingParts{calendar, test.ui, test.services,
+                                                            settings, frame->Metrics(), templates,
+                                                            printDialogs, frame.get()});
     windows = new DocumentWindows({calendar, disk, test.ui, test.services, folders, profile, recent,
                                    shared, *printing, &embosser, &payNames},
                                   *frame, settings);
@@ -172,17 +178,56 @@ TEST_F(DocumentWindowsTest, TitlesShowTheClearedBalanceAndTheModifiedMarkWithinF
   EXPECT_EQ(window.windowTitle(), "checking 3444.75*");
 }
 
+// The person's restore comes once the opening's events are done.
 TEST_F(DocumentWindowsTest, WindowsOpenMaximizedUntilOneIsRestored) {
   settings.maximizeDocuments = 1;
   ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  QCoreApplication::processEvents();
   CChildFrame& first = *windows->Windows().back();
   EXPECT_TRUE(first.isMaximized());
   first.showNormal();
   EXPECT_EQ(settings.maximizeDocuments, 0);
   ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  QCoreApplication::processEvents();
   EXPECT_FALSE(windows->Windows().back()->isMaximized());
   windows->Windows().back()->showMaximized();
   EXPECT_EQ(settings.maximizeDocuments, 1);
+}
+
+// The area restores the window it leaves when another opens, and cascading restores
+// them all: neither is the person's restore.
+TEST_F(DocumentWindowsTest, OpeningOrCascadingWindowsLeavesMaximizedAsThePersonSetIt) {
+  settings.maximizeDocuments = 1;
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  ASSERT_TRUE(windows->OpenDocumentFile(kCard));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(settings.maximizeDocuments, 1);
+  EXPECT_TRUE(windows->Windows().back()->isMaximized());
+  ASSERT_TRUE(frame->Router().Execute(CommandId::WindowCascade));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(windows->Windows().back()->isMaximized());
+  EXPECT_EQ(settings.maximizeDocuments, 1);
+  windows->Windows().back()->showNormal();  // the person's own restore still counts
+  windows->Windows().back()->showMaximized();
+  windows->Windows().back()->showNormal();
+  EXPECT_EQ(settings.maximizeDocuments, 0);
+}
+
+TEST_F(DocumentWindowsTest, ArrangeIconsLinesTheMinimisedWindowsUpAlongTheBottom) {
+  disk.AddFile("/home/ann/savings.kxf", FixtureAccount());
+  for (const char* path : {kHome, kCard, "/home/ann/savings.kxf"}) {
+    ASSERT_TRUE(windows->OpenDocumentFile(path));
+  }
+  const std::vector<CChildFrame*> open = windows->Windows();
+  for (CChildFrame* window : {open[0], open[2]}) window->showMinimized();
+  QCoreApplication::processEvents();
+  open[0]->move(200, 10);  // as the person dragged them
+  open[2]->move(5, 60);
+  ASSERT_TRUE(frame->Router().Execute(CommandId::WindowArrange));
+  const int bottom = frame->MdiArea().viewport()->height();
+  EXPECT_EQ(open[0]->geometry().topLeft(), QPoint(0, bottom - open[0]->height()));
+  EXPECT_EQ(open[2]->geometry().topLeft(), QPoint(open[0]->width(), bottom - open[2]->height()));
+  EXPECT_FALSE(open[1]->isMinimized());
 }
 
 TEST_F(DocumentWindowsTest, TheFileMenuListsTheEightFilesUsedLastAndOpensThem) {
@@ -305,6 +350,77 @@ TEST_F(DocumentWindowsTest, TheRegistersCommandsAskTheActiveWindowsRulesAndTrans
   EXPECT_EQ(mirror.amount, 40);
   EXPECT_TRUE(home.IsModified());
   EXPECT_FALSE(windows->Windows().back()->Document().IsModified());
+}
+
+QMenu* OpenPopup() {
+  QCoreApplication::processEvents();
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void RightClick(QWidget& widget, const QPoint& at) {
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget.mapToGlobal(at));
+  QCoreApplication::sendEvent(&widget, &click);
+}
+
+TEST_F(DocumentWindowsTest, TheContextMenuOpensFromTheKeysAndTheMouseAndRunsOnTheCursorsRow) {
+  ASSERT_TRUE(windows->OpenDocumentFile(kHome));
+  QCoreApplication::processEvents();
+  CChildFrame& window = *windows->Windows().front();
+  GridTableView& table = *window.findChildren<GridTableView*>().front();
+  ASSERT_EQ(table.accessibleName(), "Register");
+  table.setFocus();
+  test.ui.transactionAnswers = {std::nullopt, std::nullopt};  // both edits cancelled
+
+  QTest::keyClick(&table, Qt::Key_F10, Qt::ShiftModifier);
+  QMenu* menu = OpenPopup();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->parentWidget(), frame.get());
+  EXPECT_EQ(menu->actions().size(), 9);
+  EXPECT_EQ(menu->activeAction(), menu->actions().front());
+  EXPECT_TRUE(menu->actions().front()->isEnabled());  // Edit
+  EXPECT_FALSE(menu->actions().at(1)->isEnabled());   // Add Bank Transaction: no bank list
+  EXPECT_EQ(menu->pos(), window.widget()->mapToGlobal(QPoint(0, 0)));
+  QTest::keyClick(menu, Qt::Key_Return);
+  ASSERT_EQ(test.ui.transactionDialogs.size(), 1u);
+  EXPECT_EQ(test.ui.transactionDialogs[0].source.payee, "Corner Grocer");
+
+  // A right click puts the cursor on the clicked row first; the Menu key opens it too.
+  const QRect landlord = table.visualRect(table.model()->index(2, 1));
+  RightClick(*table.viewport(), landlord.center());
+  menu = OpenPopup();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->activeAction(), nullptr);
+  EXPECT_EQ(window.View().GetCurrentTransaction(kRegisterList), 2);
+  menu->actions().front()->trigger();
+  menu->close();
+  ASSERT_EQ(test.ui.transactionDialogs.size(), 2u);
+  EXPECT_EQ(test.ui.transactionDialogs[1].source.payee, "Landlord");
+  QTest::keyClick(&table, Qt::Key_Menu);
+  ASSERT_NE(OpenPopup(), nullptr);
+  OpenPopup()->close();
+
+  // Outside the grids a right click only beeps.
+  test.transcript.lines.clear();
+  RightClick(*window.widget(), QPoint(1, window.widget()->height() - 1));
+  EXPECT_EQ(OpenPopup(), nullptr);
+  ASSERT_FALSE(test.transcript.lines.empty());
+  EXPECT_EQ(test.transcript.lines.front(), "beep");
+}
+
+// The window's title has lost the extension; the transfer cuts nothing more.
+TEST_F(DocumentWindowsTest, TransferNamesDottedAccountsByTheirWholeTitles) {
+  disk.AddFile("/home/ann/Joint.Checking.kxf", FixtureAccount());
+  disk.AddFile("/home/ann/Joint.Savings.kxf", FixtureAccount());
+  ASSERT_TRUE(windows->OpenDocumentFile("/home/ann/Joint.Checking.kxf"));
+  ASSERT_TRUE(windows->OpenDocumentFile("/home/ann/Joint.Savings.kxf"));
+  QCoreApplication::processEvents();
+  test.ui.selectAccountAnswers.push_back(0);
+  EXPECT_TRUE(frame->Router().Execute(CommandId::Transfer));
+  ASSERT_EQ(test.ui.selectAccountDialogs.size(), 1u);
+  EXPECT_THAT(test.ui.selectAccountDialogs[0].accounts, ElementsAre("Joint.Checking"));
+  const CKXDoc& checking = windows->Windows().front()->Document();
+  ASSERT_EQ(checking.Count(kRegisterList), 7);
+  EXPECT_EQ(checking.At(2, kRegisterList).payee, "Trans From Joint.Savings");
 }
 
 TEST_F(DocumentWindowsTest, TheImportsExportsAndSummariesRunOnTheActiveAccount) {

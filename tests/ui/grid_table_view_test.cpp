@@ -129,6 +129,15 @@ TEST_F(GridTableViewTest, TheContextMenuIsAskedForFromTheMouseAndTheKeyboard) {
   EXPECT_TRUE(asked[2][0].toBool());
   EXPECT_EQ(grid.MouseRow(), 4);
   EXPECT_EQ(grid.MouseCol(), 2);
+  QHeaderView& header = *view.horizontalHeader();
+  const QPoint heading(header.sectionViewportPosition(1) + 2, 2);
+  QContextMenuEvent onHeader(QContextMenuEvent::Mouse, heading,
+                             header.viewport()->mapToGlobal(heading));
+  QCoreApplication::sendEvent(header.viewport(), &onHeader);
+  ASSERT_EQ(asked.size(), 4);
+  EXPECT_FALSE(asked[3][0].toBool());
+  EXPECT_EQ(grid.MouseRow(), 0);
+  EXPECT_EQ(grid.MouseCol(), 1);
 }
 
 TEST_F(GridTableViewTest, ColumnWidthsAreTheGridsInTwips) {

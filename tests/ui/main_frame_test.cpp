@@ -131,9 +131,10 @@ TEST_F(MainFrameTest, TheBarsCanBeHiddenAndComeBackAsTheyWereLeft) {
 
 TEST_F(MainFrameTest, WindowCommandsNeedAWindow) {
   EXPECT_FALSE(frame->Router().IsEnabled(CommandId::WindowCascade));
+  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::WindowArrange));
   OpenGridWindow();
   EXPECT_TRUE(frame->Router().IsEnabled(CommandId::WindowTile));
-  EXPECT_FALSE(frame->Router().IsEnabled(CommandId::WindowArrange));
+  EXPECT_TRUE(frame->Router().IsEnabled(CommandId::WindowArrange));
 }
 
 TEST_F(MainFrameTest, BringingToTheFrontRestoresAMinimisedWindow) {

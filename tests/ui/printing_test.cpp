@@ -74,8 +74,8 @@ class PrintingTest : public HomeOnDiskTest {
   UserFolders folders{disk, disk, environment, "/opt/kexa", session.io.ui};
   CheckTemplates templates{disk, disk, folders, session.io.ui};
   PdfDialogs dialogs;
-  QtPrinting printing{{session.calendar, session.io.ui, session.settings, session.metrics,
-                       templates, dialogs, nullptr}};
+  QtPrinting printing{{session.calendar, session.io.ui, session.io.services, session.settings,
+                       session.metrics, templates, dialogs, nullptr}};
 };
 
 TEST_F(PrintingTest, PrintsTheWholeRegisterWithOneRowSelected) {

@@ -1,5 +1,6 @@
 // The program's side of the speech engine, on the real libsona with no sound server: the
-// voice dialog over the main window, the information text and the manual's folder.
+// texts of one turn and the trace of what was heard, the voice dialog over the main
+// window, the information text and the manual's folder.
 #include "ui/speech_outputs.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <optional>
 
@@ -21,7 +23,22 @@ namespace {
 class SonaSpeechEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setenv("KEXA_TRACE", tracePath_.toLocal8Bit().constData(), 1);
     ASSERT_EQ(library_.Load(reinterpret_cast<std::intptr_t>(&mainWindow_)), std::nullopt);
+  }
+  void TearDown() override { unsetenv("KEXA_TRACE"); }
+
+  // The trace once it holds `count` lines, or after 10 s.
+  QStringList TraceLines(int count) {
+    QStringList lines;
+    for (int i = 0; i < 100 && lines.size() < count; ++i) {
+      QTest::qWait(100);
+      QFile trace(tracePath_);
+      if (trace.open(QIODevice::ReadOnly)) {
+        lines = QString::fromUtf8(trace.readAll()).split('\n', Qt::SkipEmptyParts);
+      }
+    }
+    return lines;
   }
 
   void WriteManual() {
@@ -34,10 +51,20 @@ class SonaSpeechEngineTest : public ::testing::Test {
   QApplication& application_ = TestApplication();
   QuietSona sona_;
   QTemporaryDir program_;
+  QString tracePath_ = program_.path() + "/trace.txt";
   QWidget mainWindow_;
   SpeechEngineLibrary library_{{KEXA_SONA_LIBRARY}};
   SonaSpeechEngine engine_{library_, program_.path().toStdString() + "/kx_doc"};
 };
+
+// With no sound server a text is heard once its duration has passed.
+TEST_F(SonaSpeechEngineTest, ATurnsPositionComesLastAndTheTraceSaysWhatWasHeard) {
+  engine_.Speak("-40.00 Grocer", SpeechKind::Position);
+  engine_.Speak("register", SpeechKind::Message);
+  QCoreApplication::processEvents();
+  engine_.Speak("bank", SpeechKind::Message);
+  EXPECT_EQ(TraceLines(2), (QStringList{"cut register. -40.00 Grocer", "heard bank"}));
+}
 
 TEST_F(SonaSpeechEngineTest, TheVoiceDialogOpensOverTheMainWindowOrAlone) {
   for (QWidget* window : {&mainWindow_, static_cast<QWidget*>(nullptr)}) {

@@ -38,6 +38,21 @@ TEST_F(BankGrid, AppearsWhenTheAccountHasABankList) {
   EXPECT_EQ(session.view.GetActiveList(), kRegisterList);
 }
 
+TEST_F(BankGrid, TheRegisterEndsWithABlankRowAfterOpeningAndAfterUnrestrict) {
+  const auto endsBlank = [this] { return Register().RowData(Register().Rows() - 1) == -1; };
+  EXPECT_EQ(RegisterRows(), 5);
+  EXPECT_TRUE(endsBlank());
+  EXPECT_EQ(session.view.GetRowCount(kRegisterList), 4);
+  session.Press(KeyCode::Tab);
+  session.Press(KeyCode::Down);  // PHARMACY: restricted to its two matches
+  ASSERT_TRUE(session.doc.IsRestricted());
+  EXPECT_EQ(RegisterRows(), 2);
+  session.Press(KeyCode::Escape);
+  EXPECT_FALSE(session.doc.IsRestricted());
+  EXPECT_EQ(RegisterRows(), 5);
+  EXPECT_TRUE(endsBlank());
+}
+
 TEST_F(BankGrid, TabGoesBackAndForthAndSaysTheGrid) {
   session.Press(KeyCode::Tab);
   EXPECT_THAT(session.Take(), ElementsAre("spoken: bank", "status: ", "spoken: -40.00 GROCER"));

@@ -179,6 +179,21 @@ TEST_F(Navigation, AtTheEdgeTheStatusStaysAndTheKeyBeeps) {
                                           "status: ", "status: Friday 03/01/24", "beep"));
 }
 
+TEST_F(Navigation, WithTheWholeRowHighlightedTheEdgeStillBeepsAndKeepsTheStatus) {
+  Open();
+  session.settings.highlightRow = 1;
+  session.Press(Key::Ctrl(KeyCode::Home));
+  session.Take();
+  session.Press(KeyCode::Up);
+  EXPECT_THAT(session.Take(), ElementsAre("status: ", "status: Friday 03/01/24", "beep"));
+  session.Press(Key::Ctrl(KeyCode::End));
+  session.Take();
+  session.Press(KeyCode::Down);
+  EXPECT_THAT(session.Take(), ElementsAre("status: ", "status: Balance is below $100.00", "beep"));
+  GridModel& grid = session.view.RegisterGrid();
+  EXPECT_EQ(grid.ColSel(), grid.Cols() - 1);
+}
+
 TEST_F(Navigation, ExtendingASelectionIsHeard) {
   Open();
   session.Press(Key::Shift(KeyCode::Down));
@@ -186,6 +201,14 @@ TEST_F(Navigation, ExtendingASelectionIsHeard) {
   session.Press(Key::Shift(KeyCode::Right));
   EXPECT_THAT(session.Take(), ElementsAre("status: ", "spoken: Hardware Store Pay Name"));
   EXPECT_EQ(session.view.GetSelectionFirst(kRegisterList), 3);
+  EXPECT_EQ(session.view.GetSelectionLast(kRegisterList), 4);
+  // A Shift+click moves the same end; a plain click does not extend.
+  session.view.RegisterGrid().ClickCell(3, 4, true);
+  EXPECT_THAT(session.Take(), ElementsAre("spoken: March rent Landlord -1200.00"));
+  EXPECT_EQ(session.view.GetSelectionFirst(kRegisterList), 2);
+  EXPECT_EQ(session.view.GetSelectionLast(kRegisterList), 3);
+  session.view.RegisterGrid().ClickCell(5, 4, false);
+  EXPECT_EQ(session.view.GetSelectionFirst(kRegisterList), 4);
   EXPECT_EQ(session.view.GetSelectionLast(kRegisterList), 4);
 }
 

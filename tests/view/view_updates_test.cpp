@@ -168,6 +168,22 @@ TEST_F(Updates, AnEmptiedRestrictedViewEndsAfterADelete) {
   EXPECT_EQ(RegisterRows(), 5);
 }
 
+TEST_F(Updates, ANewTransactionOnTheCursorsOwnRowIsSpokenAndChecked) {
+  Transaction rental;
+  rental.date = March(5);
+  rental.amount = -2200;
+  rental.payee = "Tool Rental";
+  const int index = doc.Insert(kRegisterList, rental);
+  ASSERT_EQ(index, session.CurrentOffset());
+  doc.RecomputeBalances(kRegisterList);
+  doc.Update(UpdateCode::Inserted, Hint::At(kRegisterList, index));
+  EXPECT_THAT(session.Take(),
+              ElementsAre("status: Tuesday 03/05/24", "status: Balance is below $100.00",
+                          "sound: MinBal.wav", "spoken: -2200.00 Tool Rental"));
+  EXPECT_EQ(Register().RowData(Register().Row()), index);
+  EXPECT_EQ(Register().RowData(Register().Row() + 1), index + 1);
+}
+
 TEST_F(Updates, LeavingTheRestrictedViewShowsEverything) {
   ASSERT_TRUE(RestrictToCleared(doc, false));
   EXPECT_EQ(RegisterRows(), 3);

@@ -1,33 +1,80 @@
 #include "platform/speech/at_spi_screen_reader_probe.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <utility>
 
 namespace kexa {
 
+namespace {
+
+QDBusMessage FlagQuestion() {
+  QDBusMessage get = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
+                                                    "org.freedesktop.DBus.Properties", "Get");
+  get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+  // Asking must not start the accessibility bus.
+  get.setAutoStartService(false);
+  return get;
+}
+
+bool FlagOf(const QDBusMessage& reply) {
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+    return false;
+  }
+  return reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
+}  // namespace
+
 AtSpiScreenReaderProbe::AtSpiScreenReaderProbe(QDBusConnection bus, OrcaProcessFinder orca,
                                                std::chrono::milliseconds timeout)
     : bus_(std::move(bus)), orca_(std::move(orca)), timeout_(timeout) {}
 
-bool AtSpiScreenReaderProbe::ScreenReaderRunning() const {
-  return ScreenReaderFlag() || orca_.OrcaRunning();
+bool AtSpiScreenReaderProbe::ScreenReaderRunning() {
+  if (!running_) {
+    flag_ = ScreenReaderFlag();
+    running_ = presence_.Look(flag_, orca_.OrcaRunning());
+  }
+  return *running_;
+}
+
+bool AtSpiScreenReaderProbe::LookAgain() {
+  const bool before = ScreenReaderRunning();
+  AskForFlag();
+  running_ = presence_.Look(flag_, orca_.OrcaRunning());
+  return *running_ != before;
+}
+
+void AtSpiScreenReaderProbe::Follow(std::function<void()> changed,
+                                    std::chrono::milliseconds every) {
+  looks_.disconnect();
+  QObject::connect(&looks_, &QTimer::timeout, [this, changed = std::move(changed)] {
+    if (LookAgain()) changed();
+  });
+  looks_.start(every);
 }
 
 bool AtSpiScreenReaderProbe::ScreenReaderFlag() const {
   if (!bus_.isConnected()) {
     return false;
   }
-  QDBusMessage get = QDBusMessage::createMethodCall("org.a11y.Bus", "/org/a11y/bus",
-                                                    "org.freedesktop.DBus.Properties", "Get");
-  get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
-  // Asking must not start the accessibility bus.
-  get.setAutoStartService(false);
-  const QDBusMessage reply = bus_.call(get, QDBus::Block, static_cast<int>(timeout_.count()));
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-    return false;
+  return FlagOf(bus_.call(FlagQuestion(), QDBus::Block, static_cast<int>(timeout_.count())));
+}
+
+void AtSpiScreenReaderProbe::AskForFlag() {
+  if (!bus_.isConnected()) {
+    flag_ = false;
+    return;
   }
-  return reply.arguments().first().value<QDBusVariant>().variant().toBool();
+  auto* answer = new QDBusPendingCallWatcher(
+      bus_.asyncCall(FlagQuestion(), static_cast<int>(timeout_.count())), &replies_);
+  QObject::connect(answer, &QDBusPendingCallWatcher::finished, &replies_,
+                   [this](QDBusPendingCallWatcher* reply) {
+                     flag_ = FlagOf(reply->reply());
+                     reply->deleteLater();
+                   });
 }
 
 }  // namespace kexa

@@ -7,9 +7,10 @@
 namespace kexa {
 
 // The recorder object: hands texts to the running screen reader through speech-dispatcher,
-// the speech server Orca speaks with, as messages, which Orca's own next text does not cut
-// off. Speak never waits: a worker thread connects (starting the server if it can) and
-// sends; a server that does not answer holds up only that thread.
+// the speech server Orca speaks with. Texts go at text priority, which Orca's own speech (at
+// message priority) cuts off rather than waits behind, and with most punctuation spoken, as
+// Orca speaks it. Speak and Cancel never wait: a worker thread connects (starting the server
+// if it can) and sends; a server that does not answer holds up only that thread.
 class SpeechDispatcherRecorder {
  public:
   // `closeWithin`: how long the destructor waits for the worker before leaving it behind.
@@ -20,9 +21,12 @@ class SpeechDispatcherRecorder {
   SpeechDispatcherRecorder& operator=(const SpeechDispatcherRecorder&) = delete;
 
   void Speak(std::string text);
+  // Drops the texts not sent yet and stops on the server what was sent and not yet heard.
+  void Cancel();
 
  private:
   struct Channel;
+  class Connection;
   static void Run(std::shared_ptr<Channel> channel);
 
   std::shared_ptr<Channel> channel_;
