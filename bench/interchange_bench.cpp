@@ -1,5 +1,5 @@
-// Importing QIF and CSV files of 34,500 transactions into an empty register, reading and
-// writing CSV text, and summarising 34,500 transactions.
+// Importing QIF, CSV and OFX files of 34,500 transactions into an empty register, reading
+// and writing CSV text, and summarising 34,500 transactions.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -19,11 +19,13 @@
 #include "interchange/csv_reader.h"
 #include "interchange/csv_writer.h"
 #include "interchange/import_selection.h"
+#include "interchange/ofx_import.h"
 #include "interchange/qif_commands.h"
 #include "lists/pay_name_list.h"
 #include "model/ckx_doc.h"
 #include "model/file_system.h"
 #include "model/qif_file.h"
+#include "platform/ofx/libofx_reader.h"
 #include "speech/quiet_outputs.h"
 #include "support/bench_accounts.h"
 #include "support/quiet_ui.h"
@@ -40,6 +42,7 @@ struct BenchInterchange {
   std::vector<const kexa::Transaction*> rows;
   std::string csv;
   std::string qif;
+  std::string ofx;
 
   BenchInterchange() {
     for (const kexa::Transaction& t : transactions) rows.push_back(&t);
@@ -47,6 +50,28 @@ struct BenchInterchange {
     kexa::QifFile file(calendar);
     file.transactions = transactions;
     qif = file.SaveText();
+    ofx = OfxText();
+  }
+
+  // One bank statement in OFX 1.x SGML, each transaction's elements on lines of their own.
+  std::string OfxText() const {
+    std::string text =
+        "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nSECURITY:NONE\nENCODING:USASCII\n"
+        "CHARSET:1252\nCOMPRESSION:NONE\nOLDFILEUID:NONE\nNEWFILEUID:NONE\n\n<OFX>\n"
+        "<BANKMSGSRSV1>\n<STMTTRNRS>\n<TRNUID>1\n<STATUS>\n<CODE>0\n<SEVERITY>INFO\n</STATUS>\n"
+        "<STMTRS>\n<CURDEF>USD\n<BANKACCTFROM>\n<BANKID>1\n<ACCTID>1\n<ACCTTYPE>CHECKING\n"
+        "</BANKACCTFROM>\n<BANKTRANLIST>\n";
+    for (std::size_t i = 0; i < transactions.size(); ++i) {
+      const kexa::Transaction& t = transactions[i];
+      const kexa::CivilDate date = kexa::CivilOfDate(t.date);
+      char line[160];
+      std::snprintf(line, sizeof line,
+                    "<STMTTRN>\n<TRNTYPE>OTHER\n<DTPOSTED>%04d%02d%02d\n<TRNAMT>%.2f\n<FITID>%zu\n",
+                    date.year, date.month, date.day, t.amount, i);
+      text += line;
+      text += "<NAME>" + t.payee + "\n<MEMO>" + t.memo + "\n</STMTTRN>\n";
+    }
+    return text + "</BANKTRANLIST>\n</STMTRS>\n</STMTTRNRS>\n</BANKMSGSRSV1>\n</OFX>\n";
   }
 };
 
@@ -114,6 +139,15 @@ void BM_ImportCsvFile(benchmark::State& state) {
   BM_ImportIntoEmptyRegister<kexa::ImportCsv>(state, Bench().csv);
 }
 
+void ImportOfxFile(kexa::CKXDoc& doc, int target, kexa::PayNameList& payNames) {
+  kexa::LibofxReader reader;
+  kexa::ImportOfx(doc, target, payNames, kexa::OfxImportParts{&reader, "", "", false});
+}
+
+void BM_ImportOfxFile(benchmark::State& state) {
+  BM_ImportIntoEmptyRegister<ImportOfxFile>(state, Bench().ofx);
+}
+
 void BM_ReadCsvFile(benchmark::State& state) {
   BenchInterchange& bench = Bench();
   for (auto _ : state) {
@@ -158,6 +192,7 @@ void BM_CreditDebitSummary(benchmark::State& state) {
 
 BENCHMARK(BM_ImportQifFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsvFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportOfxFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectImports)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsvFile)->Unit(benchmark::kMillisecond);

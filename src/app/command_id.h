@@ -123,6 +123,8 @@ enum class CommandId : int {
   SelfVoicingOn = 32900,
   SelfVoicingOffIfReader = 32901,
   StepSelfVoicing = 32902,
+  ImportRegisterOfx = 32903,
+  ImportBankOfx = 32904,
 };
 
 // The eight recent-file entries follow FileRecentFirst.

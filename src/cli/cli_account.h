@@ -59,6 +59,8 @@ class CliAccount {
   bool SaveReferenceLists();
   ReferenceLists& Lists() { return *lists_; }
   PayNameList& PayNames();
+  // The user's data folder, where the lists are; empty when there is none.
+  std::string UserDataFolder() { return userFolders_.UserDataFolder(); }
 
   // For a command that writes the account: takes the file's writer lock, held until the
   // command ends; false, after saying so, when another program holds it.

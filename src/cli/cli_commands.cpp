@@ -37,7 +37,9 @@ constexpr std::array kCommands{
                "      [--category C] [--subcategory S] [--cleared]   add a transaction",
                RunAddCommand},
     CliCommand{"import",
-               "import FILE qif|csv INPUT [--bank]  import into the register (or bank list)",
+               "import FILE qif|csv|ofx INPUT [--bank] [--account ID]\n"
+               "      import into the register (or bank list); ofx takes the statement of\n"
+               "      account ID, else the first with transactions",
                RunImportCommand},
     CliCommand{"export", "export FILE qif|csv OUTPUT      export the register", RunExportCommand},
     CliCommand{"summary", "summary FILE category|credit-debit [--include-uncleared]   a summary",

@@ -3,6 +3,10 @@
 namespace kexa {
 
 MessageAnswer CliUi::ShowMessageBox(const MessageBoxRequest& request) {
+  if (request.icon == MessageIcon::Information) {
+    out_ << request.text << '\n';
+    return MessageAnswer::Ok;
+  }
   ++complaints_;
   err_ << request.text << '\n';
   return request.buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;

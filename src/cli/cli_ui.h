@@ -10,9 +10,9 @@
 
 namespace kexa {
 
-// The Ui of kexa-cli: messages go to standard error, the Results dialog's text to
-// standard output with LF line ends. The file dialogs choose the file named on the
-// command line and the properties dialog accepts the values the command was given.
+// The Ui of kexa-cli: messages go to standard error (information to standard output),
+// the Results dialog's text to standard output with LF line ends. The file dialogs choose the file
+// named on the command line and the properties dialog accepts the values the command was given.
 // Nobody answers a question or a register dialog: it counts as cancelled.
 class CliUi final : public CancellingUi {
  public:
@@ -21,7 +21,7 @@ class CliUi final : public CancellingUi {
   void ChooseFile(std::string path) { chosenFile_ = std::move(path); }
   void AcceptProperties(AccountProperties properties) { properties_ = std::move(properties); }
   // How often the person would have been told that something could not be done: each
-  // message, question and beep.
+  // message but information, question and beep.
   int Complaints() const { return complaints_; }
 
   MessageAnswer ShowMessageBox(const MessageBoxRequest& request) override;

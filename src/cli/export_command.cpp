@@ -13,8 +13,8 @@ int RunExportCommand(CliContext& context, const std::vector<std::string>& words)
   auto line = ParseAccountCommandLine(context, words, {}, {}, 3,
                                       "Give the account file, qif or csv, and the file to write.");
   if (!line) return 1;
-  std::optional<CommandId> command =
-      InterchangeCommandFor(context, line->Word(1), CommandId::ExportQif, CommandId::ExportCsv);
+  std::optional<CommandId> command = InterchangeCommandFor(
+      context, line->Word(1), {CommandId::ExportQif, CommandId::ExportCsv, std::nullopt});
   if (!command) return 1;
   if (!OutputBesideAccount(context, line->Word(0), line->Word(2))) return 1;
   CliAccount account(context, line->calendar, context.settings);

@@ -5,22 +5,24 @@
 namespace kexa {
 
 std::optional<CommandId> InterchangeCommandFor(CliContext& context, std::string_view kind,
-                                               CommandId qif, CommandId csv) {
-  if (kind == "qif") return qif;
-  if (kind == "csv") return csv;
-  CliFailure(context, "The file kind is qif or csv.");
+                                               const KindCommands& commands) {
+  if (kind == "qif") return commands.qif;
+  if (kind == "csv") return commands.csv;
+  if (kind == "ofx" && commands.ofx) return commands.ofx;
+  CliFailure(context,
+             commands.ofx ? "The file kind is qif, csv or ofx." : "The file kind is qif or csv.");
   return std::nullopt;
 }
 
 bool RunInterchangeCommand(CliContext& context, CliAccount& account, CommandId command,
-                           const std::string& file) {
+                           const std::string& file, const OfxImportParts* ofx) {
   if (!InterchangeCommandEnabled(account.Doc(), command)) {
     CliFailure(context, "The register has no transactions, so the command is not available.");
     return false;
   }
   account.Ui().ChooseFile(file);
   const int complaints = account.Ui().Complaints();
-  OnInterchangeCommand(account.Doc(), command, account.PayNames());
+  OnInterchangeCommand(account.Doc(), command, account.PayNames(), ofx);
   return account.Ui().Complaints() == complaints;
 }
 

@@ -10,14 +10,24 @@
 
 namespace kexa {
 
-// The command of the file kind ("qif" or "csv"); none, after saying so, for another kind.
+struct OfxImportParts;
+
+// The commands of one file kind.
+struct KindCommands {
+  CommandId qif;
+  CommandId csv;
+  std::optional<CommandId> ofx;  // none: the kind has no OFX command
+};
+
+// The command of the file kind ("qif", "csv" or, when it has one, "ofx"); none, after
+// saying so, for another kind.
 std::optional<CommandId> InterchangeCommandFor(CliContext& context, std::string_view kind,
-                                               CommandId qif, CommandId csv);
+                                               const KindCommands& commands);
 
 // Runs an import, export or summary command of the account's menus with file as what its
-// file dialog chooses. False, after saying why, when the command is not available or
-// could not act.
+// file dialog chooses, the OFX imports with the parts. False, after saying why, when the
+// command is not available or could not act.
 bool RunInterchangeCommand(CliContext& context, CliAccount& account, CommandId command,
-                           const std::string& file);
+                           const std::string& file, const OfxImportParts* ofx = nullptr);
 
 }  // namespace kexa

@@ -49,7 +49,7 @@ void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames) {
   WaitCursor wait(context.ui);
   std::optional<CsvStatement> read = ReadCsvFile(chosen.front(), context);
   if (!read) return;
-  ImportIntoDocument(doc, target, std::move(read->transactions), payNames, read->cutDate);
+  ImportIntoDocument(doc, target, std::move(read->transactions), payNames, {}, read->cutDate);
 }
 
 void ExportCsv(const CKXDoc& doc) {

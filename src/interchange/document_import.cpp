@@ -6,7 +6,9 @@
 
 #include "app/settings.h"
 #include "app/ui.h"
+#include "interchange/already_in_list.h"
 #include "interchange/import_selection.h"
+#include "interchange/imported_text.h"
 #include "interchange/insert_in_date_order.h"
 #include "interchange/interchange_texts.h"
 #include "lists/pay_name_list.h"
@@ -56,27 +58,41 @@ void SayWhatWasLeft(Ui& ui, const ImportSelection& selection) {
 
 }  // namespace
 
-void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
-                        PayNameList& payNames, std::optional<DateValue> cutDate) {
+std::string AlreadyInListText(std::size_t count) {
+  if (count == 1) return "1 transaction already in the list was skipped.";
+  return std::to_string(count) + " transactions already in the list were skipped.";
+}
+
+std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
+                               PayNameList& payNames, AlreadyInList already,
+                               std::optional<DateValue> cutDate) {
   Ui& ui = doc.Context().ui;
   if (!std::all_of(read.begin(), read.end(), AmountsInRange)) {
     ui.ShowMessage(kInvalidAmount);
-    return;
+    return 0;
   }
   const int list = target == kBankList ? kBankList : kRegisterList;
+  const DateValue nextImport = doc.Properties().nextImport;
+  std::size_t skipped = already.skipped;
+  if (already.dropMatches) {
+    std::erase_if(
+        read, [&](const Transaction& t) { return t.date < nextImport || t.date > kLastValidDate; });
+    CleanImportedTexts(read);
+    skipped += DropAlreadyInList(read, doc.List(list));
+  }
   ImportSelection selection =
-      SelectImports(std::move(read), doc.Properties().nextImport,
+      SelectImports(std::move(read), nextImport,
                     static_cast<std::size_t>(kListCapacity - doc.Count(list)), list, cutDate);
   if (selection.taken.empty()) {
     if (selection.cut) ui.ShowMessage(kStatementCutShort);
-    if (!selection.listFull) {
-      ui.ShowMessage(kNothingImported);
-    } else {
-      ui.ShowMessage(doc.HasRoom(list) ? NotImportedForRoom(selection.left)
-                                       : std::string(kDocumentFull));
-    }
-    return;
+    std::string message = !selection.listFull ? std::string(kNothingImported)
+                          : doc.HasRoom(list) ? NotImportedForRoom(selection.left)
+                                              : std::string(kDocumentFull);
+    if (skipped > 0) message += "\n\n" + AlreadyInListText(skipped);
+    ui.ShowMessage(message);
+    return 0;
   }
+  const std::size_t taken = selection.taken.size();
   OfferPayNames(selection.taken, payNames);
   const bool creditsBeforeDebits = doc.Context().settings.creditsBeforeDebits != 0;
   if (list == kBankList) {
@@ -89,6 +105,10 @@ void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
   doc.SetModifiedFlag();
   doc.Update(UpdateCode::ListReplaced, Hint::At(list, 0));
   SayWhatWasLeft(ui, selection);
+  if (skipped > 0) {
+    ui.ShowMessageBox({AlreadyInListText(skipped), MessageButtons::Ok, MessageIcon::Information});
+  }
+  return taken;
 }
 
 }  // namespace kexa

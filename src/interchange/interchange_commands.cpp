@@ -2,6 +2,7 @@
 
 #include "app/command_id.h"
 #include "interchange/csv_commands.h"
+#include "interchange/ofx_import.h"
 #include "interchange/qif_commands.h"
 #include "interchange/summary_commands.h"
 #include "model/ckx_doc.h"
@@ -16,6 +17,8 @@ bool IsInterchangeCommand(CommandId command) {
     case CommandId::ImportRegisterCsv:
     case CommandId::ImportBankCsv:
     case CommandId::ExportCsv:
+    case CommandId::ImportRegisterOfx:
+    case CommandId::ImportBankOfx:
     case CommandId::CategorySummary:
     case CommandId::CreditDebitSummary:
       return true;
@@ -28,6 +31,7 @@ bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command) {
   switch (command) {
     case CommandId::ImportBankQif:
     case CommandId::ImportBankCsv:
+    case CommandId::ImportBankOfx:
     case CommandId::ExportQif:
     case CommandId::ExportCsv:
       return doc.Count(kRegisterList) > 0;
@@ -36,7 +40,9 @@ bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command) {
   }
 }
 
-bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames) {
+bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames,
+                          const OfxImportParts* ofx) {
+  static const OfxImportParts kNoOfx;
   if (!InterchangeCommandEnabled(doc, command)) return true;
   switch (command) {
     case CommandId::ImportRegisterQif:
@@ -56,6 +62,12 @@ bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames)
       return true;
     case CommandId::ExportCsv:
       ExportCsv(doc);
+      return true;
+    case CommandId::ImportRegisterOfx:
+      ImportOfx(doc, kRegisterList, payNames, ofx ? *ofx : kNoOfx);
+      return true;
+    case CommandId::ImportBankOfx:
+      ImportOfx(doc, kBankList, payNames, ofx ? *ofx : kNoOfx);
       return true;
     case CommandId::CategorySummary:
       CategorySummary(doc);

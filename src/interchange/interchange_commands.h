@@ -4,6 +4,7 @@ namespace kexa {
 
 class CKXDoc;
 class PayNameList;
+struct OfxImportParts;
 enum class CommandId : int;
 
 // The import, export and summary commands of an account's menus.
@@ -17,7 +18,9 @@ bool IsInterchangeCommand(CommandId command);
 bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command);
 
 // Runs one of the commands, when it is enabled; false for a command that is not one of
-// them. Imports offer their pay names to payNames.
-bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames);
+// them. Imports offer their pay names to payNames; the OFX imports read with the parts
+// (none: OFX import is not available).
+bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames,
+                          const OfxImportParts* ofx = nullptr);
 
 }  // namespace kexa

@@ -18,6 +18,12 @@ FileDialogRequest QifImportDialog() {
   return Dialog("Import QIF File", "QIF Files (*.qif)", "qif");
 }
 
+FileDialogRequest OfxImportDialog() {
+  FileDialogRequest request = Dialog("Import OFX File", "OFX Files (*.ofx *.qfx *.ofc)", "ofx");
+  request.filters.front().pattern = "*.ofx *.qfx *.ofc";
+  return request;
+}
+
 FileDialogRequest QifExportDialog() {
   return Dialog("Export QIF File", "QIF Files (*.qif)", "qif");
 }

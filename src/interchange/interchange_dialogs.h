@@ -4,8 +4,9 @@
 
 namespace kexa {
 
-// The file dialogs of QIF and CSV import and export.
+// The file dialogs of QIF, CSV and OFX import and export.
 FileDialogRequest QifImportDialog();
+FileDialogRequest OfxImportDialog();
 FileDialogRequest QifExportDialog();
 FileDialogRequest CsvImportDialog();
 FileDialogRequest CsvExportDialog();

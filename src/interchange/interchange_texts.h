@@ -13,6 +13,11 @@ inline constexpr std::string_view kNothingImported =
 inline constexpr std::string_view kExportFailed = "An error occurred while exporting the document.";
 inline constexpr std::string_view kInvalidCsvFile =
     "The specified CSV file is invalid or is not supported.";
+inline constexpr std::string_view kInvalidOfxFile =
+    "The specified OFX file is invalid or is not supported.";
+inline constexpr std::string_view kOfxNotAvailable = "OFX import is not available.";
+inline constexpr std::string_view kNoSuchStatement =
+    "The OFX file holds no statement of that account.";
 
 inline constexpr std::string_view kInvalidAmount = "The amount entered is invalid.";
 inline constexpr std::string_view kStatementCutShort =

@@ -27,7 +27,8 @@ void ImportQif(CKXDoc& doc, int target, PayNameList& payNames) {
     return;
   }
   WaitCursor wait(context.ui);
-  ImportIntoDocument(doc, target, std::move(file.transactions), payNames, file.cutRecordDate);
+  ImportIntoDocument(doc, target, std::move(file.transactions), payNames, AlreadyInList{true},
+                     file.cutRecordDate);
 }
 
 void ExportQif(const CKXDoc& doc) {

@@ -209,7 +209,8 @@ void CChildFrame::RunCommand(CommandId command) {
       doc_.OnCommand(command);
       break;
     default:
-      if (parts_.payNames && OnInterchangeCommand(doc_, command, *parts_.payNames)) break;
+      if (parts_.payNames && OnInterchangeCommand(doc_, command, *parts_.payNames, parts_.ofx))
+        break;
       if (!commands_.Run(command)) view_.OnCommand(command);
       break;
   }

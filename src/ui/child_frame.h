@@ -16,6 +16,7 @@ class AccountFileDialogs;
 class GridTableView;
 class MainFrameCore;
 class PayNameList;
+struct OfxImportParts;
 
 // What an account window works with.
 struct ChildFrameParts {
@@ -26,6 +27,8 @@ struct ChildFrameParts {
   RegisterCommandParts commands;
   // The user's pay names, for the imports; none leaves the interchange commands out.
   PayNameList* payNames = nullptr;
+  // What the OFX imports read with; none leaves them saying they are not available.
+  const OfxImportParts* ofx = nullptr;
 };
 
 // An account window in the main window's MDI area: the document, its register view and

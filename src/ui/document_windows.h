@@ -19,6 +19,7 @@ class Embosser;
 class Calendar;
 class FileSystem;
 class PayNameList;
+struct OfxImportParts;
 class ProfileStore;
 class QtPrinting;
 class RecentFileList;
@@ -41,6 +42,8 @@ struct DocumentWindowsParts {
   Embosser* embosser = nullptr;
   // The pay names the imports offer theirs to; none leaves the imports and exports out.
   PayNameList* payNames = nullptr;
+  // What the OFX imports read with; none leaves them saying they are not available.
+  const OfxImportParts* ofx = nullptr;
 };
 
 // The account windows of the main window: New, Open, the recent files and the files

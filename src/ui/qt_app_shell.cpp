@@ -6,6 +6,7 @@
 #include "app/app_services.h"
 #include "app/package_update_tool.h"
 #include "app/user_folders.h"
+#include "interchange/ofx_seen_ids.h"
 #include "lists/reference_lists.h"
 #include "platform/braille/louis_braille_translator.h"
 #include "ui/child_frame.h"
@@ -65,9 +66,14 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
                       documents_.templates, *printDialogs_, frame_.get()});
   engine_.SetMainWindow(frame_.get());
   frame_->Menus().SetRecentFiles(&recentFiles_);
+  ofx_.reader = &ofxReader_;
+  ofx_.askForStatement = true;
+  if (const std::string folder = documents_.folders.UserDataFolder(); !folder.empty()) {
+    ofx_.seenIdsPath = folder + "/" + std::string(kOfxSeenIdsFile);
+  }
   windows_ = new DocumentWindows(
       {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_,
-       recentFiles_, *shared_, *printing_, embosser_.get(), &documents_.lists.PayNames()},
+       recentFiles_, *shared_, *printing_, embosser_.get(), &documents_.lists.PayNames(), &ofx_},
       *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {

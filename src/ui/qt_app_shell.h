@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include "interchange/ofx_import.h"
+#include "platform/ofx/libofx_reader.h"
 
 #include "app/app_shell.h"
 #include "app/recent_file_list.h"
@@ -90,6 +92,8 @@ class QtAppShell final : public AppShell {
   BrailleTranslate translate_;
   CupsRawPrinter printer_;
   std::unique_ptr<Embosser> embosser_;
+  LibofxReader ofxReader_;
+  OfxImportParts ofx_;
 };
 
 }  // namespace kexa

@@ -153,6 +153,28 @@ TEST_F(DocumentCommandsTest, ImportIntoTheBankListLeavesTheRegister) {
   }
 }
 
+TEST_F(DocumentCommandsTest, ImportsTheOfxStatementOfTheAccountNamed) {
+  // The grocer's payment of 1 March is in the register already.
+  Outcome first = Run({"import", "checking.kxf", "ofx", "two-accounts.ofx", "--account", "111"});
+  EXPECT_EQ(first.status, 0) << first.errors;
+  EXPECT_THAT(first.lines, ElementsAre("1 transaction already in the list was skipped."));
+  Outcome second = Run({"import", "checking.kxf", "ofx", "two-accounts.ofx", "--account", "222"});
+  EXPECT_EQ(second.status, 0) << second.errors;
+  const std::vector<std::string> lines = Run({"register", "checking.kxf"}).lines;
+  EXPECT_EQ(lines.size(), 7u);
+  EXPECT_THAT(lines, testing::Contains(HasSubstr("-9.99\tStream Co\t03/20/24")));
+  EXPECT_THAT(lines, testing::Contains(HasSubstr("-60.00\tFuel Stop\t03/22/24")));
+
+  // Without --account, the first statement with transactions.
+  ASSERT_EQ(Run({"import", "rent.kxf", "ofx", "two-accounts.ofx"}).status, 0);
+  EXPECT_THAT(Run({"register", "rent.kxf"}).lines,
+              testing::Contains(HasSubstr("-40.00\tCorner Grocer\t03/01/24")));
+
+  Outcome missing = Run({"import", "checking.kxf", "ofx", "two-accounts.ofx", "--account", "3"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.errors, "The OFX file holds no statement of that account.\n");
+}
+
 struct RefusedImport {
   std::vector<std::string> arguments;
   const char* message;
@@ -180,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedImport{{"import", "checking.kxf", "csv", "missing.csv"},
                       "The specified CSV file is invalid or is not supported."},
         RefusedImport{{"import", "checking.kxf", "ofx", "statement.qif"},
-                      "The file kind is qif or csv."},
+                      "The specified OFX file is invalid or is not supported."},
+        RefusedImport{{"import", "checking.kxf", "pdf", "statement.qif"},
+                      "The file kind is qif, csv or ofx."},
+        RefusedImport{{"export", "checking.kxf", "ofx", "out.ofx"}, "The file kind is qif or csv."},
         RefusedImport{{"import", "missing.kxf", "qif", "statement.qif"}, "Unable to open file."}));
 
 TEST_F(DocumentCommandsTest, ExportWritesTheRegisterAndNotTheAccount) {

@@ -68,6 +68,23 @@ TEST_F(QifCommandsTest, ImportsAStatementIntoTheRegisterAtItsDatePositions) {
   EXPECT_EQ(dialog.filters[1].pattern, "*.*");
 }
 
+TEST_F(QifCommandsTest, SkipsWhatTheListHoldsAndSaysHowMany) {
+  OpenChecking();
+  Import(0,
+         "!Type:Bank\nD03/05/24\nT-1200.00\nPLandlord\n^\nD03/05/24\nT-1200.00\nPLandlord\n^\n"
+         "D03/06/24\nT-5.00\nPFee\n^\n");
+  EXPECT_THAT(Payees(kRegisterList), ElementsAre("Grocer", "Landlord", "Landlord", "Fee"));
+  EXPECT_THAT(Messages(), ElementsAre("1 transaction already in the list was skipped."));
+  EXPECT_EQ(io.ui.messageBoxes.back().icon, MessageIcon::Information);
+
+  io.ui.messageBoxes.clear();
+  doc.SetNextImport(Day(2024, 3, 1));
+  Import(0, "!Type:Bank\nD03/01/24\nT-40.00\nPGrocer\n^\nD03/06/24\nT-5.00\nPFee\n^\n");
+  EXPECT_THAT(Messages(), ElementsAre(std::string(kNothingImported) +
+                                      "\n\n2 transactions already in the list were skipped."));
+  EXPECT_EQ(doc.Count(kRegisterList), 4);
+}
+
 TEST_F(QifCommandsTest, OffersNewPayNamesAndLeavesKnownOnes) {
   payNames.StorePayName({-3.0, "CAFE", "Drinks", "Tea"}, true);
   OpenChecking();

@@ -65,17 +65,18 @@ done
 
 cd "$(mktemp -d)" || exit 1
 trap 'rm -rf "$PWD"' EXIT
-touch home.kxf march.qif march.csv notes.txt out.brf
+touch home.kxf march.qif march.csv march.ofx notes.txt out.brf
 mkdir folder
 
 cases=(
   "kexa-cli wo|words"
-  "kexa-cli import home.kxf |qif csv"
+  "kexa-cli import home.kxf |qif csv ofx"
+  "kexa-cli export home.kxf |qif csv"
   "kexa-cli import home.kxf --bank c|csv"
   "kexa-cli summary home.kxf c|category credit-debit"
   "kexa-cli info |home.kxf folder"
   "kexa-cli resave home.kxf |home.kxf folder"
-  "kexa-cli import home.kxf qif |march.qif march.csv folder"
+  "kexa-cli import home.kxf ofx |march.qif march.csv march.ofx folder"
   "kexa-cli emboss home.kxf -o |out.brf folder"
   "kexa-cli add home.kxf --payee |"
   "kexa-cli add home.kxf --payee Grocer --amount -5 --c|--category --cleared"

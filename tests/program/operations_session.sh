@@ -25,7 +25,7 @@ mark exit
 exit_program
 
 # Swapped, and nothing hidden is lost.
-payees=$(tr -d '\r' <"$account" | sed -n 's/^P//p' | paste -sd,)
+payees=$(saved_payees)
 [ "$payees" = "Payroll,Corner Grocer,Landlord,Car Dealer,Hardware Store,Gas Station" ] ||
   fail "saved in the order $payees"
 echo PASS

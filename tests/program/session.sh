@@ -137,6 +137,9 @@ start_on_register() {
   await grep -qxF "speak register" "$KEXA_TRACE" || fail "the register grid was not named"
 }
 
+# The pay names of the saved account, in file order, joined by commas.
+saved_payees() { tr -d '\r' <"$account" | sed -n 's/^P//p' | paste -sd,; }
+
 # File, Exit; then the program must end well.
 exit_program() {
   xdotool windowfocus --sync "$window" 2>/dev/null
