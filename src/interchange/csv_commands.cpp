@@ -6,6 +6,9 @@
 
 #include "app/ui.h"
 #include "app/wait_cursor.h"
+#include "checks/calendar.h"
+#include "interchange/bank_csv_reader.h"
+#include "interchange/bank_import_review.h"
 #include "interchange/csv_reader.h"
 #include "interchange/csv_writer.h"
 #include "interchange/document_import.h"
@@ -19,15 +22,31 @@ namespace kexa {
 
 namespace {
 
-std::optional<std::vector<Transaction>> ReadCsvFile(const std::string& path,
-                                                    const DocumentContext& context) {
+std::optional<std::string> ReadCsvText(const std::string& path, const DocumentContext& context) {
   try {
     std::optional<std::string> bytes = context.files.ReadFile(path);
     if (!bytes) return std::nullopt;
-    return ReadCsvTransactions(CsvFileText(std::move(*bytes)), context.calendar);
+    return CsvFileText(std::move(*bytes));
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
+}
+
+// A CSV file that is not one of ours, read as a bank's once the person has heard and
+// accepted the preview.
+void ImportBankCsv(CKXDoc& doc, int target, PayNameList& payNames, std::string_view text) {
+  const DocumentContext& context = doc.Context();
+  BankImportReview review{
+      FindBankCsvLayout(text, DateOrderOfFormat(context.calendar.ShortDateFormat())), {}};
+  if (!review.layout.Readable()) {
+    context.ui.ShowMessage(NoDateOrAmountMessage(review.layout.names));
+    return;
+  }
+  review.preview = [&](const BankCsvLayout& layout) {
+    return BankImportPreview(text, layout, doc, target);
+  };
+  if (!context.ui.ReviewBankImport(review)) return;
+  ImportIntoDocument(doc, target, ReadBankCsv(text, review.layout).transactions, payNames);
 }
 
 }  // namespace
@@ -38,12 +57,17 @@ void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames) {
   std::vector<std::string> chosen = context.ui.ShowOpenDialog(CsvImportDialog());
   if (chosen.empty()) return;
   WaitCursor wait(context.ui);
-  std::optional<std::vector<Transaction>> read = ReadCsvFile(chosen.front(), context);
-  if (!read) {
+  std::optional<std::string> text = ReadCsvText(chosen.front(), context);
+  if (!text) {
     context.ui.ShowMessage(kInvalidCsvFile);
     return;
   }
-  ImportIntoDocument(doc, target, std::move(*read), payNames);
+  std::optional<std::vector<Transaction>> ours = ReadCsvTransactions(*text, context.calendar);
+  if (!ours) {
+    ImportBankCsv(doc, target, payNames, *text);
+    return;
+  }
+  ImportIntoDocument(doc, target, std::move(*ours), payNames);
 }
 
 void ExportCsv(const CKXDoc& doc) {

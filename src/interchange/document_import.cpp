@@ -39,14 +39,21 @@ void InsertIntoRegister(CKXDoc& doc, std::vector<Transaction> taken, bool credit
   }
 }
 
+int TargetList(int target) { return target == kBankList ? kBankList : kRegisterList; }
+
 }  // namespace
+
+ImportSelection SelectDocumentImports(const CKXDoc& doc, int target,
+                                      std::vector<Transaction> read) {
+  const int list = TargetList(target);
+  return SelectImports(std::move(read), doc.Properties().nextImport,
+                       static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
+}
 
 void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
                         PayNameList& payNames) {
-  const int list = target == kBankList ? kBankList : kRegisterList;
-  ImportSelection selection =
-      SelectImports(std::move(read), doc.Properties().nextImport,
-                    static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
+  const int list = TargetList(target);
+  ImportSelection selection = SelectDocumentImports(doc, target, std::move(read));
   Ui& ui = doc.Context().ui;
   if (selection.taken.empty()) {
     ui.ShowMessage(selection.listFull ? kDocumentFull : kNothingImported);

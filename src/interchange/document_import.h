@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "interchange/import_selection.h"
 #include "model/transaction.h"
 
 namespace kexa {
 
 class CKXDoc;
 class PayNameList;
+
+// What an import into the target list of the document takes (see SelectImports).
+ImportSelection SelectDocumentImports(const CKXDoc& doc, int target, std::vector<Transaction> read);
 
 // The last steps of QIF and CSV import: the transactions a file gave that the import
 // takes (see SelectImports) go into the target list at their date positions, their pay
