@@ -48,9 +48,7 @@ std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvL
 }
 
 std::string NoDateOrAmountMessage(const std::vector<std::string>& names) {
-  std::string message = "No column of this file can be a date or an amount.";
-  if (names.empty()) return message + " It has no columns.";
-  message += " Its columns are: ";
+  std::string message = "No column of this file can be a date or an amount. Its columns are: ";
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (i > 0) message += ", ";
     message += names[i];

@@ -28,8 +28,7 @@ struct BankImportReview {
 std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvLayout& layout,
                                            const CKXDoc& doc, int target);
 
-// "No column of this file can be a date or an amount. Its columns are: A, B." (or "It has
-// no columns." when none was found).
+// "No column of this file can be a date or an amount. Its columns are: A, B."
 std::string NoDateOrAmountMessage(const std::vector<std::string>& names);
 
 }  // namespace kexa

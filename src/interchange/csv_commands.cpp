@@ -39,7 +39,10 @@ void ImportBankCsv(CKXDoc& doc, int target, PayNameList& payNames, std::string_v
   BankImportReview review{
       FindBankCsvLayout(text, DateOrderOfFormat(context.calendar.ShortDateFormat())), {}};
   if (!review.layout.Readable()) {
-    context.ui.ShowMessage(NoDateOrAmountMessage(review.layout.names));
+    // A file of one column is no table at all.
+    const bool table = review.layout.names.size() > 1;
+    context.ui.ShowMessage(table ? NoDateOrAmountMessage(review.layout.names)
+                                 : std::string(kInvalidCsvFile));
     return;
   }
   review.preview = [&](const BankCsvLayout& layout) {

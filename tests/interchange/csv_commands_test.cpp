@@ -97,8 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCsv{"Unreadable", nullptr, kInvalidCsvFile},
         RefusedCsv{"Empty", "", kInvalidCsvFile},
-        RefusedCsv{"OnlyAHeader", "Amount,Pay Name,Date\r\n", kInvalidCsvFile},
-        RefusedCsv{"NoPayNameColumn", "Amount,Payee,Date\r\n1,A,03/02/24\r\n", kInvalidCsvFile},
+        RefusedCsv{"OnlyAHeader", "Amount,Pay Name,Date\r\n", kNothingImported},
+        RefusedCsv{"NoDateColumn", "Amount,Payee\r\n1,A\r\n",
+                   "No column of this file can be a date or an amount. Its columns are: Amount, "
+                   "Payee."},
         RefusedCsv{"Qif", "!Type:Bank\nD03/02/24\nT1\n^\n", kInvalidCsvFile},
         RefusedCsv{"AllTooOld", "Amount,Pay Name,Date\r\n1,A,02/01/24\r\n", kNothingImported},
         RefusedCsv{"NoCompleteRow", "Amount,Pay Name,Date\r\nTotal,A,03/02/24\r\n",
