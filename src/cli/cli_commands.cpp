@@ -37,7 +37,10 @@ constexpr std::array kCommands{
                "      [--category C] [--subcategory S] [--cleared]   add a transaction",
                RunAddCommand},
     CliCommand{"import",
-               "import FILE qif|csv INPUT [--bank]  import into the register (or bank list)",
+               "import FILE qif|csv INPUT [--bank]  import into the register (or bank list)\n"
+               "      [--column N=ROLE] [--date-order ORDER] [--charges]   how a bank's CSV file\n"
+               "      is read: a column's role, the date order (dmy, mdy or ymd), amounts as\n"
+               "      charges",
                RunImportCommand},
     CliCommand{"export", "export FILE qif|csv OUTPUT      export the register", RunExportCommand},
     CliCommand{"summary", "summary FILE category|credit-debit [--include-uncleared]   a summary",
