@@ -1,7 +1,9 @@
-// Importing QIF and CSV files of 34,500 transactions into an empty register, reading and
-// writing CSV text, and summarising 34,500 transactions.
+// Importing QIF, CSV and bank CSV files of 34,500 transactions into an empty register,
+// reading and writing CSV text, and summarising 34,500 transactions.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,15 +42,39 @@ struct BenchInterchange {
   std::vector<const kexa::Transaction*> rows;
   std::string csv;
   std::string qif;
+  std::string bankCsv;
+
+  std::string BankCsv() const;
 
   BenchInterchange() {
     for (const kexa::Transaction& t : transactions) rows.push_back(&t);
     csv = kexa::CsvText(transactions, calendar);
+    bankCsv = BankCsv();
     kexa::QifFile file(calendar);
     file.transactions = transactions;
     qif = file.SaveText();
   }
 };
+
+// A bank's export of the transactions: account lines, semicolons, day first, decimal
+// commas with dot thousands, separate debit and credit columns, a running balance and a
+// closing line.
+std::string BenchInterchange::BankCsv() const {
+  std::string text =
+      "Konto;DE12 3456 7890\nZeitraum;2024\n\n"
+      "Buchungstag;Valuta;Empf\xC3\xA4nger;Verwendungszweck;Soll;Haben;Saldo\n";
+  for (const kexa::Transaction& t : transactions) {
+    std::string date = calendar.FormatDate(t.date, "%d.%m.%y");
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%.2f", std::fabs(t.amount));
+    std::string value(amount);
+    value[value.size() - 3] = ',';
+    if (value.size() > 6) value.insert(value.size() - 6, ".");
+    text += date + ";" + date + ";\"" + t.payee + "\";" + t.memo + ";" +
+            (t.amount < 0 ? value + ";;" : ";" + value + ";") + "0,00\n";
+  }
+  return text + "Endsaldo;;;;;;0,00\n";
+}
 
 BenchInterchange& Bench() {
   static BenchInterchange bench;
@@ -108,6 +134,10 @@ void BM_ImportCsvFile(benchmark::State& state) {
   BM_ImportIntoEmptyRegister<kexa::ImportCsv>(state, Bench().csv);
 }
 
+void BM_ImportBankCsvFile(benchmark::State& state) {
+  BM_ImportIntoEmptyRegister<kexa::ImportCsv>(state, Bench().bankCsv);
+}
+
 void BM_ReadCsvFile(benchmark::State& state) {
   BenchInterchange& bench = Bench();
   for (auto _ : state) {
@@ -152,6 +182,7 @@ void BM_CreditDebitSummary(benchmark::State& state) {
 
 BENCHMARK(BM_ImportQifFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsvFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportBankCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectImports)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsvFile)->Unit(benchmark::kMillisecond);

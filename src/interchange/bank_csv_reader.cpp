@@ -159,14 +159,12 @@ BankCsvRead ReadBankCsv(std::string_view text, const BankCsvLayout& layout) {
 
 DateOrder FindLayoutDateOrder(std::string_view text, const BankCsvLayout& layout, DateOrder usual) {
   const std::size_t column = FirstDateColumn(layout);
-  std::vector<std::string_view> dates;
-  std::vector<std::string> kept;
+  DateOrderVotes votes;
   ForEachDataLine(text, layout, [&](const std::vector<std::string_view>& fields) {
     std::string_view date = FieldOf(fields, column);
-    if (!date.empty()) kept.emplace_back(date);
+    if (!date.empty()) votes.Add(date);
   });
-  dates.assign(kept.begin(), kept.end());
-  return FindDateOrder(dates, usual);
+  return votes.Order(usual);
 }
 
 }  // namespace kexa

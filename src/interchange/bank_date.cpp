@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "model/ascii_case.h"
 
@@ -14,8 +13,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c & 0x80); }
 
 struct DateParts {
-  std::vector<int> numbers;
-  std::vector<int> digitCounts;
+  std::array<int, 3> numbers{};
+  std::array<int, 3> digitCounts{};  // of each part in order; 0 for the month's name
+  std::size_t numberCount = 0;
+  std::size_t partCount = 0;
   int month = 0;  // from a month's name
 };
 
@@ -49,7 +50,7 @@ int MonthOfName(std::string_view name) {
 std::optional<DateParts> Split(std::string_view text) {
   DateParts parts;
   std::size_t i = 0;
-  while (i < text.size() && parts.numbers.size() + (parts.month ? 1 : 0) < 3) {
+  while (i < text.size() && parts.partCount < 3) {
     char c = text[i];
     std::size_t start = i;
     if (IsDigit(c)) {
@@ -57,14 +58,14 @@ std::optional<DateParts> Split(std::string_view text) {
       if (i - start > 4) return std::nullopt;
       int number = 0;
       for (std::size_t k = start; k < i; ++k) number = number * 10 + (text[k] - '0');
-      parts.numbers.push_back(number);
-      parts.digitCounts.push_back(static_cast<int>(i - start));
+      parts.numbers[parts.numberCount++] = number;
+      parts.digitCounts[parts.partCount++] = static_cast<int>(i - start);
     } else if (IsLetter(c)) {
       while (i < text.size() && IsLetter(text[i])) ++i;
-      if (parts.month || parts.numbers.size() > 2) return std::nullopt;
+      if (parts.month) return std::nullopt;
       parts.month = MonthOfName(text.substr(start, i - start));
       if (parts.month == 0) return std::nullopt;
-      parts.digitCounts.push_back(0);
+      parts.digitCounts[parts.partCount++] = 0;
     } else if (c == '/' || c == '-' || c == '.' || c == ' ' || c == ',') {
       ++i;
     } else {
@@ -75,7 +76,7 @@ std::optional<DateParts> Split(std::string_view text) {
   if (!rest.empty() && rest.front() != 'T' && rest.front() != ' ' && rest.front() != '.') {
     return std::nullopt;
   }
-  if (parts.numbers.size() + (parts.month ? 1 : 0) != 3) return std::nullopt;
+  if (parts.partCount != 3) return std::nullopt;
   return parts;
 }
 
@@ -96,11 +97,23 @@ DateValue Make(int year, int month, int day, int yearDigits) {
 
 DateValue FromNamedMonth(const DateParts& parts) {
   // "04 Nov 2009", "Nov 4, 2009", "2009 Nov 04".
-  const std::vector<int>& n = parts.numbers;
+  const std::array<int, 3>& n = parts.numbers;
   if (parts.digitCounts[0] == 4) return Make(n[0], parts.month, n[1], 4);
   int yearDigits = parts.digitCounts[2] == 0 ? parts.digitCounts[1] : parts.digitCounts[2];
   return Make(n[1], parts.month, n[0], yearDigits);
 }
+
+DateValue FromParts(const DateParts& parts, DateOrder order) {
+  if (parts.month) return FromNamedMonth(parts);
+  const std::array<int, 3>& n = parts.numbers;
+  const std::array<int, 3>& d = parts.digitCounts;
+  if (d[0] == 4 || order == DateOrder::YearMonthDay) return Make(n[0], n[1], n[2], d[0]);
+  if (order == DateOrder::DayMonthYear) return Make(n[2], n[1], n[0], d[2]);
+  return Make(n[2], n[0], n[1], d[2]);
+}
+
+constexpr std::array<DateOrder, 3> kOrders = {DateOrder::DayMonthYear, DateOrder::MonthDayYear,
+                                              DateOrder::YearMonthDay};
 
 }  // namespace
 
@@ -133,34 +146,30 @@ DateOrder DateOrderOfFormat(std::string_view format) {
 
 DateValue ReadBankDate(std::string_view text, DateOrder order) {
   std::optional<DateParts> parts = Split(text);
-  if (!parts) return 0;
-  if (parts->month) return FromNamedMonth(*parts);
-  const std::vector<int>& n = parts->numbers;
-  const std::vector<int>& d = parts->digitCounts;
-  if (d[0] == 4 || order == DateOrder::YearMonthDay) return Make(n[0], n[1], n[2], d[0]);
-  if (order == DateOrder::DayMonthYear) return Make(n[2], n[1], n[0], d[2]);
-  return Make(n[2], n[0], n[1], d[2]);
+  return parts ? FromParts(*parts, order) : 0;
+}
+
+void DateOrderVotes::Add(std::string_view date) {
+  ++dates_;
+  std::optional<DateParts> parts = Split(date);
+  if (!parts) return;
+  yearFirst_ += parts->digitCounts[0] == 4;
+  for (std::size_t i = 0; i < kOrders.size(); ++i) read_[i] += FromParts(*parts, kOrders[i]) != 0;
+}
+
+DateOrder DateOrderVotes::Order(DateOrder usual) const {
+  if (dates_ > 0 && yearFirst_ == dates_) return DateOrder::YearMonthDay;
+  std::size_t best = static_cast<std::size_t>(usual);
+  for (std::size_t i = 0; i < kOrders.size(); ++i) {
+    if (read_[i] > read_[best]) best = i;
+  }
+  return kOrders[best];
 }
 
 DateOrder FindDateOrder(std::span<const std::string_view> dates, DateOrder usual) {
-  auto yearFirst = [](std::string_view date) {
-    return date.size() > 4 && IsDigit(date[0]) && IsDigit(date[3]) && !IsDigit(date[4]) &&
-           IsDigit(date[1]) && IsDigit(date[2]);
-  };
-  if (!dates.empty() && std::all_of(dates.begin(), dates.end(), yearFirst)) {
-    return DateOrder::YearMonthDay;
-  }
-  constexpr std::array<DateOrder, 3> kOrders = {DateOrder::DayMonthYear, DateOrder::MonthDayYear,
-                                                DateOrder::YearMonthDay};
-  std::array<std::size_t, 3> read{};
-  for (std::string_view date : dates) {
-    for (std::size_t i = 0; i < kOrders.size(); ++i) read[i] += ReadBankDate(date, kOrders[i]) != 0;
-  }
-  std::size_t best = static_cast<std::size_t>(usual);
-  for (std::size_t i = 0; i < kOrders.size(); ++i) {
-    if (read[i] > read[best]) best = i;
-  }
-  return kOrders[best];
+  DateOrderVotes votes;
+  for (std::string_view date : dates) votes.Add(date);
+  return votes.Order(usual);
 }
 
 }  // namespace kexa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +27,19 @@ DateOrder DateOrderOfFormat(std::string_view format);
 // taken in 1970-2069. 0 when the text is no valid date.
 DateValue ReadBankDate(std::string_view text, DateOrder order);
 
-// The order that reads every date of the column: a day over 12 decides, and so does a
-// year written first; otherwise `usual` when it reads them all.
+// The order that reads the most dates of a column: a day over 12 decides, and so does a
+// year of four digits written first in each; otherwise `usual` when it reads them all.
+class DateOrderVotes {
+ public:
+  void Add(std::string_view date);
+  DateOrder Order(DateOrder usual) const;
+
+ private:
+  std::array<std::size_t, 3> read_{};  // by each order, as kOrders lists them
+  std::size_t yearFirst_ = 0;
+  std::size_t dates_ = 0;
+};
+
 DateOrder FindDateOrder(std::span<const std::string_view> dates, DateOrder usual);
 
 }  // namespace kexa
