@@ -27,12 +27,6 @@ std::string FirstLine(const Transaction& first, const Calendar& calendar) {
 std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvLayout& layout,
                                            const CKXDoc& doc, int target) {
   std::vector<std::string> lines;
-  for (std::size_t i = 0; i < layout.roles.size(); ++i) {
-    lines.push_back("Column " + std::to_string(i + 1) + ", " + layout.names[i] + ", is taken as " +
-                    std::string(RoleText(layout.roles[i])) + ".");
-  }
-  lines.push_back("Dates are read " + DateOrderText(layout.dateOrder) + ".");
-  if (layout.charges) lines.emplace_back("Amounts are charges.");
   BankCsvRead read = ReadBankCsv(text, layout);
   ImportSelection selection = SelectDocumentImports(doc, target, std::move(read.transactions));
   lines.push_back(Plural(selection.taken.size(), "transaction", "transactions") +
@@ -43,6 +37,12 @@ std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvL
   }
   if (!selection.taken.empty()) {
     lines.push_back(FirstLine(selection.taken.front(), doc.Context().calendar));
+  }
+  lines.push_back("Dates are read " + DateOrderText(layout.dateOrder) + ".");
+  if (layout.charges) lines.emplace_back("Amounts are charges.");
+  for (std::size_t i = 0; i < layout.roles.size(); ++i) {
+    lines.push_back("Column " + std::to_string(i + 1) + ", " + layout.names[i] + ", is taken as " +
+                    std::string(RoleText(layout.roles[i])) + ".");
   }
   return lines;
 }

@@ -159,10 +159,11 @@ TEST_F(DocumentCommandsTest, ABankCsvIsTakenAsTheOptionsSayAndWhatItTookIsPrinte
   ASSERT_EQ(imported.status, 0) << imported.errors;
   EXPECT_THAT(
       imported.lines,
-      ElementsAre("Column 1, Date, is taken as date.", "Column 2, Libellé, is taken as pay name.",
-                  "Column 3, Montant, is taken as amount.", "Column 4, Solde, is taken as ignored.",
+      ElementsAre("2 transactions will be taken.", "The first is 04/02/24, Boulangerie, 4.20.",
                   "Dates are read day month year.", "Amounts are charges.",
-                  "2 transactions will be taken.", "The first is 04/02/24, Boulangerie, 4.20."));
+                  "Column 1, Date, is taken as date.", "Column 2, Libellé, is taken as pay name.",
+                  "Column 3, Montant, is taken as amount.",
+                  "Column 4, Solde, is taken as ignored."));
   std::vector<std::string> rows = Run({"register", "checking.kxf"}).lines;
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[5], "+4.20\tBoulangerie\t04/02/24\t\t\t\t\t---\t2164.20");

@@ -80,6 +80,27 @@ open_dialog() {
   await focused "$dialog" || fail "the dialog $2 has no focus"
 }
 
+# A key held as a person holds it, its modifier pressed first and let go last.
+hold() {
+  mark "$1"
+  local key=${1##*+} modifier=
+  [ "$key" != "$1" ] && modifier=${1%+*}
+  [ -n "$modifier" ] && xdotool keydown "$modifier" && sleep 0.05
+  xdotool keydown "$key"
+  sleep 0.1
+  xdotool keyup "$key"
+  [ -n "$modifier" ] && sleep 0.05 && xdotool keyup "$modifier"
+  true
+}
+
+# Heard to its end after the last mark, within 10 s.
+heard() { await traced "heard $1" || fail "after step $step, not heard whole: $1"; }
+# A text that began to play after the last mark, heard whole or cut off later.
+began() {
+  await sh -c "sed -n '/^== $step /,\$p' '$KEXA_TRACE' | grep -q -e '^heard $1' -e '^cut $1'" ||
+    fail "after step $step, nothing heard beginning \"$1\""
+}
+
 # A trace line after the last mark.
 traced() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep -qxF -- "$1"; }
 type_in() { xdotool type --delay 30 -- "$1"; }
