@@ -62,11 +62,11 @@ BankImportDialog::BankImportDialog(BankImportReview& review, QWidget* parent)
     connect(box, &QComboBox::currentIndexChanged, this, &BankImportDialog::ShowPreview);
   }
   dateOrder_ = ChoiceBox(kOrders, found.dateOrder, DateOrderText, this);
-  auto* orderLabel = new QLabel(QStringLiteral("Date &order:"), this);
+  auto* orderLabel = new QLabel(QStringLiteral("Date o&rder:"), this);
   orderLabel->setBuddy(dateOrder_);
   form->addRow(orderLabel, dateOrder_);
   connect(dateOrder_, &QComboBox::currentIndexChanged, this, &BankImportDialog::ShowPreview);
-  charges_ = new QCheckBox(QStringLiteral("Amounts are &charges"), this);
+  charges_ = new QCheckBox(QStringLiteral("&Amounts are charges"), this);
   charges_->setChecked(found.charges);
   form->addRow(charges_);
   connect(charges_, &QCheckBox::toggled, this, &BankImportDialog::ShowPreview);
