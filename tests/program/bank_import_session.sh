@@ -2,18 +2,16 @@
 # The real program on a desktop with a window manager and a sound server: a bank's CSV
 # file (account lines, semicolons, Windows-1252, separate debit and credit columns, day
 # first) chosen from File, Import opens the import preview, which is heard: how many
-# transactions it takes and the first as it will be stored. "Amounts are charges" turned
-# checked from the keyboard is heard in the preview, OK takes the statement, and the account
-# read back holds its records with the signs turned round.
+# transactions it takes and the first as it will be stored. "Amounts are charges" checked
+# from the keyboard is heard in the preview, OK takes the statement, and the account read
+# back holds its records with the signs turned round.
 # Usage: bank_import_session.sh KEXA FIXTURE
 set -u
 kexa=$1
 fixture=$2
 . "$(dirname "$0")/session.sh"
 copy_checking
-# Self-voicing on, even while a screen reader of the same user runs elsewhere.
-mkdir -p "$XDG_CONFIG_HOME/Norvane"
-printf '[Settings]\nSelfVoicing2=2\n' >"$XDG_CONFIG_HOME/Norvane/Kexa.conf"
+keep_self_voicing
 statement=$work/releve.csv
 printf 'Compte courant;FR76 3000 1000\n\nDate;Libell\xe9;D\xe9bit;Cr\xe9dit;Solde\n05/03/2024;Boulangerie;3,50;;996,50\n15/03/2024;Virement re\xe7u;;1 234,56;2231,06\nSolde final;;;;2231,06\n' >"$statement"
 

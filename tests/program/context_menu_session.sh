@@ -9,9 +9,7 @@ kexa=$1
 fixture=$2
 . "$(dirname "$0")/session.sh"
 copy_checking
-# Self-voicing on, even while a screen reader of the same user runs elsewhere.
-mkdir -p "$XDG_CONFIG_HOME/Norvane"
-printf '[Settings]\nSelfVoicing2=2\n' >"$XDG_CONFIG_HOME/Norvane/Kexa.conf"
+keep_self_voicing
 
 start_on_register "$account"
 hold Up

@@ -63,6 +63,12 @@ copy_checking() {
   touch -d '2001-01-01' "$account"
 }
 
+# Self-voicing on, even while a screen reader of the same user runs elsewhere.
+keep_self_voicing() {
+  mkdir -p "$XDG_CONFIG_HOME/Norvane"
+  printf '[Settings]\nSelfVoicing2=2\n' >"$XDG_CONFIG_HOME/Norvane/Kexa.conf"
+}
+
 focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 # The key (pressed as a person would, so the dialog may take the focus), then the dialog
