@@ -126,16 +126,21 @@ void BM_ImportIntoEmptyRegister(benchmark::State& state, const std::string& text
   }
 }
 
+// CSV import without a file of remembered bank layouts.
+void ImportCsvFile(kexa::CKXDoc& doc, int target, kexa::PayNameList& payNames) {
+  kexa::ImportCsv(doc, target, payNames);
+}
+
 void BM_ImportQifFile(benchmark::State& state) {
   BM_ImportIntoEmptyRegister<kexa::ImportQif>(state, Bench().qif);
 }
 
 void BM_ImportCsvFile(benchmark::State& state) {
-  BM_ImportIntoEmptyRegister<kexa::ImportCsv>(state, Bench().csv);
+  BM_ImportIntoEmptyRegister<ImportCsvFile>(state, Bench().csv);
 }
 
 void BM_ImportBankCsvFile(benchmark::State& state) {
-  BM_ImportIntoEmptyRegister<kexa::ImportCsv>(state, Bench().bankCsv);
+  BM_ImportIntoEmptyRegister<ImportCsvFile>(state, Bench().bankCsv);
 }
 
 void BM_ReadCsvFile(benchmark::State& state) {

@@ -58,6 +58,7 @@ class CliAccount {
   bool LoadReferenceLists();
   bool SaveReferenceLists();
   ReferenceLists& Lists() { return *lists_; }
+  UserFolders& Folders() { return userFolders_; }
   PayNameList& PayNames();
 
   // Opens the account file as the program does, posting what is due, and shows the whole

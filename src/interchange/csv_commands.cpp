@@ -9,6 +9,7 @@
 #include "checks/calendar.h"
 #include "interchange/bank_csv_reader.h"
 #include "interchange/bank_import_review.h"
+#include "interchange/bank_layout_memory.h"
 #include "interchange/csv_reader.h"
 #include "interchange/csv_writer.h"
 #include "interchange/document_import.h"
@@ -34,10 +35,13 @@ std::optional<std::string> ReadCsvText(const std::string& path, const DocumentCo
 
 // A CSV file that is not one of ours, read as a bank's once the person has heard and
 // accepted the preview.
-void ImportBankCsv(CKXDoc& doc, int target, PayNameList& payNames, std::string_view text) {
+void ImportBankCsv(CKXDoc& doc, int target, PayNameList& payNames, std::string_view text,
+                   const std::string& bankLayouts) {
   const DocumentContext& context = doc.Context();
   BankImportReview review{
       FindBankCsvLayout(text, DateOrderOfFormat(context.calendar.ShortDateFormat())), {}};
+  BankLayoutMemory memory(context.files, bankLayouts);
+  if (review.layout.Readable()) memory.Recall(review.layout);
   if (!review.layout.Readable()) {
     // A file of one column is no table at all.
     const bool table = review.layout.names.size() > 1;
@@ -49,12 +53,13 @@ void ImportBankCsv(CKXDoc& doc, int target, PayNameList& payNames, std::string_v
     return BankImportPreview(text, layout, doc, target);
   };
   if (!context.ui.ReviewBankImport(review)) return;
+  memory.Remember(review.layout);
   ImportIntoDocument(doc, target, ReadBankCsv(text, review.layout).transactions, payNames);
 }
 
 }  // namespace
 
-void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames) {
+void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames, const std::string& bankLayouts) {
   if (doc.View() == nullptr) return;
   const DocumentContext& context = doc.Context();
   std::vector<std::string> chosen = context.ui.ShowOpenDialog(CsvImportDialog());
@@ -67,7 +72,7 @@ void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames) {
   }
   std::optional<std::vector<Transaction>> ours = ReadCsvTransactions(*text, context.calendar);
   if (!ours) {
-    ImportBankCsv(doc, target, payNames, *text);
+    ImportBankCsv(doc, target, payNames, *text, bankLayouts);
     return;
   }
   ImportIntoDocument(doc, target, std::move(*ours), payNames);

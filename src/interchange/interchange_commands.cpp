@@ -36,7 +36,8 @@ bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command) {
   }
 }
 
-bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames) {
+bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames,
+                          const std::string& bankLayouts) {
   if (!InterchangeCommandEnabled(doc, command)) return true;
   switch (command) {
     case CommandId::ImportRegisterQif:
@@ -49,10 +50,10 @@ bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames)
       ExportQif(doc);
       return true;
     case CommandId::ImportRegisterCsv:
-      ImportCsv(doc, kRegisterList, payNames);
+      ImportCsv(doc, kRegisterList, payNames, bankLayouts);
       return true;
     case CommandId::ImportBankCsv:
-      ImportCsv(doc, kBankList, payNames);
+      ImportCsv(doc, kBankList, payNames, bankLayouts);
       return true;
     case CommandId::ExportCsv:
       ExportCsv(doc);

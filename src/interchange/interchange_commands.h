@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace kexa {
 
 class CKXDoc;
@@ -17,7 +19,9 @@ bool IsInterchangeCommand(CommandId command);
 bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command);
 
 // Runs one of the commands, when it is enabled; false for a command that is not one of
-// them. Imports offer their pay names to payNames.
-bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames);
+// them. Imports offer their pay names to payNames; CSV imports remember a bank's layout in
+// the file bankLayouts (see ImportCsv).
+bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames,
+                          const std::string& bankLayouts = {});
 
 }  // namespace kexa

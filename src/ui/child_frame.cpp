@@ -8,6 +8,7 @@
 #include "app/command_id.h"
 #include "app/settings.h"
 #include "app/ui.h"
+#include "interchange/bank_layout_memory.h"
 #include "interchange/interchange_commands.h"
 #include "operations/post_due.h"
 #include "ui/grid_table_view.h"
@@ -207,7 +208,10 @@ void CChildFrame::RunCommand(CommandId command) {
       doc_.OnCommand(command);
       break;
     default:
-      if (parts_.payNames && OnInterchangeCommand(doc_, command, *parts_.payNames)) break;
+      if (parts_.payNames &&
+          OnInterchangeCommand(doc_, command, *parts_.payNames,
+                               parts_.folders ? BankLayoutsPath(*parts_.folders) : std::string()))
+        break;
       if (!commands_.Run(command)) view_.OnCommand(command);
       break;
   }

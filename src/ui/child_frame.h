@@ -16,6 +16,7 @@ class AccountFileDialogs;
 class GridTableView;
 class MainFrameCore;
 class PayNameList;
+class UserFolders;
 
 // What an account window works with.
 struct ChildFrameParts {
@@ -26,6 +27,8 @@ struct ChildFrameParts {
   RegisterCommandParts commands;
   // The user's pay names, for the imports; none leaves the interchange commands out.
   PayNameList* payNames = nullptr;
+  // Where the data folder is, for the bank layouts the CSV imports remember.
+  UserFolders* folders = nullptr;
 };
 
 // An account window in the main window's MDI area: the document, its register view and

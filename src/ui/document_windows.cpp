@@ -32,7 +32,8 @@ CChildFrame* DocumentWindows::MakeWindow() {
                         frame_.Core(),
                         dialogs_,
                         {parts_.shared, settings_, frame_, *this},
-                        parts_.payNames};
+                        parts_.payNames,
+                        &parts_.folders};
   auto* window = new CChildFrame(parts);
   window->View().SetPrinting(&parts_.printing);
   connect(window, &CChildFrame::saved, this,
