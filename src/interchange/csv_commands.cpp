@@ -54,6 +54,7 @@ void ImportBankCsv(CKXDoc& doc, int target, PayNameList& payNames, std::string_v
   };
   if (!context.ui.ReviewBankImport(review)) return;
   memory.Remember(review.layout);
+  WaitCursor wait(context.ui);
   ImportIntoDocument(doc, target, ReadBankCsv(text, review.layout).transactions, payNames);
 }
 
@@ -64,17 +65,23 @@ void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames, const std::string
   const DocumentContext& context = doc.Context();
   std::vector<std::string> chosen = context.ui.ShowOpenDialog(CsvImportDialog());
   if (chosen.empty()) return;
-  WaitCursor wait(context.ui);
-  std::optional<std::string> text = ReadCsvText(chosen.front(), context);
+  std::optional<std::string> text;
+  std::optional<std::vector<Transaction>> ours;
+  {
+    WaitCursor wait(context.ui);
+    text = ReadCsvText(chosen.front(), context);
+    if (text) ours = ReadCsvTransactions(*text, context.calendar);
+  }
   if (!text) {
     context.ui.ShowMessage(kInvalidCsvFile);
     return;
   }
-  std::optional<std::vector<Transaction>> ours = ReadCsvTransactions(*text, context.calendar);
+  // The preview of a bank's file is no time for the busy cursor.
   if (!ours) {
     ImportBankCsv(doc, target, payNames, *text, bankLayouts);
     return;
   }
+  WaitCursor wait(context.ui);
   ImportIntoDocument(doc, target, std::move(*ours), payNames);
 }
 
