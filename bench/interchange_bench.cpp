@@ -1,7 +1,9 @@
-// Importing QIF, CSV and OFX files of 34,500 transactions into an empty register, reading
-// and writing CSV text, and summarising 34,500 transactions.
+// Importing QIF, CSV, bank CSV and OFX files of 34,500 transactions into an empty
+// register, reading and writing CSV text, and summarising 34,500 transactions.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,10 +45,14 @@ struct BenchInterchange {
   std::string csv;
   std::string qif;
   std::string ofx;
+  std::string bankCsv;
+
+  std::string BankCsv() const;
 
   BenchInterchange() {
     for (const kexa::Transaction& t : transactions) rows.push_back(&t);
     csv = kexa::CsvText(transactions, calendar);
+    bankCsv = BankCsv();
     kexa::QifFile file(calendar);
     file.transactions = transactions;
     qif = file.SaveText();
@@ -74,6 +80,26 @@ struct BenchInterchange {
     return text + "</BANKTRANLIST>\n</STMTRS>\n</STMTTRNRS>\n</BANKMSGSRSV1>\n</OFX>\n";
   }
 };
+
+// A bank's export of the transactions: account lines, semicolons, day first, decimal
+// commas with dot thousands, separate debit and credit columns, a running balance and a
+// closing line.
+std::string BenchInterchange::BankCsv() const {
+  std::string text =
+      "Konto;DE12 3456 7890\nZeitraum;2024\n\n"
+      "Buchungstag;Valuta;Empf\xC3\xA4nger;Verwendungszweck;Soll;Haben;Saldo\n";
+  for (const kexa::Transaction& t : transactions) {
+    std::string date = calendar.FormatDate(t.date, "%d.%m.%y");
+    char amount[32];
+    std::snprintf(amount, sizeof amount, "%.2f", std::fabs(t.amount));
+    std::string value(amount);
+    value[value.size() - 3] = ',';
+    if (value.size() > 6) value.insert(value.size() - 6, ".");
+    text += date + ";" + date + ";\"" + t.payee + "\";" + t.memo + ";" +
+            (t.amount < 0 ? value + ";;" : ";" + value + ";") + "0,00\n";
+  }
+  return text + "Endsaldo;;;;;;0,00\n";
+}
 
 BenchInterchange& Bench() {
   static BenchInterchange bench;
@@ -131,12 +157,21 @@ void BM_ImportIntoEmptyRegister(benchmark::State& state, const std::string& text
   }
 }
 
+// CSV import without a file of remembered bank layouts.
+void ImportCsvFile(kexa::CKXDoc& doc, int target, kexa::PayNameList& payNames) {
+  kexa::ImportCsv(doc, target, payNames);
+}
+
 void BM_ImportQifFile(benchmark::State& state) {
   BM_ImportIntoEmptyRegister<kexa::ImportQif>(state, Bench().qif);
 }
 
 void BM_ImportCsvFile(benchmark::State& state) {
-  BM_ImportIntoEmptyRegister<kexa::ImportCsv>(state, Bench().csv);
+  BM_ImportIntoEmptyRegister<ImportCsvFile>(state, Bench().csv);
+}
+
+void BM_ImportBankCsvFile(benchmark::State& state) {
+  BM_ImportIntoEmptyRegister<ImportCsvFile>(state, Bench().bankCsv);
 }
 
 void ImportOfxFile(kexa::CKXDoc& doc, int target, kexa::PayNameList& payNames) {
@@ -193,6 +228,7 @@ void BM_CreditDebitSummary(benchmark::State& state) {
 BENCHMARK(BM_ImportQifFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportOfxFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportBankCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectImports)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsvFile)->Unit(benchmark::kMillisecond);

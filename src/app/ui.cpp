@@ -27,5 +27,6 @@ std::optional<std::string> Ui::SelectFolder(const SelectFolderRequest&) { return
 ReplaceFileAnswer Ui::AskReplaceFile(const std::string&) { return ReplaceFileAnswer::Cancel; }
 
 void Ui::ShowAbout(const AboutTexts&) {}
+bool Ui::ReviewBankImport(BankImportReview&) { return true; }
 
 }  // namespace kexa

@@ -14,6 +14,7 @@
 
 namespace kexa {
 
+struct BankImportReview;
 class ColumnLayoutEditor;
 struct SettingsPages;
 
@@ -108,6 +109,9 @@ class Ui {
   // The file at `path` exists: replace it?
   virtual ReplaceFileAnswer AskReplaceFile(const std::string& path);
   virtual void ShowAbout(const AboutTexts& texts);
+  // The import preview of a bank's CSV file; false when it was cancelled, else the
+  // review's layout is the one to take. Without windows the layout found is taken.
+  virtual bool ReviewBankImport(BankImportReview& review);
   // The dialogs of the register's commands; none when cancelled.
   virtual std::optional<TransactionEntry> ShowTransactionDialog(
       const TransactionDialogRequest& request) = 0;

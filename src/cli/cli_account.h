@@ -58,6 +58,7 @@ class CliAccount {
   bool LoadReferenceLists();
   bool SaveReferenceLists();
   ReferenceLists& Lists() { return *lists_; }
+  UserFolders& Folders() { return userFolders_; }
   PayNameList& PayNames();
   // The user's data folder, where the lists are; empty when there is none.
   std::string UserDataFolder() { return userFolders_.UserDataFolder(); }

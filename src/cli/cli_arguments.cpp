@@ -17,7 +17,7 @@ std::optional<CliArguments> CliArguments::Parse(const std::vector<std::string>& 
     if (flags.count(name) != 0) {
       arguments.flags_.insert(name);
     } else if (valueOptions.count(name) != 0 && i + 1 < words.size()) {
-      arguments.values_[name] = words[++i];
+      arguments.values_[name].push_back(words[++i]);
     } else {
       error = valueOptions.count(name) != 0 ? "The option " + word + " needs a value."
                                             : "Unknown option " + word + ".";
@@ -30,7 +30,12 @@ std::optional<CliArguments> CliArguments::Parse(const std::vector<std::string>& 
 std::optional<std::string> CliArguments::Value(const std::string& name) const {
   auto found = values_.find(name);
   if (found == values_.end()) return std::nullopt;
-  return found->second;
+  return found->second.back();
+}
+
+std::vector<std::string> CliArguments::Values(const std::string& name) const {
+  auto found = values_.find(name);
+  return found == values_.end() ? std::vector<std::string>{} : found->second;
 }
 
 }  // namespace kexa

@@ -38,8 +38,11 @@ constexpr std::array kCommands{
                RunAddCommand},
     CliCommand{"import",
                "import FILE qif|csv|ofx INPUT [--bank] [--account ID]\n"
+               "      [--column N=ROLE] [--date-order ORDER] [--charges]\n"
                "      import into the register (or bank list); ofx takes the statement of\n"
-               "      account ID, else the first with transactions",
+               "      account ID, else the first with transactions; the other options say how\n"
+               "      a bank's CSV file is read: a column's role, the date order (dmy, mdy or\n"
+               "      ymd), amounts as charges",
                RunImportCommand},
     CliCommand{"export", "export FILE qif|csv OUTPUT      export the register", RunExportCommand},
     CliCommand{"summary", "summary FILE category|credit-debit [--include-uncleared]   a summary",

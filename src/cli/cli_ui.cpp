@@ -1,5 +1,7 @@
 #include "cli/cli_ui.h"
 
+#include "interchange/bank_import_review.h"
+
 namespace kexa {
 
 MessageAnswer CliUi::ShowMessageBox(const MessageBoxRequest& request) {
@@ -38,6 +40,21 @@ bool CliUi::ChooseEmbosser(EmbosserChoice& choice) {
 bool CliUi::EditAccountProperties(AccountProperties& properties) {
   if (!properties_) return false;
   properties = *properties_;
+  return true;
+}
+
+bool CliUi::ReviewBankImport(BankImportReview& review) {
+  BankCsvLayout& layout = review.layout;
+  for (const auto& [column, role] : bankChanges_.columns) {
+    if (column >= layout.roles.size()) {
+      ShowMessage("The file has no column " + std::to_string(column + 1) + ".");
+      return false;
+    }
+    layout.roles[column] = role;
+  }
+  if (bankChanges_.dateOrder) layout.dateOrder = *bankChanges_.dateOrder;
+  layout.charges = layout.charges || bankChanges_.charges;
+  for (const std::string& line : review.preview(layout)) out_ << line << '\n';
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/interchange_command.h"
 
+#include "interchange/bank_layout_memory.h"
 #include "interchange/interchange_commands.h"
 
 namespace kexa {
@@ -22,7 +23,8 @@ bool RunInterchangeCommand(CliContext& context, CliAccount& account, CommandId c
   }
   account.Ui().ChooseFile(file);
   const int complaints = account.Ui().Complaints();
-  OnInterchangeCommand(account.Doc(), command, account.PayNames(), ofx);
+  OnInterchangeCommand(account.Doc(), command, account.PayNames(), ofx,
+                       BankLayoutsPath(account.Folders()));
   return account.Ui().Complaints() == complaints;
 }
 

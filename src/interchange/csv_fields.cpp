@@ -47,7 +47,7 @@ bool HasCommaOutsideQuotes(std::string_view line) {
   return false;
 }
 
-void SplitCsvLine(std::string& line, std::vector<std::string_view>& fields) {
+void SplitCsvLine(std::string& line, std::vector<std::string_view>& fields, char separator) {
   fields.clear();
   bool inQuotes = false;
   std::size_t start = 0;
@@ -57,7 +57,7 @@ void SplitCsvLine(std::string& line, std::vector<std::string_view>& fields) {
       inQuotes = i == line.size();
     } else if (line[i] == '"') {
       inQuotes = true;
-    } else if (line[i] == ',') {
+    } else if (line[i] == separator) {
       fields.push_back(FieldValue(line.data() + start, i - start));
       start = i + 1;
     }

@@ -56,7 +56,16 @@ void SayWhatWasLeft(Ui& ui, const ImportSelection& selection) {
   if (selection.listFull) ui.ShowMessage(NotImportedForRoom(selection.left));
 }
 
+int TargetList(int target) { return target == kBankList ? kBankList : kRegisterList; }
+
 }  // namespace
+
+ImportSelection SelectDocumentImports(const CKXDoc& doc, int target,
+                                      std::vector<Transaction> read) {
+  const int list = TargetList(target);
+  return SelectImports(std::move(read), doc.Properties().nextImport,
+                       static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
+}
 
 std::string AlreadyInListText(std::size_t count) {
   if (count == 1) return "1 transaction already in the list was skipped.";
@@ -71,7 +80,7 @@ std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction>
     ui.ShowMessage(kInvalidAmount);
     return 0;
   }
-  const int list = target == kBankList ? kBankList : kRegisterList;
+  const int list = TargetList(target);
   const DateValue nextImport = doc.Properties().nextImport;
   std::size_t skipped = already.skipped;
   if (already.dropMatches) {

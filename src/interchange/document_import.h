@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "checks/date_value.h"
+#include "interchange/import_selection.h"
 #include "model/transaction.h"
 
 namespace kexa {
 
 class CKXDoc;
 class PayNameList;
+
+// What an import into the target list of the document takes (see SelectImports).
+ImportSelection SelectDocumentImports(const CKXDoc& doc, int target, std::vector<Transaction> read);
 
 // Transactions an import leaves out because the target list holds them already.
 struct AlreadyInList {

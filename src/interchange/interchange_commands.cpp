@@ -41,7 +41,7 @@ bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command) {
 }
 
 bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames,
-                          const OfxImportParts* ofx) {
+                          const OfxImportParts* ofx, const std::string& bankLayouts) {
   static const OfxImportParts kNoOfx;
   if (!InterchangeCommandEnabled(doc, command)) return true;
   switch (command) {
@@ -55,10 +55,10 @@ bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames,
       ExportQif(doc);
       return true;
     case CommandId::ImportRegisterCsv:
-      ImportCsv(doc, kRegisterList, payNames);
+      ImportCsv(doc, kRegisterList, payNames, bankLayouts);
       return true;
     case CommandId::ImportBankCsv:
-      ImportCsv(doc, kBankList, payNames);
+      ImportCsv(doc, kBankList, payNames, bankLayouts);
       return true;
     case CommandId::ExportCsv:
       ExportCsv(doc);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace kexa {
 
 class CKXDoc;
@@ -19,8 +21,9 @@ bool InterchangeCommandEnabled(const CKXDoc& doc, CommandId command);
 
 // Runs one of the commands, when it is enabled; false for a command that is not one of
 // them. Imports offer their pay names to payNames; the OFX imports read with the parts
-// (none: OFX import is not available).
+// (none: OFX import is not available); CSV imports remember a bank's layout in the file
+// bankLayouts (see ImportCsv).
 bool OnInterchangeCommand(CKXDoc& doc, CommandId command, PayNameList& payNames,
-                          const OfxImportParts* ofx = nullptr);
+                          const OfxImportParts* ofx = nullptr, const std::string& bankLayouts = {});
 
 }  // namespace kexa

@@ -8,6 +8,7 @@
 #include "app/command_id.h"
 #include "app/settings.h"
 #include "app/ui.h"
+#include "interchange/bank_layout_memory.h"
 #include "interchange/interchange_commands.h"
 #include "operations/post_due.h"
 #include "ui/account_area.h"
@@ -209,7 +210,9 @@ void CChildFrame::RunCommand(CommandId command) {
       doc_.OnCommand(command);
       break;
     default:
-      if (parts_.payNames && OnInterchangeCommand(doc_, command, *parts_.payNames, parts_.ofx))
+      if (parts_.payNames &&
+          OnInterchangeCommand(doc_, command, *parts_.payNames, parts_.ofx,
+                               parts_.folders ? BankLayoutsPath(*parts_.folders) : std::string()))
         break;
       if (!commands_.Run(command)) view_.OnCommand(command);
       break;

@@ -17,6 +17,7 @@ class GridTableView;
 class MainFrameCore;
 class PayNameList;
 struct OfxImportParts;
+class UserFolders;
 
 // What an account window works with.
 struct ChildFrameParts {
@@ -29,6 +30,8 @@ struct ChildFrameParts {
   PayNameList* payNames = nullptr;
   // What the OFX imports read with; none leaves them saying they are not available.
   const OfxImportParts* ofx = nullptr;
+  // Where the data folder is, for the bank layouts the CSV imports remember.
+  UserFolders* folders = nullptr;
 };
 
 // An account window in the main window's MDI area: the document, its register view and

@@ -34,7 +34,8 @@ CChildFrame* DocumentWindows::MakeWindow() {
                         dialogs_,
                         {parts_.shared, settings_, frame_, *this},
                         parts_.payNames,
-                        parts_.ofx};
+                        parts_.ofx,
+                        &parts_.folders};
   auto* window = new CChildFrame(parts);
   window->View().SetPrinting(&parts_.printing);
   connect(window, &CChildFrame::saved, this,

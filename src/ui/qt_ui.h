@@ -54,6 +54,7 @@ class QtUi final : public Ui {
   std::optional<std::string> ShowFindDateDialog(const FindDateRequest& request) override;
   std::optional<DateRangeTexts> ShowDateRangeDialog() override;
   std::optional<std::size_t> ShowSelectAccountDialog(const SelectAccountRequest& request) override;
+  bool ReviewBankImport(BankImportReview& review) override;
 
  private:
   QWidget* DialogParent() const;

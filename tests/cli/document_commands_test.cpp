@@ -175,6 +175,23 @@ TEST_F(DocumentCommandsTest, ImportsTheOfxStatementOfTheAccountNamed) {
   EXPECT_EQ(missing.errors, "The OFX file holds no statement of that account.\n");
 }
 
+TEST_F(DocumentCommandsTest, ABankCsvIsTakenAsTheOptionsSayAndWhatItTookIsPrinted) {
+  Outcome imported = Run({"import", "checking.kxf", "csv", "bank.csv", "--date-order", "dmy",
+                          "--charges", "--column", "4=memo", "--column", "4=ignored"});
+  ASSERT_EQ(imported.status, 0) << imported.errors;
+  EXPECT_THAT(
+      imported.lines,
+      ElementsAre("2 transactions will be taken.", "The first is 04/02/24, Boulangerie, 4.20.",
+                  "Dates are read day month year.", "Amounts are charges.",
+                  "Column 1, Date, is taken as date.", "Column 2, Libellé, is taken as pay name.",
+                  "Column 3, Montant, is taken as amount.",
+                  "Column 4, Solde, is taken as ignored."));
+  std::vector<std::string> rows = Run({"register", "checking.kxf"}).lines;
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[5], "+4.20\tBoulangerie\t04/02/24\t\t\t\t\t---\t2164.20");
+  EXPECT_EQ(rows[6], "-250.00\tCarte Visa\t04/05/24\t\t\t\t\t---\t1914.20");
+}
+
 struct RefusedImport {
   std::vector<std::string> arguments;
   const char* message;
@@ -198,7 +215,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedImport{{"import", "checking.kxf", "qif", "investments.qif"},
                       "The specified QIF file is invalid or is not supported."},
         RefusedImport{{"import", "checking.kxf", "csv", "header-only.csv"},
-                      "The specified CSV file is invalid or is not supported."},
+                      "No transactions were imported.\n\nEither the file is empty, or all dates "
+                      "in the file\nare before the next import date."},
+        RefusedImport{{"import", "checking.kxf", "csv", "bank.csv", "--column", "5=memo"},
+                      "The file has no column 5."},
+        RefusedImport{{"import", "checking.kxf", "csv", "bank.csv", "--column", "2=payee"},
+                      "A column is given as N=ROLE, N from 1 and ROLE one of date, value-date, "
+                      "pay-name, memo, amount, debit, credit, check-number, type, balance, "
+                      "ignored."},
+        RefusedImport{{"import", "checking.kxf", "csv", "bank.csv", "--date-order", "dym"},
+                      "The date order is dmy, mdy or ymd."},
         RefusedImport{{"import", "checking.kxf", "csv", "missing.csv"},
                       "The specified CSV file is invalid or is not supported."},
         RefusedImport{{"import", "checking.kxf", "ofx", "statement.qif"},

@@ -23,10 +23,10 @@ class CsvCommandsTest : public ImportDocument {
     Open(Account("03/01/24", Record(0, "03/01/24", "-40.00", "Grocer") +
                                  Record(0, "03/05/24", "-1200.00", "Landlord")));
   }
-  void Import(int target, const std::string& text) {
+  void Import(int target, const std::string& text, const std::string& bankLayouts = {}) {
     files.files["/in.csv"] = text;
     io.ui.openChoices.push_back({"/in.csv"});
-    ImportCsv(doc, target, payNames);
+    ImportCsv(doc, target, payNames, bankLayouts);
   }
 };
 
@@ -73,6 +73,41 @@ TEST_F(CsvCommandsTest, ImportingIntoTheBankListLeavesTheRegister) {
   EXPECT_EQ(doc.Count(kBankList), 2);
 }
 
+TEST_F(CsvCommandsTest, ABankFileIsTakenAsItsPreviewLeftItWhichIsRememberedForItsHeader) {
+  OpenChecking();
+  constexpr const char* kStatement =
+      "Konto;123\nDatum;Text;Betrag;Saldo\n06.03.24;Bakery;-4,50;10\n16.03.24;Cafe;-2,00;8\n";
+  BankCsvLayout changed;
+  io.ui.bankLayoutAnswers.push_back(std::nullopt);
+  Import(0, kStatement, "/data/banklayouts.txt");
+  ASSERT_EQ(io.ui.bankLayoutsShown.size(), 1u);
+  EXPECT_EQ(io.ui.bankPreviews.at(0).at(0), "2 transactions will be taken.");
+  EXPECT_EQ(io.ui.bankPreviews.at(0).at(1), "The first is 03/06/24, Bakery, -4.50.");
+  EXPECT_EQ(doc.Count(kRegisterList), 2);
+  EXPECT_FALSE(files.files.contains("/data/banklayouts.txt"));
+
+  changed = io.ui.bankLayoutsShown.at(0);
+  EXPECT_EQ(changed.dateOrder, DateOrder::DayMonthYear);
+  changed.roles.at(3) = BankColumnRole::Memo;
+  changed.charges = true;
+  io.ui.bankLayoutAnswers.push_back(changed);
+  Import(0, kStatement, "/data/banklayouts.txt");
+  EXPECT_EQ(Payees(kRegisterList),
+            (std::vector<std::string>{"Grocer", "Landlord", "Bakery", "Cafe"}));
+  EXPECT_EQ(doc.At(2, kRegisterList).amount, 4.50);
+  EXPECT_EQ(doc.At(2, kRegisterList).memo, "10");
+
+  // The same header in another file opens on the layout accepted; another header does not.
+  io.ui.bankLayoutAnswers.push_back(std::nullopt);
+  Import(0, "Datum;Text;Betrag;Saldo\n20.03.24;Shop;-1,00;7\n", "/data/banklayouts.txt");
+  EXPECT_EQ(io.ui.bankLayoutsShown.at(2).roles, changed.roles);
+  EXPECT_TRUE(io.ui.bankLayoutsShown.at(2).charges);
+  io.ui.bankLayoutAnswers.push_back(std::nullopt);
+  Import(0, "Datum;Text;Betrag\n20.03.24;Shop;-1,00\n", "/data/banklayouts.txt");
+  EXPECT_FALSE(io.ui.bankLayoutsShown.at(3).charges);
+  EXPECT_EQ(doc.Count(kRegisterList), 4);
+}
+
 struct RefusedCsv {
   const char* name;
   const char* text;  // null: the file cannot be read
@@ -84,6 +119,7 @@ class CsvRefusedTest : public CsvCommandsTest, public testing::WithParamInterfac
 TEST_P(CsvRefusedTest, ChangesNothing) {
   OpenChecking();
   if (GetParam().text == nullptr) files.unreadable.insert("/in.csv");
+  io.ui.acceptBankLayouts = true;
   Import(0, GetParam().text ? GetParam().text : "");
   EXPECT_THAT(Messages(), ElementsAre(std::string(GetParam().message)));
   EXPECT_EQ(doc.Count(kRegisterList), 2);
@@ -97,8 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCsv{"Unreadable", nullptr, kInvalidCsvFile},
         RefusedCsv{"Empty", "", kInvalidCsvFile},
-        RefusedCsv{"OnlyAHeader", "Amount,Pay Name,Date\r\n", kInvalidCsvFile},
-        RefusedCsv{"NoPayNameColumn", "Amount,Payee,Date\r\n1,A,03/02/24\r\n", kInvalidCsvFile},
+        RefusedCsv{"OnlyAHeader", "Amount,Pay Name,Date\r\n", kNothingImported},
+        RefusedCsv{"NoDateColumn", "Amount,Payee\r\n1,A\r\n",
+                   "No column of this file can be a date or an amount. Its columns are: Amount, "
+                   "Payee."},
         RefusedCsv{"Qif", "!Type:Bank\nD03/02/24\nT1\n^\n", kInvalidCsvFile},
         RefusedCsv{"AllTooOld", "Amount,Pay Name,Date\r\n1,A,02/01/24\r\n", kNothingImported},
         RefusedCsv{"NoCompleteRow", "Amount,Pay Name,Date\r\nTotal,A,03/02/24\r\n",

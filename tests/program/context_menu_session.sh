@@ -9,30 +9,7 @@ kexa=$1
 fixture=$2
 . "$(dirname "$0")/session.sh"
 copy_checking
-# Self-voicing on, even while a screen reader of the same user runs elsewhere.
-mkdir -p "$XDG_CONFIG_HOME/Norvane"
-printf '[Settings]\nSelfVoicing2=2\n' >"$XDG_CONFIG_HOME/Norvane/Kexa.conf"
-
-# A key held as a person holds it, its modifier pressed first and let go last.
-hold() {
-  mark "$1"
-  local key=${1##*+} modifier=
-  [ "$key" != "$1" ] && modifier=${1%+*}
-  [ -n "$modifier" ] && xdotool keydown "$modifier" && sleep 0.05
-  xdotool keydown "$key"
-  sleep 0.1
-  xdotool keyup "$key"
-  [ -n "$modifier" ] && sleep 0.05 && xdotool keyup "$modifier"
-  true
-}
-
-# Heard to its end after the last mark, within 10 s.
-heard() { await traced "heard $1" || fail "after step $step, not heard whole: $1"; }
-# A text that began to play after the last mark, heard whole or cut off later.
-began() {
-  await sh -c "sed -n '/^== $step /,\$p' '$KEXA_TRACE' | grep -q -e '^heard $1' -e '^cut $1'" ||
-    fail "after step $step, nothing heard beginning \"$1\""
-}
+keep_self_voicing
 
 start_on_register "$account"
 hold Up

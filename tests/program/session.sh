@@ -63,6 +63,12 @@ copy_checking() {
   touch -d '2001-01-01' "$account"
 }
 
+# Self-voicing on, even while a screen reader of the same user runs elsewhere.
+keep_self_voicing() {
+  mkdir -p "$XDG_CONFIG_HOME/Norvane"
+  printf '[Settings]\nSelfVoicing2=2\n' >"$XDG_CONFIG_HOME/Norvane/Kexa.conf"
+}
+
 focused() { [ "$(xdotool getwindowfocus)" = "$1" ]; }
 
 # The key (pressed as a person would, so the dialog may take the focus), then the dialog
@@ -78,6 +84,27 @@ open_dialog() {
   done
   [ -n "$dialog" ] || fail "no dialog $2 after $1"
   await focused "$dialog" || fail "the dialog $2 has no focus"
+}
+
+# A key held as a person holds it, its modifier pressed first and let go last.
+hold() {
+  mark "$1"
+  local key=${1##*+} modifier=
+  [ "$key" != "$1" ] && modifier=${1%+*}
+  [ -n "$modifier" ] && xdotool keydown "$modifier" && sleep 0.05
+  xdotool keydown "$key"
+  sleep 0.1
+  xdotool keyup "$key"
+  [ -n "$modifier" ] && sleep 0.05 && xdotool keyup "$modifier"
+  true
+}
+
+# Heard to its end after the last mark, within 10 s.
+heard() { await traced "heard $1" || fail "after step $step, not heard whole: $1"; }
+# A text that began to play after the last mark, heard whole or cut off later.
+began() {
+  await sh -c "sed -n '/^== $step /,\$p' '$KEXA_TRACE' | grep -q -e '^heard $1' -e '^cut $1'" ||
+    fail "after step $step, nothing heard beginning \"$1\""
 }
 
 # A trace line after the last mark.

@@ -11,6 +11,7 @@
 #include "app/ui.h"
 #include "dialogs/column_layout_editor.h"
 #include "dialogs/settings_pages.h"
+#include "interchange/bank_import_review.h"
 #include "support/transcript.h"
 
 namespace kexa {
@@ -56,6 +57,13 @@ class ScriptedUi : public Ui {
   std::deque<std::optional<DateRangeTexts>> dateRangeAnswers;
   std::deque<std::optional<std::size_t>> selectAccountAnswers;
   std::vector<SelectAccountRequest> selectAccountDialogs;
+  // The bank import preview: the layout each opened on and its preview then, and the
+  // layout each hands back (none cancels); with no answer left, the layout found is taken
+  // when acceptBankLayouts is set.
+  std::deque<std::optional<BankCsvLayout>> bankLayoutAnswers;
+  bool acceptBankLayouts = false;
+  std::vector<BankCsvLayout> bankLayoutsShown;
+  std::vector<std::vector<std::string>> bankPreviews;
   std::vector<MessageBoxRequest> messageBoxes;
   std::vector<FileDialogRequest> fileDialogs;
   std::vector<ResultsRequest> results;
@@ -158,6 +166,16 @@ class ScriptedUi : public Ui {
   }
   std::optional<std::size_t> ShowSelectAccountDialog(const SelectAccountRequest& request) override {
     return Answer(request.title, request, selectAccountDialogs, selectAccountAnswers);
+  }
+
+  bool ReviewBankImport(BankImportReview& review) override {
+    bankPreviews.push_back(review.preview(review.layout));
+    if (acceptBankLayouts && bankLayoutAnswers.empty()) return true;
+    std::optional<BankCsvLayout> answer =
+        Answer("Import Bank Statement", review.layout, bankLayoutsShown, bankLayoutAnswers);
+    if (!answer) return false;
+    review.layout = *answer;
+    return true;
   }
 
   bool ChooseEmbosser(EmbosserChoice& choice) override {
