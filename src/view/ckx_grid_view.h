@@ -190,6 +190,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void SpeakCell(const std::string& heading, const std::string& cell, bool cellOnly, bool always);
   void SpeakRow(int row, int col, const std::string& cell, bool always);
   void SpeakTransaction(bool always);
+  std::string SpokenFigures(ColumnId column, std::string_view text) const;
   void CheckMinimumBalance();
   void AnnounceBankMatches();
   void ShowDateStatus();

@@ -1,4 +1,5 @@
 // What the register view says and announces while the user moves.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "app/settings.h"
 #include "checks/amount_text.h"
 #include "checks/calendar.h"
+#include "checks/money_in_words.h"
 #include "model/ckx_doc.h"
 #include "operations/bank_matches.h"
 #include "view/ckx_grid_view.h"
@@ -48,7 +50,7 @@ void CKXGridView::SpeakPosition(SpeakMode mode, bool cellOnly, bool always) {
   const int row = grid.RowSel();
   const int col = grid.ColSel();
   const std::string heading(grid.TextMatrix(0, col));
-  const std::string cell = SpokenCell(grid.TextMatrix(row, col));
+  const std::string cell = SpokenCell(SpokenFigures(ColumnAt(col), grid.TextMatrix(row, col)));
   const bool movedInRow = col != lastSpokenCol_ && row == lastSpokenRow_;
   if (mode == SpeakMode::Cell || movedInRow) {
     SpeakCell(heading, cell, cellOnly, always);
@@ -74,7 +76,8 @@ void CKXGridView::SpeakRow(int row, int col, const std::string& cell, bool alway
   GridModel& grid = ActiveGrid();
   if (row - grid.FixedRows() >= doc_.Count(activeList_))
     return SayPosition("empty transaction", always);
-  const std::string amount(grid.TextMatrix(row, PositionOf(ColumnId::Amount)));
+  const std::string amount =
+      SpokenFigures(ColumnId::Amount, grid.TextMatrix(row, PositionOf(ColumnId::Amount)));
   const std::string payName(grid.TextMatrix(row, PositionOf(ColumnId::PayName)));
   const ColumnId column = ColumnAt(col);
   if (column != ColumnId::Amount && column != ColumnId::PayName) {
@@ -87,21 +90,34 @@ void CKXGridView::SpeakTransaction(bool always) {
   GridModel& grid = ActiveGrid();
   const int index = grid.RowData(grid.Row());
   if (index < 0 || index >= doc_.Count(activeList_)) return SayPosition("blank transaction", true);
-  std::string text = doc_.RowText(activeList_, index);
-  if (text.empty()) return;
-  for (char& c : text) {
-    if (c == '\t') c = ' ';
+  std::string line = doc_.RowText(activeList_, index);
+  if (line.empty()) return;
+  if (line.front() == '+') line.erase(0, 1);
+  std::string text;
+  std::size_t start = 0;
+  for (int position = 0; start <= line.size(); ++position) {
+    const std::size_t tab = std::min(line.find('\t', start), line.size());
+    if (position != 0) text += ' ';
+    text += SpokenFigures(ColumnAt(position), std::string_view(line).substr(start, tab - start));
+    start = tab + 1;
   }
-  if (text.front() == '+') text.erase(0, 1);
   SayPosition(text, always);
+}
+
+// Amounts and balances as money when the user asked for it, else the figures as shown.
+std::string CKXGridView::SpokenFigures(ColumnId column, std::string_view text) const {
+  const bool figures = column == ColumnId::Amount || column == ColumnId::Balance;
+  if (!figures || context_.settings.moneyInWords == 0) return std::string(text);
+  return MoneyInWords(text);
 }
 
 void CKXGridView::SayBalance(bool cleared, bool always) {
   const RegisterBalances balances = doc_.ClearedAndTotal();
   if (cleared) {
-    Say("cleared balance is " + AmountText(balances.cleared), always);
+    Say("cleared balance is " + SpokenFigures(ColumnId::Balance, AmountText(balances.cleared)),
+        always);
   } else {
-    Say("total balance is " + AmountText(balances.total), always);
+    Say("total balance is " + SpokenFigures(ColumnId::Balance, AmountText(balances.total)), always);
   }
 }
 

@@ -164,6 +164,26 @@ TEST_F(Navigation, WithTheVoiceOffOnlyExplicitRequestsAreSpoken) {
                           "forced: Hardware Store"));
 }
 
+TEST_F(Navigation, WithMoneyInWordsAmountsAndBalancesAreSaidAsMoney) {
+  session.settings.moneyInWords = 1;
+  Open();
+  session.Press(KeyCode::Down);
+  session.Press(KeyCode::End);
+  session.Press(Key::Ctrl(KeyCode::Space));
+  session.Press(KeyCode::F11);
+  EXPECT_THAT(session.Take(),
+              ElementsAre("status: ", "status: Friday 03/15/24", "status: Balance is below $100.00",
+                          "sound: MinBal.wav", "spoken: minus one hundred dollars Hardware Store",
+                          "status: Friday 03/15/24", "spoken: minus ninety dollars Balance",
+                          "forced: minus one hundred dollars Hardware Store 03/15/24 1004  "
+                          "Household  --S minus ninety dollars",
+                          "forced: total balance is minus one hundred five dollars and twenty-five "
+                          "cents"));
+  session.settings.moneyInWords = 0;
+  session.Press(KeyCode::F11);
+  EXPECT_THAT(session.Take(), ElementsAre("forced: total balance is -105.25"));
+}
+
 TEST_F(Navigation, AtTheEdgeTheStatusStaysAndTheKeyBeeps) {
   Open();
   session.Press(Key::Ctrl(KeyCode::End));
