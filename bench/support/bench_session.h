@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,14 +59,19 @@ class StatusBar final : public StatusSink {
 class BenchFiles final : public FileSystem {
  public:
   std::map<std::string, std::string> files;
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  FileBytes ReadFileBytes(const std::string& path, std::size_t) override {
     auto found = files.find(path);
-    if (found == files.end()) return std::nullopt;
-    return found->second;
+    if (found == files.end()) return {std::nullopt, ReadFailure::Unreadable};
+    return {found->second, ReadFailure::None};
   }
-  bool ReplaceFile(const std::string& path, std::string_view text) override {
+  WriteResult ReplaceFile(const std::string& path, std::string_view text) override {
     files[path] = std::string(text);
-    return true;
+    return WriteResult::Done();
+  }
+  // No other program writes here: no version to compare, nothing to lock against.
+  std::optional<FileStamp> Stamp(const std::string&) override { return std::nullopt; }
+  std::unique_ptr<FileLock> LockForWriting(const std::string&) override {
+    return std::make_unique<FileLock>();
   }
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -17,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
+#include <optional>
 
 namespace kexa {
 
@@ -98,14 +100,27 @@ QString CurrentItemText(const QAbstractItemView& view) {
 
 // A read-only document is said a line at a time: the link selected with Tab, or the line
 // with the cursor (its paragraph before the document is laid out).
-QString CurrentLine(const QTextEdit& document) {
-  QTextCursor cursor = document.textCursor();
+QString CurrentLine(QTextCursor cursor) {
   if (cursor.hasSelection()) {
     return cursor.selectedText();
   }
   cursor.movePosition(QTextCursor::StartOfLine);
   cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
-  return cursor.hasSelection() ? cursor.selectedText() : cursor.block().text();
+  const QString line = cursor.hasSelection() ? cursor.selectedText() : cursor.block().text();
+  return line.trimmed().isEmpty() ? QStringLiteral("blank") : line;
+}
+
+// The cursor of a read-only text of several lines, or none.
+std::optional<QTextCursor> ReadOnlyTextCursor(const QWidget* widget) {
+  if (const auto* document = qobject_cast<const QTextEdit*>(widget);
+      document != nullptr && document->isReadOnly()) {
+    return document->textCursor();
+  }
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget);
+      plain != nullptr && plain->isReadOnly()) {
+    return plain->textCursor();
+  }
+  return std::nullopt;
 }
 
 // The tab widget whose page `widget` is, or null.
@@ -133,8 +148,8 @@ QString StateOrValue(QWidget* widget, QAccessibleInterface& accessible) {
   if (const auto* bar = qobject_cast<QTabBar*>(widget)) {
     return TabText(bar->tabText(bar->currentIndex()));
   }
-  if (const auto* document = qobject_cast<QTextEdit*>(widget); document && document->isReadOnly()) {
-    return CurrentLine(*document);
+  if (const std::optional<QTextCursor> cursor = ReadOnlyTextCursor(widget)) {
+    return CurrentLine(*cursor);
   }
   return accessible.text(QAccessible::Value);
 }
@@ -167,8 +182,10 @@ QString DescribeWidget(QWidget* widget) {
     return DescribeValue(widget);
   }
   const QString buddy = BuddyText(widget);
-  return Joined({buddy.isEmpty() ? accessible->text(QAccessible::Name) : buddy,
-                 RoleName(accessible->role()), DescribeValue(widget)});
+  const QAccessible::Role role =
+      ReadOnlyTextCursor(widget) ? QAccessible::StaticText : accessible->role();
+  return Joined({buddy.isEmpty() ? accessible->text(QAccessible::Name) : buddy, RoleName(role),
+                 DescribeValue(widget)});
 }
 
 QString DescribeWindow(QWidget* window) {
@@ -176,7 +193,9 @@ QString DescribeWindow(QWidget* window) {
     return Joined({box->windowTitle() + ".", box->text(), box->informativeText()});
   }
   if (qobject_cast<QDialog*>(window) != nullptr) {
-    return Joined({window->windowTitle(), "dialog"});
+    const QString title = Joined({window->windowTitle(), "dialog"});
+    const QString question = window->accessibleDescription();
+    return question.isEmpty() ? title : title + ". " + question;
   }
   return window->windowTitle();
 }

@@ -14,9 +14,11 @@ namespace kexa {
 QWidget* FocusTarget(QWidget* widget);
 // "Amount: edit 12.50", "Use sounds check box checked", "OK button".
 QString DescribeWidget(QWidget* widget);
-// "checked", the edit's text, the current list item or tab; empty for a password edit.
+// "checked", the edit's text, the current list item or tab, the current line of a
+// read-only text ("blank" when empty); empty for a password edit.
 QString DescribeValue(QWidget* widget);
-// "Transaction dialog", or a message box's title and text.
+// "Transaction dialog" with the dialog's description after it, or a message box's title
+// and text.
 QString DescribeWindow(QWidget* window);
 // The titled group box or tab page around `widget` inside its window, or null; for a tab
 // bar, its current page. "Reconciling group", "General tab".

@@ -3,6 +3,7 @@
 #include "app/ui.h"
 #include "app/user_folders.h"
 #include "checks/check_template_names.h"
+#include "model/file_messages.h"
 #include "model/file_system.h"
 #include "model/folders.h"
 
@@ -47,8 +48,17 @@ bool CheckTemplates::LoadCheckTemplate(std::string_view name, CheckTemplate& des
 }
 
 bool CheckTemplates::SaveCheckTemplate(const CheckTemplate& layout, std::string_view name) {
+  failedFile_.clear();
   const std::string path = CheckTemplatePath(SavedTemplateName(name));
-  return !path.empty() && files_.ReplaceFile(path, WriteCheckTemplate(layout));
+  if (path.empty()) return false;
+  const WriteResult written = files_.ReplaceFile(path, WriteCheckTemplate(layout));
+  if (!written) failedFile_ = FileAndReason(path, written.reason);
+  return written.ok;
+}
+
+std::string CheckTemplates::SaveFailureMessage() const {
+  const std::string message = "Error saving check template.";
+  return failedFile_.empty() ? message : message + "\n" + failedFile_;
 }
 
 void CheckTemplates::LoadCurrent(std::string& name) {

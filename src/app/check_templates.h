@@ -29,6 +29,8 @@ class CheckTemplates {
   // Writes the template as the file of SavedTemplateName(name); false when it was not
   // written.
   bool SaveCheckTemplate(const CheckTemplate& layout, std::string_view name);
+  // "Error saving check template." with the file the last save could not write and why.
+  std::string SaveFailureMessage() const;
 
   CheckTemplate& Current() { return current_; }
   // Loads the current template by name; when that fails the default layout is current
@@ -41,6 +43,7 @@ class CheckTemplates {
   UserFolders& userFolders_;
   Ui& ui_;
   CheckTemplate current_;
+  std::string failedFile_;
 };
 
 }  // namespace kexa

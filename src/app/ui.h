@@ -26,6 +26,8 @@ struct MessageBoxRequest {
   MessageButtons buttons = MessageButtons::Ok;
   MessageIcon icon = MessageIcon::Warning;
   std::string caption{kProgramName};
+  // A question whose Yes would write over something: Enter answers No.
+  bool noByDefault = false;
 };
 
 // One entry of a file dialog's type list: "QIF Files (*.qif)" with "*.qif".

@@ -6,10 +6,10 @@
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
-#include "dialogs/dialog_text.h"
 #include "dialogs/transaction_form.h"
 #include "lists/reference_lists.h"
 #include "model/field_limits.h"
+#include "model/stored_text.h"
 #include "operations/add_to_register.h"
 
 namespace kexa {
@@ -82,11 +82,12 @@ int RunAddCommand(CliContext& context, const std::vector<std::string>& words) {
   std::optional<Transaction> t = NewTransaction(context, *line);
   if (!t) return 1;
   CliAccount account(context, line->calendar, context.settings);
+  if (!account.LockForWriting(line->Word(0))) return 1;
   account.LoadReferenceLists();
   if (!account.Open(line->Word(0))) return 1;
   StoreInLists(account.Lists(), *t);
   if (!AddToRegister(account.Doc(), *t) || !account.Save()) return 1;
-  return account.SaveReferenceLists() ? 0 : 1;
+  return account.SaveListsAfterAccount();
 }
 
 }  // namespace kexa

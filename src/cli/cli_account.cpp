@@ -32,6 +32,17 @@ bool CliAccount::SaveReferenceLists() { return lists_->SaveReferenceLists(); }
 
 PayNameList& CliAccount::PayNames() { return lists_->PayNames(); }
 
+int CliAccount::SaveListsAfterAccount() {
+  if (lists_->SaveReferenceLists()) return 0;
+  ui_.ShowMessage("The account was saved; the list above was not.");
+  return kListNotSaved;
+}
+
+bool CliAccount::LockForWriting(const std::string& path) {
+  doc_.KeepWriterLock();
+  return doc_.LockFile(path);
+}
+
 bool CliAccount::Open(const std::string& path) {
   if (!doc_.OnOpenDocument(path)) return false;
   // A terminal has no restricted view: what posting hid is shown again, with the

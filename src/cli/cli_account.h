@@ -60,6 +60,9 @@ class CliAccount {
   ReferenceLists& Lists() { return *lists_; }
   PayNameList& PayNames();
 
+  // For a command that writes the account: takes the file's writer lock, held until the
+  // command ends; false, after saying so, when another program holds it.
+  bool LockForWriting(const std::string& path);
   // Opens the account file as the program does, posting what is due, and shows the whole
   // register; its messages go to standard error.
   bool Open(const std::string& path);
@@ -67,6 +70,9 @@ class CliAccount {
   int PostedOnOpen() const { return posted_.Count(); }
   // Saves to the path it was opened from or given.
   bool Save();
+  // Saves the reference lists after the account was saved: 0, or kListNotSaved after
+  // saying that the account was saved.
+  int SaveListsAfterAccount();
 
  private:
   CliUi ui_;

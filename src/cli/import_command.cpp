@@ -19,11 +19,12 @@ int RunImportCommand(CliContext& context, const std::vector<std::string>& words)
       bank ? CommandId::ImportBankCsv : CommandId::ImportRegisterCsv);
   if (!command) return 1;
   CliAccount account(context, line->calendar, context.settings);
+  if (!account.LockForWriting(line->Word(0))) return 1;
   account.LoadReferenceLists();
   if (!account.Open(line->Word(0))) return 1;
   if (!RunInterchangeCommand(context, account, *command, line->Word(2))) return 1;
   if (!account.Save()) return 1;
-  return account.SaveReferenceLists() ? 0 : 1;
+  return account.SaveListsAfterAccount();
 }
 
 }  // namespace kexa

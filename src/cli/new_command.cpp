@@ -5,14 +5,16 @@
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
+#include "model/stored_text.h"
 
 namespace kexa {
 
 namespace {
 
+// The header of the account file keeps no blanks at the ends of a value, so they are cut
+// here, as are control characters.
 std::string Text(const AccountCommandLine& line, const char* option, std::size_t limit) {
-  return std::string(Utf8Prefix(line.arguments.Value(option).value_or(""), limit));
+  return StoredText(line.arguments.Value(option).value_or(""), limit);
 }
 
 bool ReadAmount(const AccountCommandLine& line, const char* option, double& amount) {
@@ -31,6 +33,8 @@ int RunNewCommand(CliContext& context, const std::vector<std::string>& words) {
       {}, 1, "Give the account file to make.");
   if (!line) return 1;
   const std::string& path = line->Word(0);
+  CliAccount account(context, line->calendar, context.settings);
+  if (!account.LockForWriting(path)) return 1;
   if (context.folders.KindOf(path) != PathKind::Missing) {
     return CliFailure(context, path + " exists already.");
   }
@@ -43,7 +47,6 @@ int RunNewCommand(CliContext& context, const std::vector<std::string>& words) {
   properties.inst = Text(*line, "institution", kInstitutionLimit);
   properties.comments = Text(*line, "comments", kCommentsLimit);
 
-  CliAccount account(context, line->calendar, context.settings);
   account.Ui().AcceptProperties(properties);
   account.Doc().EditProperties();
   account.Doc().SetPathName(path);

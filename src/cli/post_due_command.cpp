@@ -19,7 +19,7 @@ int RunPostDueCommand(CliContext& context, const std::vector<std::string>& words
     if (through == 0) return CliFailure(context, "The date entered is invalid.");
   }
   CliAccount account(context, line->calendar, context.settings, OpenPosting{through, true});
-  if (!account.Open(line->Word(0))) return 1;
+  if (!account.LockForWriting(line->Word(0)) || !account.Open(line->Word(0))) return 1;
   if (!RegisterCommandEnabled(account.Doc(), CommandId::ProjectRecurring)) {
     return CliFailure(context, "No transaction of the register recurs.");
   }

@@ -5,6 +5,7 @@
 #include "lists/category_file.h"
 #include "lists/numbered_keys.h"
 #include "lists/pay_name_file.h"
+#include "model/file_messages.h"
 #include "model/file_text.h"
 
 namespace kexa {
@@ -15,7 +16,6 @@ constexpr const char* kCategoryFile = "category.ini";
 constexpr const char* kPayNameFile = "paynames.ini";
 constexpr const char* kItemFile = "items.ini";
 constexpr std::string_view kItemsSection = "Items";
-constexpr const char* kOutOfMemory = "Out of memory.";
 
 std::optional<ItemList> ReadItemFile(const ProfileFile& file) {
   return ItemList(NumberedValues(file, kItemsSection, kItemLimit));
@@ -124,7 +124,10 @@ bool ReferenceLists::Save(const char* fileName, bool loaded, Text text) {
   if (!path) return false;
   try {
     auto content = text(*path);
-    return content && files_.ReplaceFile(*path, *content);
+    if (!content) return false;
+    const WriteResult written = files_.ReplaceFile(*path, *content);
+    if (!written) failedFile_ = FileAndReason(*path, written.reason);
+    return written.ok;
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -133,8 +136,10 @@ bool ReferenceLists::Save(const char* fileName, bool loaded, Text text) {
 bool ReferenceLists::RunAll(std::initializer_list<StepWithMessage> steps) {
   bool allSucceeded = true;
   for (const StepWithMessage& step : steps) {
+    failedFile_.clear();
     if ((this->*step.step)()) continue;
-    ui_.ShowMessage(step.failure);
+    ui_.ShowMessage(failedFile_.empty() ? std::string(step.failure)
+                                        : std::string(step.failure) + "\n" + failedFile_);
     allSucceeded = false;
   }
   return allSucceeded;

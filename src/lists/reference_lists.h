@@ -69,6 +69,8 @@ class ReferenceLists {
   bool categoriesLoaded_ = false;
   bool payNamesLoaded_ = false;
   bool itemsLoaded_ = false;
+  // Which file the last step could not write, and why; empty when it wrote or read.
+  std::string failedFile_;
 };
 
 }  // namespace kexa

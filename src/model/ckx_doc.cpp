@@ -137,7 +137,11 @@ int CKXDoc::TransactionChanged(int index, bool dateChanged, bool amountChanged) 
   return placed;
 }
 
-void CKXDoc::OnCloseDocument() { context_.services.ShowStatus(""); }
+void CKXDoc::OnCloseDocument() {
+  context_.services.ShowStatus("");
+  lock_.reset();
+  lockedPath_.clear();
+}
 
 bool CKXDoc::OnCommand(CommandId command) {
   if (command != CommandId::Properties) return false;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/account_properties.h"
 #include "model/date_position.h"
+#include "model/file_system.h"
 #include "view/hint.h"
 
 namespace kexa {
@@ -13,7 +16,6 @@ namespace kexa {
 class AppServices;
 class Calendar;
 class DocumentView;
-class FileSystem;
 class Ui;
 struct Settings;
 enum class CommandId : int;
@@ -96,6 +98,8 @@ class CKXDoc {
   // Imports move it past the newest transaction they took.
   void SetNextImport(DateValue date) { properties_.nextImport = date; }
   bool CanSave() const { return canSave_; }
+  // Some records of the file could not be read; saving over it asks first.
+  bool IsDamaged() const { return damaged_; }
   bool IsRestricted() const { return restricted_; }
   void SetRestricted(bool restricted) { restricted_ = restricted; }
   // Restricted exactly when some register transaction is hidden.
@@ -115,12 +119,21 @@ class CKXDoc {
   int TransactionChanged(int index, bool dateChanged, bool amountChanged);
 
   // The framework's open and save of a path, with the messages of the account file.
+  // Saving over a file that another program changed since it was read here asks first.
   bool OnOpenDocument(const std::string& path);
   bool OnSaveDocument(const std::string& path);
+  // Keeps other writers off the account's file: from now on opening and saving take the
+  // writer lock of the file, and the document holds it until it goes or is saved
+  // elsewhere.
+  void KeepWriterLock() { keepsLock_ = true; }
+  // Takes the writer lock of path now, unless it is held already; false, after saying
+  // so, when another program holds it.
+  bool LockFile(const std::string& path);
   // Reads the account again from its file; succeeds at once without a path. When the
   // file cannot be read the document stays as it was.
   bool Reload();
-  // Clears the status message; the framework closes the document after it.
+  // Clears the status message and lets go of the file's writer lock; the framework
+  // closes the document after it.
   void OnCloseDocument();
 
   // Alt+Enter, and a new account's first question.
@@ -136,16 +149,31 @@ class CKXDoc {
   // Replaces the account by the file's; a file that cannot be read changes nothing.
   bool ReadAccount(const std::string& path);
   void Reset();
+  // The lock of path, or none after the message.
+  std::unique_ptr<FileLock> TakeLock(const std::string& path);
+  bool HoldsLockOf(const std::string& path) const { return lock_ && path == lockedPath_; }
+  // False when the file at path changed on disk since it was read or saved here and the
+  // person would not write over it.
+  bool MayWriteOver(const std::string& path);
 
   DocumentContext context_;
   std::string title_;
   std::string pathName_;
   bool modified_ = false;
   DocumentView* view_ = nullptr;
+  bool keepsLock_ = false;
+  std::unique_ptr<FileLock> lock_;
+  std::string lockedPath_;
+  // The version of the file the lists were last read from or written to, and its path.
+  std::optional<FileStamp> stamp_;
+  std::string stampPath_;
 
   bool splitsExpanded_ = false;
   bool restricted_ = false;
   bool canSave_ = true;
+  // Records of the file were left out on reading: the first save over it asks and keeps
+  // the file as it was.
+  bool damaged_ = false;
   TransactionList bankList_;
   TransactionList registerList_;
   AccountProperties properties_;

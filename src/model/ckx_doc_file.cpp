@@ -6,6 +6,8 @@
 #include "checks/date_format.h"
 #include "model/account_file.h"
 #include "model/ckx_doc.h"
+#include "model/damaged_account.h"
+#include "model/document_messages.h"
 #include "model/split_folding.h"
 
 namespace kexa {
@@ -22,25 +24,63 @@ void CKXDoc::Reset() {
   splitsExpanded_ = false;
   restricted_ = false;
   canSave_ = true;
+  damaged_ = false;
   bankList_.clear();
   registerList_.clear();
   properties_ = AccountProperties{};
 }
 
+bool CKXDoc::LockFile(const std::string& path) {
+  if (HoldsLockOf(path)) return true;
+  std::unique_ptr<FileLock> lock = TakeLock(path);
+  if (!lock) return false;
+  lock_ = std::move(lock);
+  lockedPath_ = path;
+  return true;
+}
+
+std::unique_ptr<FileLock> CKXDoc::TakeLock(const std::string& path) {
+  std::unique_ptr<FileLock> lock = context_.files.LockForWriting(path);
+  if (!lock) context_.ui.ShowMessage(kOpenElsewhere);
+  return lock;
+}
+
+bool CKXDoc::MayWriteOver(const std::string& path) {
+  if (path != stampPath_ || !stamp_ || context_.files.Stamp(path) == stamp_) return true;
+  MessageBoxRequest question;
+  question.text = std::string(kChangedOnDisk) + path + std::string(kWriteOverChanges);
+  question.buttons = MessageButtons::YesNo;
+  question.icon = MessageIcon::Question;
+  question.noByDefault = true;
+  return context_.ui.ShowMessageBox(question) == MessageAnswer::Yes;
+}
+
 bool CKXDoc::OnOpenDocument(const std::string& path) {
-  if (!ReadAccount(path)) return false;
+  if (keepsLock_ && !LockFile(path)) return false;
+  if (!ReadAccount(path)) {
+    lock_.reset();
+    return false;
+  }
   pathName_ = path;
   return true;
 }
 
 bool CKXDoc::ReadAccount(const std::string& path) {
   AccountFile file(context_.calendar);
+  // Taken before reading: a change made while the file is read shows at the next save.
+  std::optional<FileStamp> stamp = context_.files.Stamp(path);
   const FileResult result = file.Load(path, context_.files);
   if (!result.ok) {
     Report(context_.ui, result);
     return false;
   }
   Reset();
+  stamp_ = stamp;
+  stampPath_ = path;
+  if (file.unreadRecords > 0) {
+    damaged_ = true;
+    context_.ui.ShowMessage(UnreadRecordsMessage(file.unreadRecords));
+  }
   for (Transaction& t : file.transactions) {
     if (t.bank != 0) {
       if (HasRoom(kBankList)) bankList_.push_back(std::move(t));
@@ -69,6 +109,15 @@ bool CKXDoc::OnSaveDocument(const std::string& path) {
                             " transactions.\nFor your protection, saving has been disabled.");
     return false;
   }
+  std::unique_ptr<FileLock> newLock;
+  if (keepsLock_ && !HoldsLockOf(path)) {
+    newLock = TakeLock(path);
+    if (!newLock) return false;
+  }
+  if (!MayWriteOver(path)) return false;
+  if (damaged_ && path == pathName_ && !KeepDamagedOriginal(context_.files, context_.ui, path)) {
+    return false;
+  }
   AccountFile file(context_.calendar);
   file.transactions = registerList_;
   if (splitsExpanded_) {
@@ -84,8 +133,16 @@ bool CKXDoc::OnSaveDocument(const std::string& path) {
   file.header.Comments = properties_.comments;
   const FileResult result = file.Save(path, context_.files);
   Report(context_.ui, result);
-  if (result.ok) modified_ = false;
-  return result.ok;
+  if (!result.ok) return false;
+  modified_ = false;
+  damaged_ = false;
+  stamp_ = context_.files.Stamp(path);
+  stampPath_ = path;
+  if (newLock) {
+    lock_ = std::move(newLock);
+    lockedPath_ = path;
+  }
+  return true;
 }
 
 bool CKXDoc::Reload() {

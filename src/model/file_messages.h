@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kexa {
@@ -14,5 +15,15 @@ inline constexpr std::string_view kInvalidAccountFile =
 inline constexpr std::string_view kNewerAccountFile =
     "This version of Kexa cannot open the specified file.\n"
     "The file was created with a newer version of Kexa.";
+
+// The line that follows a failure's message: which file, and the system's reason.
+inline std::string FileAndReason(const std::string& path, const std::string& reason) {
+  return path + ": " + reason;
+}
+
+// "Unable to save file." with the file and the reason.
+inline std::string UnableToSave(const std::string& path, const std::string& reason) {
+  return std::string(kUnableToSaveFile) + "\n" + FileAndReason(path, reason);
+}
 
 }  // namespace kexa

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "app/ui.h"
+#include "ui/dialog_fields.h"
 #include "ui/qt_text.h"
 
 namespace kexa {
@@ -38,6 +39,9 @@ AccountPropertiesDialog::AccountPropertiesDialog(const AccountProperties& proper
   const std::array<const std::string*, 6> texts{&form.accNum,   &form.comments, &form.inst,
                                                 &form.startBal, &form.minBal,   &form.nextImport};
   for (std::size_t i = 0; i < texts.size(); ++i) fields_[i]->setText(QtText(*texts[i]));
+  // The first field opens with its text selected, so that typing replaces it.
+  fields_[F::StartingBalance]->setFocus();
+  fields_[F::StartingBalance]->selectAll();
 }
 
 QLineEdit* AccountPropertiesDialog::AddField(F::Field field, const QString& label, int limit) {
@@ -58,9 +62,7 @@ AccountPropertiesForm AccountPropertiesDialog::Form() const {
 
 void AccountPropertiesDialog::accept() {
   if (auto problem = ReadAccountProperties(Form(), calendar_, properties_)) {
-    ui_.ShowMessage(problem->message);
-    fields_[problem->field]->setFocus();
-    fields_[problem->field]->selectAll();
+    ShowFieldProblem(ui_, fields_[problem->field], problem->message);
     return;
   }
   QDialog::accept();

@@ -335,7 +335,7 @@ void CalibrateCheckDialog::accept() {
   ReadBack();
   if (choice_.modified) {
     if (!parts_.templates.SaveCheckTemplate(choice_.layout, choice_.name)) {
-      parts_.ui.ShowMessage("Error saving check template.");
+      parts_.ui.ShowMessage(parts_.templates.SaveFailureMessage());
       return;
     }
     if (IsBuiltInTemplateName(choice_.name)) choice_.name = SavedTemplateName(choice_.name);

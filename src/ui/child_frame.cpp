@@ -43,6 +43,7 @@ CChildFrame::CChildFrame(ChildFrameParts parts, QWidget* parent)
       registerTable_(new GridTableView(view_.RegisterGrid(), QStringLiteral("Register"))),
       bankTable_(new GridTableView(view_.BankGrid(), QStringLiteral("Bank"))) {
   setAttribute(Qt::WA_DeleteOnClose);
+  doc_.KeepWriterLock();
   auto* grids = new QWidget;
   auto* layout = new QVBoxLayout(grids);
   layout->setContentsMargins(0, 0, 0, 0);

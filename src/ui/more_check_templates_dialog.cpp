@@ -131,7 +131,7 @@ void MoreCheckTemplatesDialog::Save(bool withPrompt) {
 
 bool MoreCheckTemplatesDialog::SaveAs(const std::string& name, bool withPrompt) {
   if (name.empty() || !templates_.SaveCheckTemplate(choice_.layout, name)) {
-    ui_.ShowMessage("Error saving check template.");
+    ui_.ShowMessage(templates_.SaveFailureMessage());
     return false;
   }
   choice_.modified = false;

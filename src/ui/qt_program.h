@@ -21,6 +21,7 @@
 #include "ui/braille_link.h"
 #include "ui/qt_app_shell.h"
 #include "ui/qt_ui.h"
+#include "ui/radio_group_focus.h"
 #include "ui/single_instance.h"
 #include "ui/speech_outputs.h"
 
@@ -47,6 +48,7 @@ class QtProgram {
   FolderSoundPlayer bell_;
   QtUi ui_;
   AltKeyGuard altKeys_{ui_};
+  RadioGroupFocus radioGroups_;
   std::unique_ptr<FileTrace> trace_;
   FolderSoundPlayer sounds_;
   AtSpiReaderProbe screenReader_;

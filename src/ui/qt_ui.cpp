@@ -108,7 +108,9 @@ MessageAnswer QtUi::ShowMessageBox(const MessageBoxRequest& request) {
   QMessageBox box(IconOf(request.icon), QtText(request.caption), QtText(request.text),
                   ButtonsOf(request.buttons), DialogParent());
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(request.buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes);
+  box.setDefaultButton(request.buttons == MessageButtons::Ok ? QMessageBox::Ok
+                       : request.noByDefault                 ? QMessageBox::No
+                                                             : QMessageBox::Yes);
   box.exec();
   return AnswerOf(box.standardButton(box.clickedButton()), request.buttons);
 }

@@ -33,6 +33,7 @@ SelectFolderDialog::SelectFolderDialog(const SelectFolderRequest& request, Ui& u
   connect(browse_, &QPushButton::clicked, this, &SelectFolderDialog::Browse);
   connect(buttons, &QDialogButtonBox::accepted, this, &SelectFolderDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  folder_->selectAll();  // typing replaces the folder offered
 }
 
 QString SelectFolderDialog::Folder() const { return folder_->text(); }

@@ -40,6 +40,17 @@ bool IsKey(const QEvent& event, int key) {
          static_cast<const QKeyEvent&>(event).modifiers() == Qt::NoModifier;
 }
 
+// The remainder line "2: [60.00]" is heard as "2: 60.00 unassigned".
+void NameRemainderLine(QListWidget& lines) {
+  for (int row = 0; row < lines.count(); ++row) {
+    QListWidgetItem* line = lines.item(row);
+    if (line->data(Qt::UserRole).toInt() != -1) continue;
+    QString text = line->text();
+    text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    line->setData(Qt::AccessibleTextRole, text + QStringLiteral(" unassigned"));
+  }
+}
+
 }  // namespace
 
 SplitDialog::SplitDialog(const SplitDialogRequest& request, CategoryList& categories, Ui& ui,
@@ -97,6 +108,7 @@ void SplitDialog::AddRow(const QString& label, QWidget* field, SplitField id) {
 
 void SplitDialog::Show() {
   ShowList(form_.Lines(), *lines_);
+  NameRemainderLine(*lines_);
   ShowText(*amount_, form_.AmountText());
   ShowText(*memo_, form_.Memo());
   categories_->Show();

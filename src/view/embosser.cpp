@@ -71,8 +71,9 @@ std::optional<std::string> Embosser::Send(const EmbosserChoice& choice, const st
     if (!parts_.printer) return "No printer is available.";
     return parts_.printer->SendRaw(choice.printer, title, text);
   }
-  if (parts_.files.ReplaceFile(choice.fileName, text)) return std::nullopt;
-  return "The file " + choice.fileName + " could not be written.";
+  const WriteResult written = parts_.files.ReplaceFile(choice.fileName, text);
+  if (written) return std::nullopt;
+  return "The file " + choice.fileName + " could not be written: " + written.reason + ".";
 }
 
 }  // namespace kexa

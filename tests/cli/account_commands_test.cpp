@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailureCase{{"check"}, "Give one account file.\n"},
                     FailureCase{{"check", "a.kxf", "b.kxf"}, "Give one account file.\n"},
                     FailureCase{{"check", Data("cli/missing.kxf")}, "Unable to open file.\n"},
-                    FailureCase{{"check", Data("cli")}, "Unable to open file.\n"},
+                    FailureCase{{"check", Data("cli")},
+                                "Unable to open file.\n" + Data("cli") +
+                                    " is a folder, a device or a pipe, not a file.\n"},
                     FailureCase{{"check", Data("model/sections.qif")},
                                 "The specified file is not a valid Kexa file.\n"},
                     FailureCase{{"check", Data("cli/newer.kxf")},
@@ -71,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "This version of Kexa cannot open the specified file.\n"
                                 "The file was created with a newer version of Kexa.\n"},
                     FailureCase{{"resave", Data("cli/sample.kxf"), "/nonexistent/folder/out.kxf"},
-                                "Unable to save file.\n"}));
+                                "Unable to save file.\n"
+                                "/nonexistent/folder/out.kxf: No such file or directory\n"}));
 
 TEST(ResaveCommandTest, WritesTheAccountAgain) {
   std::string out = NewTempFile("resaved.kxf");

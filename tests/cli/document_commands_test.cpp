@@ -205,7 +205,8 @@ TEST_F(DocumentCommandsTest, ExportWritesTheRegisterAndNotTheAccount) {
   EXPECT_EQ(copy[4], "-100.00\tHardware Store\t03/15/24\t1003\t\tHousehold\t\t--S\t1160.00");
 
   EXPECT_EQ(Run({"export", "checking.kxf", "csv", "no-such-folder/out.csv"}).errors,
-            "An error occurred while exporting the document.\n");
+            "An error occurred while exporting the document.\n"
+            "no-such-folder/out.csv: No such file or directory\n");
   const Outcome over = Run({"export", "checking.kxf", "qif", "./checking.kxf"});
   EXPECT_EQ(over.status, 1);
   EXPECT_EQ(over.errors, "That would write over the account file itself.\n");
@@ -251,7 +252,7 @@ TEST_F(DocumentCommandsTest, EmbossSaysWhatKeptItFromWriting) {
   EXPECT_EQ(nowhere.status, 1);
   EXPECT_EQ(nowhere.errors,
             "Unable to send the register to the embosser.\n"
-            "The file missing/out.brf could not be written.\n");
+            "The file missing/out.brf could not be written: No such file or directory.\n");
 #if KEXA_CLI_READS_SETTINGS
   fs::create_directories(folder / "config/Norvane");
   std::ofstream(folder / "config/Norvane/Kexa.conf") << "[Settings]\nBrailleTables=none.ctb\n";

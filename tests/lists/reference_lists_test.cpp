@@ -140,9 +140,12 @@ TEST_F(ReferenceListsTest, FailedWritesAreReportedOneByOne) {
   disk.refused = {kUserDataFolder + "/category.ini", kUserDataFolder + "/paynames.ini",
                   kUserDataFolder + "/items.ini"};
   EXPECT_FALSE(lists.SaveReferenceLists());
-  EXPECT_THAT(messages.lines,
-              ElementsAre("message: Error writing categories.", "message: Error writing pay names.",
-                          "message: Error writing items."));
+  EXPECT_THAT(messages.lines, ElementsAre("message: Error writing categories.\n" + kUserDataFolder +
+                                              "/category.ini: Permission denied",
+                                          "message: Error writing pay names.\n" + kUserDataFolder +
+                                              "/paynames.ini: Permission denied",
+                                          "message: Error writing items.\n" + kUserDataFolder +
+                                              "/items.ini: Permission denied"));
 }
 
 TEST_F(ReferenceListsTest, WithoutADataFolderNothingIsReadOrWritten) {

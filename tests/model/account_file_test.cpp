@@ -314,7 +314,7 @@ TEST_F(AccountFileTest, FailedSaveKeepsTheOldFile) {
   file.header.Inst = "changed";
   FileResult result = file.Save("account.kxf", files);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, kUnableToSaveFile);
+  EXPECT_EQ(result.message, "Unable to save file.\naccount.kxf: Permission denied");
   EXPECT_EQ(files.files["account.kxf"], kEmptyAccount);
 }
 

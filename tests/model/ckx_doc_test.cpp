@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -143,12 +144,62 @@ TEST_F(Document, SavingWritesTheSplitsFoldedAndLeavesTheDocumentExpanded) {
   EXPECT_EQ(files.files["/saved.kxf"].substr(0, 8), "{\r\n#ver ");
 }
 
+TEST_F(Document, ASaveOverAChangeMadeByAnotherProgramAsksFirst) {
+  ASSERT_TRUE(OpenText(Header() + Record(0, "03/01/24", "-5.00", "Grocer")));
+  doc.SetModifiedFlag();
+  ASSERT_TRUE(doc.OnSaveDocument("/a.kxf"));  // its own save is no change from outside
+  const std::string added = files.files["/a.kxf"] + Record(0, "03/02/24", "-7.00", "Added");
+  files.files["/a.kxf"] = added;
+  const std::string question =
+      "question: Another program has changed this account's file since Kexa read it:\n"
+      "/a.kxf\nSave anyway and replace those changes?";
+
+  doc.SetModifiedFlag();
+  io.ui.answers = {MessageAnswer::No};
+  EXPECT_FALSE(doc.OnSaveDocument("/a.kxf"));
+  EXPECT_EQ(files.files["/a.kxf"], added);
+  EXPECT_TRUE(doc.IsModified());
+  io.ui.answers = {MessageAnswer::Yes};
+  EXPECT_TRUE(doc.OnSaveDocument("/a.kxf"));
+  EXPECT_NE(files.files["/a.kxf"], added);
+  EXPECT_THAT(io.transcript.lines, ElementsAre(question, question));
+  EXPECT_TRUE(io.ui.messageBoxes.back().noByDefault);
+
+  // Read again, the file is the document's own once more.
+  files.files["/a.kxf"] = added;
+  ASSERT_TRUE(doc.Reload());
+  EXPECT_TRUE(doc.OnSaveDocument("/a.kxf"));
+  EXPECT_EQ(io.transcript.lines.size(), 2u);
+}
+
+TEST_F(Document, AnOpenAccountKeepsOtherWritersOffItsFileUntilItIsClosedOrSavedElsewhere) {
+  files.files["/a.kxf"] = Header();
+  doc.KeepWriterLock();
+  ASSERT_TRUE(doc.OnOpenDocument("/a.kxf"));
+  CKXDoc other{DocumentContext{calendar, files, io.ui, io.services, settings}};
+  other.KeepWriterLock();
+  EXPECT_FALSE(other.OnOpenDocument("/a.kxf"));
+  EXPECT_FALSE(other.OnSaveDocument("/a.kxf"));
+  EXPECT_THAT(io.transcript.lines, ElementsAre("message: The account is open in another program.",
+                                               "message: The account is open in another program."));
+  EXPECT_EQ(files.files["/a.kxf"], Header());
+
+  ASSERT_TRUE(doc.OnSaveDocument("/b.kxf"));
+  EXPECT_EQ(files.locked, std::set<std::string>{"/b.kxf"});
+  EXPECT_TRUE(other.OnOpenDocument("/a.kxf"));
+  EXPECT_FALSE(other.LockFile("/b.kxf"));
+  doc.OnCloseDocument();
+  EXPECT_TRUE(other.LockFile("/b.kxf"));
+  EXPECT_EQ(files.locked, std::set<std::string>{"/b.kxf"});
+}
+
 TEST_F(Document, AFailedSaveKeepsTheModifiedFlag) {
   files.refused.insert("/locked.kxf");
   doc.SetModifiedFlag();
   EXPECT_FALSE(doc.OnSaveDocument("/locked.kxf"));
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_THAT(io.transcript.lines, ElementsAre("message: Unable to save file."));
+  EXPECT_THAT(io.transcript.lines,
+              ElementsAre("message: Unable to save file.\n/locked.kxf: Permission denied"));
 }
 
 TEST_F(Document, ARestrictedRegisterCountsFromZeroButItsTotalsDoNot) {

@@ -126,7 +126,7 @@ TEST_F(QifFileTest, FailedSaveKeepsTheOldFile) {
   file.transactions.resize(3);
   FileResult result = file.Save("out.qif", files);
   EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.message, kUnableToSaveFile);
+  EXPECT_EQ(result.message, "Unable to save file.\nout.qif: Permission denied");
   EXPECT_EQ(files.files["out.qif"], "old");
 }
 

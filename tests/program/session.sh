@@ -88,6 +88,21 @@ hearing() { sed -n "/^== $step /,\$p" "$KEXA_TRACE" | grep '^\(heard\|cut\) '; }
 heard() { hearing | grep -qxF -- "heard $1"; }
 type_in() { xdotool type --delay 30 -- "$1"; }
 
+# After the last mark, a text that holds $2 and was heard to its end ($1 heard) or cut
+# off before it ($1 cut).
+spoken_as() {
+  sed -n "/^== $step /,\$p" "$KEXA_TRACE" | tail -n +2 | grep "^$1 " | grep -qF -- "$2"
+}
+# Waits until a text holding $1 has been heard to its end (speech takes its time).
+await_heard() {
+  for _ in $(seq 200); do
+    spoken_as heard "$1" && return 0
+    spoken_as cut "$1" && fail "\"$1\" was cut off"
+    sleep 0.1
+  done
+  fail "\"$1\" was not heard"
+}
+
 # The keys reach the transaction dialog once a letter typed in its amount field (Alt+A)
 # beeps.
 await_transaction_keys() {
@@ -147,11 +162,11 @@ save_account() {
 # closes) and a sound server of the test's own, a PulseAudio server with a null sink at
 # the engine's rate, in mono, so that what is recorded from kexa.monitor is what was
 # played. `sound_server` is 1 when it runs.
+. "$(dirname "${BASH_SOURCE[0]}")/window_manager.sh"
 start_desktop() {
-  openbox --sm-disable >"$work/openbox.txt" 2>&1 &
-  desktop=$!
-  await sh -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window" ||
+  start_window_manager "$work/openbox.txt" ||
     fail "the window manager did not start: $(cat "$work/openbox.txt")"
+  desktop=$window_manager
   export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse.sock
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
     -L "module-null-sink sink_name=kexa rate=22050 channels=1" \

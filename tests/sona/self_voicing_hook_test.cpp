@@ -14,8 +14,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -23,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -88,12 +91,16 @@ class SelfVoicingHookTest : public ::testing::Test {
 
   void ShowDialog() {
     dialog_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog_.get()));
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
   }
 
-  // What was said since the last call.
+  // What was said since the last call; on a window system, after its events have come.
   QStringList Spoken() {
+    if (QGuiApplication::platformName() == "xcb") {
+      QTest::qWait(150);
+    }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     return std::exchange(spoken_, {});
@@ -186,6 +193,48 @@ TEST_F(SelfVoicingHookTest, ValuesChangedFromTheKeyboardAreSaid) {
   EXPECT_EQ(Keys(list_, {Qt::Key_Down, Qt::Key_Left}), QStringList{"Milk"});
 }
 
+// Qt's mnemonic moves the focus and clicks a while later: the button is said as the click
+// leaves it, once.
+TEST_F(SelfVoicingHookTest, AButtonChosenByItsMnemonicIsSaidWithItsNewState) {
+  StartHook();
+  ShowDialog();
+  Focus(amount_);
+  QTest::keyClick(amount_, Qt::Key_F, Qt::AltModifier);
+  QTest::qWait(400);
+  EXPECT_EQ(Spoken(), QStringList{"Reconciling group. Off radio button checked"});
+  QTest::keyClick(off_, Qt::Key_S, Qt::AltModifier);
+  QTest::qWait(400);
+  EXPECT_EQ(Spoken(), QStringList{"Use sounds check box not checked"});
+  QTest::keyClick(sounds_, Qt::Key_S, Qt::AltModifier);
+  QTest::qWait(400);
+  EXPECT_EQ(Spoken(), QStringList{"checked"});
+}
+
+// A shortcut's key reaches no widget as a key press, yet what it changed is said.
+TEST_F(SelfVoicingHookTest, AValueChangedByAShortcutIsSaid) {
+  auto* deleteEntry = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_D), dialog_.get());
+  QObject::connect(deleteEntry, &QShortcut::activated, payee_,
+                   [this] { payee_->setEditText("Landlord"); });
+  StartHook();
+  ShowDialog();
+  Focus(payee_);
+  QTest::keyClick(payee_->lineEdit(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Spoken(), QStringList{"Landlord"});
+}
+
+// A window system may bring the focused control a second focus event (X11 does so for a
+// message box's default button): it is not said again, which would cut off the first.
+TEST_F(SelfVoicingHookTest, AControlIsSaidOnceForAsLongAsItKeepsTheFocus) {
+  StartHook();
+  ShowDialog();
+  Focus(ok_);
+  QFocusEvent again(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(ok_, &again);
+  EXPECT_EQ(Spoken(), QStringList{});
+  Focus(amount_);
+  EXPECT_EQ(Focus(ok_), QStringList{"OK button"});
+}
+
 TEST_F(SelfVoicingHookTest, TypedAndDeletedTextIsSaid) {
   StartHook();
   ShowDialog();
@@ -199,6 +248,14 @@ TEST_F(SelfVoicingHookTest, TypedAndDeletedTextIsSaid) {
   Focus(payee_);
   payee_->lineEdit()->selectAll();
   EXPECT_EQ(Keys(payee_->lineEdit(), {Qt::Key_R}), QStringList{"r"});
+
+  // Typed over a selection that begins with the same character; punctuation by its name.
+  amount_->setText("1250.00");
+  Focus(amount_);
+  amount_->selectAll();
+  EXPECT_EQ(Keys(amount_, {Qt::Key_1, Qt::Key_Period, Qt::Key_Comma, Qt::Key_Backspace}),
+            (QStringList{"1", "dot", "comma", "comma"}));
+  EXPECT_EQ(amount_->text(), "1.");
 
   Focus(secret_);
   EXPECT_EQ(Keys(secret_, {Qt::Key_S, Qt::Key_E, Qt::Key_Backspace}), QStringList{});
@@ -214,15 +271,40 @@ TEST_F(SelfVoicingHookTest, StaysSilentInsideAGridThatSpeaksForItself) {
   EXPECT_EQ(Focus(ok_), QStringList{"OK button"});
 }
 
+// Opened over a dialog, as the program's messages are; on X11 its default button gets
+// the focus twice.
 TEST_F(SelfVoicingHookTest, MessageBoxSaysTitleTextAndButton) {
   StartHook();
-  QMessageBox box(QMessageBox::Warning, "Kexa",
-                  "Unable to load SONA.\nPlease reinstall the program.", QMessageBox::Ok);
-  box.show();
-  box.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
-  EXPECT_EQ(Spoken(),
-            QStringList{"Kexa. Unable to load SONA.\nPlease reinstall the program.. OK button"});
+  ShowDialog();
+  Spoken();
+  QStringList spoken;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+    QTest::qWait(300);
+    spoken = Spoken();
+    box->accept();
+  });
+  QMessageBox::warning(dialog_.get(), "Kexa", "Payer/payee cannot be blank.");
+  EXPECT_EQ(spoken, QStringList{"Kexa. Payer/payee cannot be blank. OK button"});
+}
+
+// A question in a dialog of its own (Replace File): its title, its text, then its button.
+TEST_F(SelfVoicingHookTest, ADialogsDescriptionIsSaidAfterItsTitle) {
+  StartHook();
+  QDialog question;
+  question.setWindowTitle("Replace File");
+  question.setAccessibleDescription(
+      "The file 'march.qif' already exists. Do you want to replace this file?");
+  auto* yes = new QPushButton("&Yes", &question);
+  (new QVBoxLayout(&question))->addWidget(yes);
+  yes->setDefault(true);
+  question.show();
+  question.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+  EXPECT_EQ(Spoken(), QStringList{"Replace File dialog. The file 'march.qif' already exists. Do "
+                                  "you want to replace this file? Yes button"});
 }
 
 TEST_F(SelfVoicingHookTest, DialogWithoutFocusableControlsIsAnnouncedAlone) {
@@ -259,6 +341,25 @@ TEST_F(SelfVoicingHookTest, MenuItemsAreSaidAsTheyAreMovedOnto) {
                                  "Fish & Chips"}));
 }
 
+// An item of a submenu is said once, not again for the menu it was opened from.
+TEST_F(SelfVoicingHookTest, SubmenuItemsAreSaidOnce) {
+  QMenu menu("&File");
+  QMenu* import = menu.addMenu("&Import");
+  import->addAction("&QIF File...");
+  import->addAction("&CSV File...");
+  StartHook();
+  menu.popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  menu.setActiveAction(import->menuAction());
+  QStringList spoken = Spoken();
+  QTest::keyClick(&menu, Qt::Key_Right);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(import));
+  spoken << Spoken();
+  QTest::keyClick(import, Qt::Key_Down);
+  spoken << Spoken();
+  EXPECT_EQ(spoken, (QStringList{"Import submenu", "QIF File...", "CSV File..."}));
+}
+
 // A menu of the bar, opened and closed from the keyboard: each item once, as it is moved
 // onto; the bar's title again once the menu is closed and the bar still has the keys,
 // then the control the focus goes back to.
@@ -267,6 +368,8 @@ TEST_F(SelfVoicingHookTest, MenuBarItemsAreSaidOnceFromTheKeyboard) {
   QMenu* options = window.menuBar()->addMenu("&Options");
   options->addAction("&Adjust Voice...");
   options->addAction("Self Voicing &Off");
+  QMenu* sounds = options->addMenu("&Sounds");
+  QAction* quiet = sounds->addAction("&Quiet");
   window.setCentralWidget(new QLineEdit);
   window.show();
   window.activateWindow();
@@ -284,6 +387,23 @@ TEST_F(SelfVoicingHookTest, MenuBarItemsAreSaidOnceFromTheKeyboard) {
   spoken << Spoken();
   EXPECT_EQ(spoken, (QStringList{"Options submenu. Adjust Voice...", "Self Voicing Off",
                                  "Options submenu", "edit"}));
+
+  // An item chosen in a submenu closes the menus and runs its command, a dialog here: the
+  // bar's title is not said again.
+  QDialog command;
+  command.setWindowTitle("Quiet");
+  QObject::connect(quiet, &QAction::triggered, &command, [&] {
+    QTimer::singleShot(300, &command, &QDialog::reject);
+    command.exec();
+  });
+  QTest::keyClick(&window, Qt::Key_O, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+  QTest::keyClick(options, Qt::Key_S);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(sounds));
+  Spoken();
+  QTest::keyClick(sounds, Qt::Key_Return);
+  spoken = Spoken();
+  EXPECT_FALSE(spoken.contains("Options submenu")) << spoken.join(" | ").toStdString();
 }
 
 // A manual in a read-only browser: a line at a time as the cursor moves, a link as Tab
@@ -306,6 +426,26 @@ TEST_F(SelfVoicingHookTest, AReadOnlyDocumentIsSaidALineAtATime) {
   spoken << Keys(manual, {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Tab});
   EXPECT_EQ(spoken, (QStringList{"Manual text Starting the register", "Keys of the register",
                                  "See the list of keys.", "the list of keys"}));
+}
+
+// A report in a read-only plain text: its name and first line, then a line at a time.
+TEST_F(SelfVoicingHookTest, AReadOnlyPlainTextIsSaidALineAtATime) {
+  QDialog results;
+  results.setWindowTitle("Category Summary");
+  auto* report = new QPlainTextEdit;
+  (new QVBoxLayout(&results))->addWidget(report);
+  report->setReadOnly(true);
+  report->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  report->setAccessibleName("Category Summary");
+  report->setPlainText("Food\t12.00\n\nRent\t500.00");
+  StartHook();
+  results.show();
+  results.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&results));
+  QStringList spoken = Spoken();
+  spoken << Keys(report, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
+  EXPECT_EQ(spoken, (QStringList{"Category Summary dialog. Category Summary text Food\t12.00",
+                                 "blank", "Rent\t500.00", "blank"}));
 }
 
 // A sheet of pages: the tab moved onto, and the page as the focus comes into it.

@@ -45,8 +45,7 @@ TEST_F(SonaSessionTest, HookSpeaksFocusMovesAloudWhileItRuns) {
   dialog.show();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
+  QTest::qWait(50);  // the hook speaks once the focus event has been handled
   EXPECT_TRUE(log_->WaitForSamples(4000)) << "nothing was spoken";
 
   session_->StopHook();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,6 +27,7 @@ class MemoryFiles final : public FileSystem, public Folders {
   std::set<std::string> folders;
   std::set<std::string> unreadable;  // files that exist but cannot be read
   std::set<std::string> refused;     // paths that cannot be written or created
+  std::set<std::string> locked;      // paths whose writer lock is held
   int calls = 0;
 
   // A file with its folder and every folder above it.
@@ -38,17 +41,33 @@ class MemoryFiles final : public FileSystem, public Folders {
     }
   }
 
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  FileBytes ReadFileBytes(const std::string& path, std::size_t limit) override {
     ++calls;
+    if (folders.count(path) != 0) return {std::nullopt, ReadFailure::NotAFile};
     auto found = files.find(path);
-    if (found == files.end() || unreadable.count(path) != 0) return std::nullopt;
-    return found->second;
+    if (found == files.end() || unreadable.count(path) != 0) {
+      return {std::nullopt, ReadFailure::Unreadable};
+    }
+    if (found->second.size() > limit) return {std::nullopt, ReadFailure::TooLarge};
+    return {found->second, ReadFailure::None};
   }
-  bool ReplaceFile(const std::string& path, std::string_view text) override {
+  WriteResult ReplaceFile(const std::string& path, std::string_view text) override {
     ++calls;
-    if (refused.count(path) != 0 || folders.count(path) != 0 || !HasParent(path)) return false;
+    if (refused.count(path) != 0 || folders.count(path) != 0 || !HasParent(path)) {
+      return WriteResult::Refused("Permission denied");
+    }
     files[path] = std::string(text);
-    return true;
+    return WriteResult::Done();
+  }
+  // The content is the version: the stamp changes with every change of the text.
+  std::optional<FileStamp> Stamp(const std::string& path) override {
+    auto found = files.find(path);
+    if (found == files.end()) return std::nullopt;
+    return FileStamp{0, std::hash<std::string>{}(found->second), found->second.size(), 0};
+  }
+  std::unique_ptr<FileLock> LockForWriting(const std::string& path) override {
+    if (!locked.insert(path).second) return nullptr;
+    return std::make_unique<MemoryLock>(locked, path);
   }
   PathKind KindOf(const std::string& path) override {
     ++calls;
@@ -62,6 +81,17 @@ class MemoryFiles final : public FileSystem, public Folders {
   }
 
  private:
+  class MemoryLock final : public FileLock {
+   public:
+    MemoryLock(std::set<std::string>& locked, std::string path)
+        : locked_(locked), path_(std::move(path)) {}
+    ~MemoryLock() override { locked_.erase(path_); }
+
+   private:
+    std::set<std::string>& locked_;
+    std::string path_;
+  };
+
   static std::string Parent(const std::string& path) {
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);

@@ -10,6 +10,7 @@
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/transcript.h"
+#include "ui/dialog_driver.h"
 
 namespace kexa {
 namespace {
@@ -50,6 +51,16 @@ TEST_F(AccountPropertiesDialogTest, ABadDateKeepsTheDialogOpenWithTheFocusOnIt) 
   EXPECT_EQ(transcript.lines.back(), "message: The date entered is invalid.");
   EXPECT_EQ(dialog.focusWidget(), dialog.Field(AccountPropertiesForm::NextImport));
   EXPECT_EQ(dialog.Properties().startBal, 25.0);
+}
+
+// Typing as the dialog opens replaces the starting balance rather than adding to it.
+TEST_F(AccountPropertiesDialogTest, TypingAtOnceReplacesTheStartingBalance) {
+  OpenForKeys(dialog);
+  ASSERT_EQ(QApplication::focusWidget(), dialog.Field(AccountPropertiesForm::StartingBalance));
+  QTest::keyClicks(QApplication::focusWidget(), "1300.00");
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.Properties().startBal, 1300.0);
 }
 
 TEST_F(AccountPropertiesDialogTest, FieldsShowTheAccountAndLimitTyping) {

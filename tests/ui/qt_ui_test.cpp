@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <fstream>
 #include <sstream>
 
@@ -43,6 +44,22 @@ TEST_F(QtUiTest, AQuestionIsTitledWithTheProgramAndAnsweredByItsButtons) {
   EXPECT_EQ(title, "Kexa");
   EXPECT_EQ(icon, QMessageBox::Question);
   EXPECT_EQ(buttons.size(), 3);
+}
+
+TEST_F(QtUiTest, AQuestionThatWouldWriteOverSomethingHasNoAsItsDefault) {
+  std::vector<QMessageBox::StandardButton> defaults;
+  auto pressEnter = [&defaults](QMessageBox& box) {
+    defaults.push_back(box.standardButton(box.defaultButton()));
+    box.defaultButton()->click();
+  };
+  MessageBoxRequest question{"Save anyway and replace those changes?", MessageButtons::YesNo,
+                             MessageIcon::Question};
+  WhenShown<QMessageBox>(pressEnter);
+  EXPECT_EQ(ui.ShowMessageBox(question), MessageAnswer::Yes);
+  question.noByDefault = true;
+  WhenShown<QMessageBox>(pressEnter);
+  EXPECT_EQ(ui.ShowMessageBox(question), MessageAnswer::No);
+  EXPECT_THAT(defaults, ElementsAre(QMessageBox::Yes, QMessageBox::No));
 }
 
 TEST_F(QtUiTest, AFailureIsShownAsPlainTextWithOk) {

@@ -17,6 +17,7 @@
 #include "support/test_application.h"
 #include "ui/about_dialog.h"
 #include "ui/column_layout_dialog.h"
+#include "ui/dialog_driver.h"
 #include "ui/replace_file_dialog.h"
 #include "ui/select_folder_dialog.h"
 #include "ui/settings_sheet.h"
@@ -165,6 +166,15 @@ TEST_F(SettingsDialogsTest, SelectFolderTakesOnlyAnExistingFolder) {
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.Folder().toStdString(), temp.Path().string());
+}
+
+// The folder offered is selected as the dialog opens: typing a folder replaces it.
+TEST_F(SettingsDialogsTest, SelectFolderTypingReplacesTheFolderOffered) {
+  SelectFolderDialog dialog({"Restore Files", "", "", "/home/ann"}, ui, nullptr);
+  OpenForKeys(dialog);
+  ASSERT_EQ(QApplication::focusWidget(), dialog.FolderField());
+  QTest::keyClicks(dialog.FolderField(), "/media/usb");
+  EXPECT_EQ(dialog.Folder(), "/media/usb");
 }
 
 TEST_F(SettingsDialogsTest, SelectFolderKeepsItsOwnCaptionAndLabelWhenGivenNone) {

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "app/check_templates.h"
@@ -17,6 +18,7 @@
 #include "platform/posix/posix_folders.h"
 #include "support/command_target_double.h"
 #include "support/map_environment.h"
+#include "support/temp_folder.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
@@ -46,8 +48,12 @@ class SharedLayoutTest : public ::testing::Test {
         *frame, settings);
     frame->resize(900, 600);
     frame->show();
-    EXPECT_TRUE(windows->OpenDocumentFile(KEXA_TEST_DATA "/view/checking.kxf"));
-    EXPECT_TRUE(windows->OpenDocumentFile(KEXA_TEST_DATA "/view/reconcile.kxf"));
+    // Copies: an open account holds its file's writer lock, and tests run side by side.
+    for (const char* name : {"checking.kxf", "reconcile.kxf"}) {
+      const std::filesystem::path copy = folder.Path() / name;
+      std::filesystem::copy_file(std::filesystem::path(KEXA_TEST_DATA "/view") / name, copy);
+      EXPECT_TRUE(windows->OpenDocumentFile(copy.string()));
+    }
     QCoreApplication::processEvents();
   }
 
@@ -77,6 +83,7 @@ class SharedLayoutTest : public ::testing::Test {
     }
   }
 
+  TempFolder folder{"shared-layout"};
   TestServices test;
   CommandTargetDouble application;
   MemoryProfileStore profile;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -45,6 +46,13 @@ class SplitDialogTest : public testing::Test {
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     return texts;
   }
+  // The lines as a screen reader or the self-voicing hook names them.
+  QStringList HeardLines() {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(dialog->Field(F::Lines));
+    QStringList names;
+    for (int i = 0; i < list->childCount(); ++i) names << list->child(i)->text(QAccessible::Name);
+    return names;
+  }
   QString Text(F field) { return FieldText(dialog->Field(field)); }
 
   QApplication& application = TestApplication();
@@ -65,6 +73,7 @@ TEST_F(SplitDialogTest, LeavingTheAmountFieldAddsASplitAndOkAddsTheRemainder) {
   Type(F::Amount, "40");
   Key(Qt::Key_Tab);
   EXPECT_EQ(Lines(), (QStringList{"1: 40.00", "2: [60.00]"}));
+  EXPECT_EQ(HeardLines(), (QStringList{"1: 40.00", "2: 60.00 unassigned"}));
   EXPECT_EQ(Text(F::Category), kUnassignedSplit);
   EXPECT_TRUE(dialog->Field(F::Memo)->isEnabled());
 

@@ -114,12 +114,13 @@ TEST_F(EmbosserTest, AFailureIsReportedWithTheSystemsReasonAndNothingIsSaidToBeS
   Ui().embosserAnswers.push_back(ToFile("/out/locked.brf"));
   Emboss();
   Emboss();
-  EXPECT_THAT(session.Take(), ElementsAre("dialog: Emboss",
-                                          "message: Unable to send the register to the embosser.\n"
-                                          "The printer is not responding.",
-                                          "dialog: Emboss",
-                                          "message: Unable to send the register to the embosser.\n"
-                                          "The file /out/locked.brf could not be written."));
+  EXPECT_THAT(session.Take(),
+              ElementsAre("dialog: Emboss",
+                          "message: Unable to send the register to the embosser.\n"
+                          "The printer is not responding.",
+                          "dialog: Emboss",
+                          "message: Unable to send the register to the embosser.\n"
+                          "The file /out/locked.brf could not be written: Permission denied."));
   EXPECT_EQ(session.files.files.count("/out/locked.brf"), 0u);
 }
 

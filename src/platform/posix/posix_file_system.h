@@ -1,15 +1,23 @@
 #pragma once
 
 #include "model/file_system.h"
+#include "platform/posix/writer_lock.h"
 
 namespace kexa {
 
-// Files on the local disk. A file is replaced by writing a temporary file beside it,
-// flushing it to disk and renaming it over the target, keeping the target's permissions.
+// Files on the local disk, saved by SafeReplace, locked for writing by TakeWriterLock on
+// behalf of the holder.
 class PosixFileSystem final : public FileSystem {
  public:
-  std::optional<std::string> ReadFile(const std::string& path) override;
-  bool ReplaceFile(const std::string& path, std::string_view text) override;
+  explicit PosixFileSystem(LockHolder holder = LockHolder::Program) : holder_(holder) {}
+
+  FileBytes ReadFileBytes(const std::string& path, std::size_t limit) override;
+  WriteResult ReplaceFile(const std::string& path, std::string_view text) override;
+  std::optional<FileStamp> Stamp(const std::string& path) override;
+  std::unique_ptr<FileLock> LockForWriting(const std::string& path) override;
+
+ private:
+  LockHolder holder_;
 };
 
 }  // namespace kexa
