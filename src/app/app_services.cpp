@@ -16,7 +16,15 @@ AppServices::AppServices(Ui& ui, SoundPlayer& sounds, ScreenReaderProbe& screenR
 
 bool AppServices::ScreenReaderRunning() const { return screenReader_.ScreenReaderRunning(); }
 
-void AppServices::Speak(std::string_view text, bool always, SpeechKind kind) {
+void AppServices::Speak(std::string_view text, bool always, SpeechKind kind,
+                        std::vector<BrailleField> fields) {
+  if (hookRunning_ && braille_) {
+    if (kind == SpeechKind::Position) {
+      braille_->ShowPosition(text, std::move(fields));
+    } else {
+      braille_->ShowMessage(text, BraillePanel::Clock::now());
+    }
+  }
   if (hookRunning_) {
     Say({always ? UtteranceKind::Forced : UtteranceKind::Spoken, std::string(text), kind});
   } else if (always) {

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "speech/braille_panel.h"
 
 #include "speech/utterance.h"
 
@@ -27,6 +30,9 @@ class AppServices {
   void SetSpeechEngine(SpeechEngine* engine) { engine_ = engine; }
   void SetRecorder(Recorder* recorder) { recorder_ = recorder; }
   void SetStatusSink(StatusSink* statusBar) { statusBar_ = statusBar; }
+  // Shows what is spoken with the hook running.
+  void SetBraillePanel(BraillePanel* panel) { braille_ = panel; }
+  BraillePanel* Braille() const { return braille_; }
   // Sees every utterance that reaches an output.
   void SetTrace(SpeechTrace* trace) { trace_ = trace; }
 
@@ -43,7 +49,10 @@ class AppServices {
   // With the hook running the engine speaks every text; otherwise only texts asked for
   // `always` are spoken: by the screen reader when one runs and the recorder object
   // exists, else by the engine.
-  void Speak(std::string_view text, bool always, SpeechKind kind = SpeechKind::Message);
+  // With the hook running the braille display shows the text too: a position with the
+  // grid columns its fields stand for, a message for a few seconds.
+  void Speak(std::string_view text, bool always, SpeechKind kind = SpeechKind::Message,
+             std::vector<BrailleField> fields = {});
   // Shown in the status bar's message pane, never spoken; nothing without a main window.
   void ShowStatus(std::string_view text);
   void PlaySoundFile(std::string_view name, bool wait);
@@ -73,6 +82,7 @@ class AppServices {
   Recorder* recorder_ = nullptr;
   StatusSink* statusBar_ = nullptr;
   SpeechTrace* trace_ = nullptr;
+  BraillePanel* braille_ = nullptr;
   bool soundsOn_ = true;
   bool hookRunning_ = false;
   std::string lastStatusText_;

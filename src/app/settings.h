@@ -30,6 +30,8 @@ struct Settings {
   int linesPerPageType = 0;  // embosser: 0 25 lines, 1 27 lines
   // The braille module's translation tables: contracted English braille as braille ASCII.
   std::string brailleTables = "en-us-brf.dis,en-ueb-g2.ctb";
+  int moneyInWords = 0;      // amounts spoken as money ("forty-five dollars") not figures
+  int brailleDisplay = 1;    // a braille display through BRLTTY shows what is spoken
   int includeUncleared = 0;  // summaries include uncleared transactions
   int useBankPayName = 1;    // reconciling takes the bank's pay name, item, memo, date
   int useBankItem = 1;

@@ -42,6 +42,8 @@ void ForEachSetting(AnySettings& s, ColumnLayout::EntryArray& layout, Visit visi
   visit("F_CharSet", s.registerFont.charSet);
   visit("CheckTemplateName", s.checkTemplateName);
   visit("BrailleTables", s.brailleTables);
+  visit("MoneyInWords", s.moneyInWords);
+  visit("BrailleDisplay", s.brailleDisplay);
 }
 
 }  // namespace

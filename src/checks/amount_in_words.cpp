@@ -65,11 +65,8 @@ std::vector<int> DigitGroups(std::string_view digits) {
 
 }  // namespace
 
-std::string AmountInWords(double amount) {
-  if (!std::isfinite(amount)) return {};
-  std::string figures = AmountText(std::fabs(amount));
-  std::size_t point = figures.find('.');
-  std::vector<int> groups = DigitGroups(std::string_view(figures).substr(0, point));
+std::string WholeNumberInWords(std::string_view digits) {
+  std::vector<int> groups = DigitGroups(digits);
   if (groups.size() > kScale.size()) return {};
   std::string words;
   for (std::size_t index = groups.size(); index-- > 0;) {
@@ -81,7 +78,15 @@ std::string AmountInWords(double amount) {
       words += kScale[index];
     }
   }
-  if (words.empty()) words = "zero";
+  return words.empty() ? "zero" : words;
+}
+
+std::string AmountInWords(double amount) {
+  if (!std::isfinite(amount)) return {};
+  std::string figures = AmountText(std::fabs(amount));
+  std::size_t point = figures.find('.');
+  std::string words = WholeNumberInWords(std::string_view(figures).substr(0, point));
+  if (words.empty()) return {};
   return words + " and " + figures.substr(point + 1) + "/100";
 }
 

@@ -10,7 +10,8 @@ SettingsPages PagesFromSettings(const Settings& settings) {
                    settings.includeUncleared != 0, settings.useBankPayName != 0,
                    settings.useBankItem != 0,      settings.useBankMemo != 0,
                    settings.useBankDate != 0,      settings.creditsBeforeDebits != 0};
-  pages.speech = {settings.headingMode, settings.highlightRow != 0 ? 1 : 0};
+  pages.speech = {settings.headingMode, settings.highlightRow != 0 ? 1 : 0,
+                  settings.moneyInWords != 0, settings.brailleDisplay != 0};
   pages.embosser = {settings.leftMarginType, settings.lineLengthType, settings.linesPerPageType};
   return pages;
 }
@@ -27,6 +28,8 @@ void ApplyPages(const SettingsPages& pages, Settings& settings) {
   settings.creditsBeforeDebits = general.creditsBeforeDebits ? 1 : 0;
   settings.headingMode = pages.speech.headingMode;
   settings.highlightRow = pages.speech.highlightRow == 1 ? 1 : 0;
+  settings.moneyInWords = pages.speech.moneyInWords ? 1 : 0;
+  settings.brailleDisplay = pages.speech.brailleDisplay ? 1 : 0;
   settings.leftMarginType = pages.embosser.leftMarginType;
   settings.lineLengthType = pages.embosser.lineLengthType;
   settings.linesPerPageType = pages.embosser.linesPerPageType;

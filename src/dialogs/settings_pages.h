@@ -20,6 +20,8 @@ struct GeneralPage {
 struct SpeechPage {
   int headingMode = 1;   // 0 before the cell, 1 after it, 2 never
   int highlightRow = 0;  // 0 speak the cell, 1 speak the line
+  bool moneyInWords = false;
+  bool brailleDisplay = false;
 };
 
 struct EmbosserPage {

@@ -54,6 +54,7 @@ class CMainFrame final : public QMainWindow, public CommandTarget, public MainFr
   // The stops of the active account window, asked before the frame, and its view, which
   // gives the panes; none while no account window is active.
   void SetActiveWindow(std::vector<CommandTarget*> targets, CKXGridView* view);
+  CKXGridView* ActiveView() const { return activeView_; }
   // A stop asked after the frame and before the application object.
   void AddCommandTarget(CommandTarget& target);
   // What the program does when idle: the toolbar buttons' states and the pane texts.

@@ -5,6 +5,7 @@
 
 #include "checks/date_format.h"
 #include "platform/posix/locale_date_setting.h"
+#include "ui/main_frame.h"
 
 namespace kexa {
 
@@ -50,10 +51,15 @@ int QtProgram::Run(const std::vector<std::string>& arguments) {
   int status = EXIT_SUCCESS;
   if (started) {
     screenReader_.Follow([this] { app_.FollowScreenReader(); });
+    braille_ = std::make_unique<BrailleLink>(services_, app_.CurrentSettings(), [this] {
+      CMainFrame* frame = shell_.MainFrame();
+      return frame ? frame->ActiveView() : nullptr;
+    });
     status = QApplication::exec();
   } else if (app_.Initialised() && !app_.PrintedAndDone()) {
     status = EXIT_FAILURE;
   }
+  braille_.reset();
   shell_.DestroyMainFrame();
   app_.ExitInstance();
   return status;

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_profile_store.h"
 #include "speech/file_trace.h"
 #include "ui/alt_key_guard.h"
+#include "ui/braille_link.h"
 #include "ui/qt_app_shell.h"
 #include "ui/qt_ui.h"
 #include "ui/radio_group_focus.h"
@@ -59,6 +60,7 @@ class QtProgram {
   SingleInstance instance_;
   QtAppShell shell_;
   CKXApp app_;
+  std::unique_ptr<BrailleLink> braille_;
 };
 
 }  // namespace kexa

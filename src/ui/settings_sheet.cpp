@@ -75,6 +75,8 @@ QWidget* SettingsSheet::SpeechPageWidget(const SpeechPage& page) {
                               {"&Before cell", "&After cell", "&Never"}, page.headingMode));
   layout->addWidget(AddChoice(UpDownNavigation, "Up/down navigation",
                               {"Speak &cell", "Speak &line"}, page.highlightRow));
+  layout->addWidget(AddCheck(MoneyInWords, "Speak amounts as &money", page.moneyInWords));
+  layout->addWidget(AddCheck(BrailleDisplay, "Show on braille &display", page.brailleDisplay));
   layout->addStretch();
   return widget;
 }
@@ -103,6 +105,8 @@ SettingsPages SettingsSheet::Pages() const {
   SpeechPage& speech = pages.speech;
   speech.headingMode = chosen(HeadingMode, speech.headingMode);
   speech.highlightRow = chosen(UpDownNavigation, speech.highlightRow);
+  speech.moneyInWords = checked(MoneyInWords);
+  speech.brailleDisplay = checked(BrailleDisplay);
   EmbosserPage& embosser = pages.embosser;
   embosser.leftMarginType = chosen(LeftMargin, embosser.leftMarginType);
   embosser.lineLengthType = chosen(LineLength, embosser.lineLengthType);

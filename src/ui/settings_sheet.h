@@ -27,6 +27,8 @@ class SettingsSheet final : public QDialog {
     UseBankMemo,
     UseBankDate,
     CreditsBeforeDebits,
+    MoneyInWords,
+    BrailleDisplay,
     kCheckCount
   };
   enum Choice { HeadingMode, UpDownNavigation, LeftMargin, LineLength, LinesPerPage, kChoiceCount };

@@ -2,8 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/column_id.h"
+#include "speech/braille_display.h"
+#include "speech/braille_panel.h"
 #include "view/document_view.h"
 #include "view/frame_window.h"
 #include "view/grid_listener.h"
@@ -59,6 +62,9 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   // The bank grid for list 1, the register grid for any other.
   GridModel& GridFor(int list) { return list == 1 ? bankGrid_ : registerGrid_; }
   GridModel& ActiveGrid() { return GridFor(activeList_); }
+  // A key of the braille display: panning moves through the text shown, a routing key
+  // over a row puts the cursor in that column, the arrows act as the grid's.
+  void BrailleKeyPressed(const BrailleKey& key, BraillePanel& panel);
   bool BankShown() const { return bankShown_; }
   bool Initialized() const { return initialized_; }
   PrintMode CurrentPrintMode() const { return printMode_; }
@@ -190,6 +196,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void SpeakCell(const std::string& heading, const std::string& cell, bool cellOnly, bool always);
   void SpeakRow(int row, int col, const std::string& cell, bool always);
   void SpeakTransaction(bool always);
+  std::string SpokenFigures(ColumnId column, std::string_view text) const;
   void CheckMinimumBalance();
   void AnnounceBankMatches();
   void ShowDateStatus();
@@ -197,7 +204,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   void SayBalance(bool cleared, bool always);
   void Say(std::string_view text, bool always);
   // The cursor's position: in one turn only the last one is said, after the messages.
-  void SayPosition(std::string_view text, bool always);
+  void SayPosition(std::string_view text, bool always, std::vector<BrailleField> fields = {});
   bool ReaderSpeaks();
 
   // type_ahead.cpp

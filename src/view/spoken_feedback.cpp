@@ -1,4 +1,5 @@
 // What the register view says and announces while the user moves.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -6,7 +7,9 @@
 #include "app/settings.h"
 #include "checks/amount_text.h"
 #include "checks/calendar.h"
+#include "checks/money_in_words.h"
 #include "model/ckx_doc.h"
+#include "model/utf8.h"
 #include "operations/bank_matches.h"
 #include "view/ckx_grid_view.h"
 
@@ -26,12 +29,29 @@ std::string SpokenCell(std::string_view text) {
   return std::string(text);
 }
 
+// Parts said one after another, each standing for a grid column on the braille display.
+class SpokenLine {
+ public:
+  void Add(std::string_view part, int column) {
+    if (!fields_.empty()) text_ += ' ';
+    fields_.push_back({static_cast<int>(Utf8Length(text_)), column});
+    text_ += part;
+  }
+  const std::string& Text() const { return text_; }
+  std::vector<BrailleField>& Fields() { return fields_; }
+
+ private:
+  std::string text_;
+  std::vector<BrailleField> fields_;
+};
+
 }  // namespace
 
 void CKXGridView::Say(std::string_view text, bool always) { context_.services.Speak(text, always); }
 
-void CKXGridView::SayPosition(std::string_view text, bool always) {
-  context_.services.Speak(text, always, SpeechKind::Position);
+void CKXGridView::SayPosition(std::string_view text, bool always,
+                              std::vector<BrailleField> fields) {
+  context_.services.Speak(text, always, SpeechKind::Position, std::move(fields));
 }
 
 // A screen reader reads the grid itself while the program's own voice is off.
@@ -48,7 +68,7 @@ void CKXGridView::SpeakPosition(SpeakMode mode, bool cellOnly, bool always) {
   const int row = grid.RowSel();
   const int col = grid.ColSel();
   const std::string heading(grid.TextMatrix(0, col));
-  const std::string cell = SpokenCell(grid.TextMatrix(row, col));
+  const std::string cell = SpokenCell(SpokenFigures(ColumnAt(col), grid.TextMatrix(row, col)));
   const bool movedInRow = col != lastSpokenCol_ && row == lastSpokenRow_;
   if (mode == SpeakMode::Cell || movedInRow) {
     SpeakCell(heading, cell, cellOnly, always);
@@ -65,8 +85,11 @@ void CKXGridView::SpeakCell(const std::string& heading, const std::string& cell,
   std::string text = cell;
   if (!cellOnly && headingMode == kHeadingBefore) text = heading + " " + cell;
   if (!cellOnly && headingMode == kHeadingAfter) text = cell + " " + heading;
-  if (!ReaderSpeaks() || always) return SayPosition(text, always);
-  if (headingMode == kHeadingBefore || headingMode == kHeadingAfter) SayPosition(heading, true);
+  std::vector<BrailleField> fields{{0, ActiveGrid().ColSel()}};
+  if (!ReaderSpeaks() || always) return SayPosition(text, always, std::move(fields));
+  if (headingMode == kHeadingBefore || headingMode == kHeadingAfter) {
+    SayPosition(heading, true, std::move(fields));
+  }
 }
 
 void CKXGridView::SpeakRow(int row, int col, const std::string& cell, bool always) {
@@ -74,34 +97,57 @@ void CKXGridView::SpeakRow(int row, int col, const std::string& cell, bool alway
   GridModel& grid = ActiveGrid();
   if (row - grid.FixedRows() >= doc_.Count(activeList_))
     return SayPosition("empty transaction", always);
-  const std::string amount(grid.TextMatrix(row, PositionOf(ColumnId::Amount)));
+  const std::string amount =
+      SpokenFigures(ColumnId::Amount, grid.TextMatrix(row, PositionOf(ColumnId::Amount)));
   const std::string payName(grid.TextMatrix(row, PositionOf(ColumnId::PayName)));
+  const int amountAt = PositionOf(ColumnId::Amount);
+  const int payNameAt = PositionOf(ColumnId::PayName);
   const ColumnId column = ColumnAt(col);
-  if (column != ColumnId::Amount && column != ColumnId::PayName) {
-    return SayPosition(cell + " " + payName + " " + amount, always);
+  const bool onAmountOrPayName = column == ColumnId::Amount || column == ColumnId::PayName;
+  SpokenLine line;
+  if (!onAmountOrPayName) line.Add(cell, col);
+  if (onAmountOrPayName && col == 0) {
+    line.Add(amount, amountAt);
+    line.Add(payName, payNameAt);
+  } else {
+    line.Add(payName, payNameAt);
+    line.Add(amount, amountAt);
   }
-  SayPosition(col == 0 ? amount + " " + payName : payName + " " + amount, always);
+  SayPosition(line.Text(), always, std::move(line.Fields()));
 }
 
 void CKXGridView::SpeakTransaction(bool always) {
   GridModel& grid = ActiveGrid();
   const int index = grid.RowData(grid.Row());
   if (index < 0 || index >= doc_.Count(activeList_)) return SayPosition("blank transaction", true);
-  std::string text = doc_.RowText(activeList_, index);
-  if (text.empty()) return;
-  for (char& c : text) {
-    if (c == '\t') c = ' ';
+  std::string line = doc_.RowText(activeList_, index);
+  if (line.empty()) return;
+  if (line.front() == '+') line.erase(0, 1);
+  SpokenLine spoken;
+  std::size_t start = 0;
+  for (int position = 0; start <= line.size(); ++position) {
+    const std::size_t tab = std::min(line.find('\t', start), line.size());
+    spoken.Add(SpokenFigures(ColumnAt(position), std::string_view(line).substr(start, tab - start)),
+               position);
+    start = tab + 1;
   }
-  if (text.front() == '+') text.erase(0, 1);
-  SayPosition(text, always);
+  SayPosition(spoken.Text(), always, std::move(spoken.Fields()));
+}
+
+// Amounts and balances as money when the user asked for it, else the figures as shown.
+std::string CKXGridView::SpokenFigures(ColumnId column, std::string_view text) const {
+  const bool figures = column == ColumnId::Amount || column == ColumnId::Balance;
+  if (!figures || context_.settings.moneyInWords == 0) return std::string(text);
+  return MoneyInWords(text);
 }
 
 void CKXGridView::SayBalance(bool cleared, bool always) {
   const RegisterBalances balances = doc_.ClearedAndTotal();
   if (cleared) {
-    Say("cleared balance is " + AmountText(balances.cleared), always);
+    Say("cleared balance is " + SpokenFigures(ColumnId::Balance, AmountText(balances.cleared)),
+        always);
   } else {
-    Say("total balance is " + AmountText(balances.total), always);
+    Say("total balance is " + SpokenFigures(ColumnId::Balance, AmountText(balances.total)), always);
   }
 }
 

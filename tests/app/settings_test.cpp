@@ -79,6 +79,8 @@ TEST_F(SettingsTest, AFirstStartUsesEveryDefaultAndWritesEveryValueInOrder) {
       {"F_CharSet", "0"},
       {"CheckTemplateName", "*Wallet"},
       {"BrailleTables", "en-us-brf.dis,en-ueb-g2.ctb"},
+      {"MoneyInWords", "0"},
+      {"BrailleDisplay", "1"},
   };
   EXPECT_THAT(saved.Entries(kSettingsSection), ElementsAreArray(expected));
   EXPECT_EQ(settings.columnLayout.VisibleColumns().size(), 9u);

@@ -36,7 +36,8 @@ class SettingsCommandTest : public ::testing::Test {
     for (int i = 0; i < 9; ++i) lines.push_back("CW" + std::to_string(i) + "=0");
     for (const char* line :
          {"F_Name=Clarent", "F_Height=-10", "F_Weight=400", "F_Italic=0", "F_CharSet=0",
-          "CheckTemplateName=*Wallet", "BrailleTables=en-us-brf.dis,en-ueb-g2.ctb"}) {
+          "CheckTemplateName=*Wallet", "BrailleTables=en-us-brf.dis,en-ueb-g2.ctb",
+          "MoneyInWords=0", "BrailleDisplay=1"}) {
       lines.push_back(line);
     }
     return lines;

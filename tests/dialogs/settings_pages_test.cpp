@@ -16,7 +16,7 @@ TEST(SettingsPagesTest, OkStoresEveryPageValueAndNothingElse) {
   EXPECT_FALSE(pages.general.creditsBeforeDebits);
 
   pages.general = {false, false, true, false, false, false, false, true};
-  pages.speech = {2, 0};
+  pages.speech = {2, 0, true, false};
   pages.embosser = {1, 1, 1};
   Settings expected = settings;
   expected.loadWorkspace = 0;
@@ -26,6 +26,8 @@ TEST(SettingsPagesTest, OkStoresEveryPageValueAndNothingElse) {
   expected.creditsBeforeDebits = 1;
   expected.headingMode = 2;
   expected.highlightRow = 0;
+  expected.moneyInWords = 1;
+  expected.brailleDisplay = 0;
   expected.leftMarginType = expected.lineLengthType = expected.linesPerPageType = 1;
 
   ApplyPages(pages, settings);

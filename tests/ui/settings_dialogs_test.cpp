@@ -74,12 +74,16 @@ TEST_F(SettingsDialogsTest, KeysChangeThePagesValues) {
   Press(Qt::Key_Tab, Qt::ControlModifier);
   QAbstractButton* never = sheet.Group(SettingsSheet::HeadingMode)->button(2);
   Press(Qt::Key_N, Qt::AltModifier);
+  Press(Qt::Key_M, Qt::AltModifier);
 
   const SettingsPages pages = sheet.Pages();
   EXPECT_EQ(sheet.Tabs()->currentIndex(), 1);
   EXPECT_TRUE(never->isChecked());
   EXPECT_FALSE(pages.general.sounds);
   EXPECT_EQ(pages.speech.headingMode, 2);
+  EXPECT_EQ(sheet.CheckBox(SettingsSheet::MoneyInWords)->text(), "Speak amounts as &money");
+  EXPECT_TRUE(pages.speech.moneyInWords);
+  EXPECT_TRUE(pages.speech.brailleDisplay);
   EXPECT_TRUE(pages.general.loadWorkspace);
 }
 

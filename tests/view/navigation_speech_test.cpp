@@ -6,6 +6,7 @@
 
 #include "app/command_id.h"
 #include "operations/restrict_by_status.h"
+#include "support/fake_braille_display.h"
 #include "support/register_session.h"
 
 namespace kexa {
@@ -162,6 +163,54 @@ TEST_F(Navigation, WithTheVoiceOffOnlyExplicitRequestsAreSpoken) {
                           "forced: checking.kxf",
                           "forced: -100.00 Hardware Store 03/15/24 1004  Household  --S -90.00",
                           "forced: Hardware Store"));
+}
+
+TEST_F(Navigation, WithMoneyInWordsAmountsAndBalancesAreSaidAsMoney) {
+  session.settings.moneyInWords = 1;
+  Open();
+  session.Press(KeyCode::Down);
+  session.Press(KeyCode::End);
+  session.Press(Key::Ctrl(KeyCode::Space));
+  session.Press(KeyCode::F11);
+  EXPECT_THAT(session.Take(),
+              ElementsAre("status: ", "status: Friday 03/15/24", "status: Balance is below $100.00",
+                          "sound: MinBal.wav", "spoken: minus one hundred dollars Hardware Store",
+                          "status: Friday 03/15/24", "spoken: minus ninety dollars Balance",
+                          "forced: minus one hundred dollars Hardware Store 03/15/24 1004  "
+                          "Household  --S minus ninety dollars",
+                          "forced: total balance is minus one hundred five dollars and twenty-five "
+                          "cents"));
+  session.settings.moneyInWords = 0;
+  session.Press(KeyCode::F11);
+  EXPECT_THAT(session.Take(), ElementsAre("forced: total balance is -105.25"));
+}
+
+TEST_F(Navigation, TheBrailleDisplayShowsWhatIsSaidAndItsKeysMoveTheCursor) {
+  FakeBrailleDisplay display(20);
+  BraillePanel panel;
+  panel.SetDisplay(&display);
+  session.io.services.SetBraillePanel(&panel);
+  Open();
+  EXPECT_EQ(display.Shown(), "-2250.00 Car Dealer");
+  session.view.BrailleKeyPressed({BrailleKeyKind::Down}, panel);
+  EXPECT_EQ(display.Shown(), "-100.00 Hardware Sto");
+  session.view.BrailleKeyPressed({BrailleKeyKind::PanRight}, panel);
+  EXPECT_EQ(display.Shown(), "re");
+  session.view.BrailleKeyPressed({BrailleKeyKind::Route, 0}, panel);
+  EXPECT_EQ(session.view.ActiveGrid().Col(), 1) << "the pay name's column";
+  EXPECT_EQ(display.Shown(), "Hardware Store Pay N");
+
+  session.settings.highlightRow = 1;
+  session.view.BrailleKeyPressed({BrailleKeyKind::Up}, panel);
+  EXPECT_EQ(display.Shown(), "-2250.00 Car Dealer ");
+  session.view.BrailleKeyPressed({BrailleKeyKind::PanRight}, panel);
+  session.view.BrailleKeyPressed({BrailleKeyKind::Route, 0}, panel);
+  EXPECT_EQ(session.view.ActiveGrid().Col(), 2) << "the date's column";
+  session.Press(KeyCode::F11);
+  EXPECT_EQ(display.Shown(), "total balance is -10");
+  session.io.services.SetSelfVoicingHook(false);
+  session.Press(KeyCode::F12);
+  EXPECT_EQ(display.Shown(), "total balance is -10") << "with the voice off Orca shows braille";
 }
 
 TEST_F(Navigation, AtTheEdgeTheStatusStaysAndTheKeyBeeps) {
