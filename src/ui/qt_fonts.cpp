@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/register_font.h"
+#include "ui/large_print.h"
 #include "ui/qt_text.h"
 #include "view/grid_font.h"
 
@@ -15,7 +16,7 @@ QFont QtRegisterFont(const RegisterFont& font) {
   qt.setPixelSize(std::max(1, std::abs(font.height)));
   qt.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
   qt.setItalic(font.italic != 0);
-  return qt;
+  return ReadableFont(qt);
 }
 
 RegisterFont RegisterFontOf(const QFont& font, double dotsPerInchY) {
@@ -36,7 +37,7 @@ QFont QtGridFont(const GridFont& font) {
   qt.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
   qt.setBold(font.bold);
   qt.setItalic(font.italic);
-  return qt;
+  return ReadableFont(qt);
 }
 
 }  // namespace kexa
