@@ -13,5 +13,8 @@ QFont ReadableFont(QFont font);
 // The program's own text (menus, status bar, dialogs) and the toolbar's buttons follow
 // the grid's font size, never smaller than the desktop's.
 void ScaleProgramText(const QFont& gridFont);
+// High contrast: light text on black, the focused control and the grid's cursor framed
+// thick in yellow; else the desktop's own colours.
+void ShowColourScheme(bool highContrast);
 
 }  // namespace kexa

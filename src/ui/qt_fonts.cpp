@@ -16,7 +16,7 @@ QFont QtRegisterFont(const RegisterFont& font) {
   qt.setPixelSize(std::max(1, std::abs(font.height)));
   qt.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
   qt.setItalic(font.italic != 0);
-  return ReadableFont(qt);
+  return qt;
 }
 
 RegisterFont RegisterFontOf(const QFont& font, double dotsPerInchY) {

@@ -17,6 +17,7 @@
 #include "ui/account_properties_dialog.h"
 #include "ui/column_layout_dialog.h"
 #include "ui/embosser_dialog.h"
+#include "ui/large_print.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
 #include "ui/replace_file_dialog.h"
@@ -215,6 +216,8 @@ std::optional<RegisterFont> QtUi::ChooseFont(const RegisterFont& font) {
   result.charSet = font.charSet;
   return result;
 }
+
+void QtUi::ShowHighContrast(bool on) { ShowColourScheme(on); }
 
 std::optional<std::string> QtUi::SelectFolder(const SelectFolderRequest& request) {
   SelectFolderDialog dialog(request, *this, DialogParent());

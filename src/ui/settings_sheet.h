@@ -27,6 +27,7 @@ class SettingsSheet final : public QDialog {
     UseBankMemo,
     UseBankDate,
     CreditsBeforeDebits,
+    HighContrast,
     kCheckCount
   };
   enum Choice { HeadingMode, UpDownNavigation, LeftMargin, LineLength, LinesPerPage, kChoiceCount };

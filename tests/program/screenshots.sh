@@ -1,6 +1,7 @@
 #!/bin/bash
-# Screenshots of the real program for a look at large print: the default start, and after
-# View > Font at 20 points. Not a test: the images are for a person to look at.
+# Screenshots of the real program for a look at large print: the default start, after
+# View > Font at 20 points, and high contrast with a dialog open. Not a test: the images
+# are for a person to look at.
 # Usage: xvfb-run -a -s "-screen 0 1280x800x24" bash screenshots.sh KEXA FIXTURE FOLDER
 set -u
 kexa=$1
@@ -32,5 +33,19 @@ xdotool key --delay 150 alt+v
 sleep 0.8
 scrot -o "$folder/font-20-points-view-menu.png"
 xdotool key Escape
+exit_program
+
+printf '[Settings]\nSelfVoicing2=2\nHighContrast=1\n' >"$XDG_CONFIG_HOME/Norvane/Kexa.conf"
+: >"$KEXA_TRACE"
+start_on_register "$account"
+sleep 1
+scrot -o "$folder/high-contrast.png"
+xdotool key --delay 150 alt+v f
+await sh -c "xdotool search --all --pid $pid --onlyvisible --name '^Select Font\$' >/dev/null" ||
+  fail "no Font dialog"
+sleep 0.8
+scrot -o "$folder/high-contrast-font-dialog.png"
+xdotool key Escape
+sleep 0.5
 exit_program
 echo "screenshots in $folder"

@@ -19,7 +19,7 @@ namespace {
 TEST(LargePrintTest, AFontNotInstalledGivesWayToTheDesktopsAtTwelvePointsOrMore) {
   TestApplication();
   const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  const QFont fallback = QtRegisterFont(RegisterFont{});
+  const QFont fallback = ReadableFont(QtRegisterFont(RegisterFont{}));
   EXPECT_EQ(fallback.family(), desktop.family());
   EXPECT_GE(fallback.pointSizeF(), kLeastReadablePoints);
 
@@ -49,6 +49,20 @@ TEST(LargePrintTest, TheProgramsTextAndToolbarFollowTheGridsSize) {
   EXPECT_EQ(QApplication::font().pointSizeF(),
             QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF());
   QApplication::setFont(before);
+}
+
+TEST(LargePrintTest, HighContrastIsLightOnBlackAndGivesTheDesktopsColoursBack) {
+  TestApplication();
+  const QPalette desktop = QApplication::palette();
+  ShowColourScheme(true);
+  const QPalette high = QApplication::palette();
+  EXPECT_EQ(high.color(QPalette::Base), QColor(Qt::black));
+  EXPECT_GT(high.color(QPalette::Text).lightness(), 200);
+  EXPECT_EQ(high.color(QPalette::Highlight), QColor(Qt::yellow));
+  EXPECT_TRUE(qApp->styleSheet().contains("QTableView::item:focus"));
+  ShowColourScheme(false);
+  EXPECT_EQ(QApplication::palette(), desktop);
+  EXPECT_TRUE(qApp->styleSheet().isEmpty());
 }
 
 }  // namespace
