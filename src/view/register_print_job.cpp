@@ -22,7 +22,25 @@ int RegisterPrintJob::Begin(PrintPainter& painter, const PrintDevice& device) {
   if (!fontMade_) ui_.ShowMessage("Error creating printer font.");
   layout_ = LayOutRegisterPages(device, painter.FontHeight(), ColumnCount(),
                                 static_cast<int>(request_.transactions.size()));
+  FitColumnsToTexts(layout_, WidestTexts(painter));
   return layout_.pages;
+}
+
+// Each column's widest text: its bold name or any transaction's text.
+std::vector<int> RegisterPrintJob::WidestTexts(PrintPainter& painter) {
+  std::vector<int> widest(request_.columns.size(), 0);
+  SelectFont(painter, kBoldWeight);
+  for (std::size_t i = 0; i < widest.size(); ++i) {
+    widest[i] = painter.TextWidth(ColumnName(request_.columns[i]));
+  }
+  SelectFont(painter, printerFont_.weight);
+  for (const Transaction& t : request_.transactions) {
+    for (std::size_t i = 0; i < widest.size(); ++i) {
+      widest[i] =
+          std::max(widest[i], painter.TextWidth(t.ColumnText(request_.columns[i], calendar_)));
+    }
+  }
+  return widest;
 }
 
 void RegisterPrintJob::SelectFont(PrintPainter& painter, int weight) {
@@ -71,8 +89,8 @@ void RegisterPrintJob::PrintColumnLines(PrintPainter& painter, int rows) {
   const int top = layout_.topMargin + layout_.headerRows * layout_.rowHeight;
   const int bottom = top + rows * layout_.rowHeight - 2 * layout_.horizontalLineWidth;
   for (int i = 1; i < ColumnCount(); ++i) {
-    const int x = layout_.leftMargin + i * layout_.columnWidth - layout_.verticalLineWidth / 2 -
-                  layout_.cellGap / 2;
+    const int left = RegisterCellBox(layout_, i, top, 0).left;
+    const int x = left - layout_.verticalLineWidth / 2 - layout_.cellGap / 2;
     painter.DrawLine(x, top, x, bottom, layout_.verticalLineWidth);
   }
 }

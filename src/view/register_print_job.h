@@ -23,7 +23,8 @@ struct RegisterPrintRequest {
 };
 
 // The register as a ruled table: a bold header row on every page, one line per
-// transaction with a rule under it, and lines between the columns.
+// transaction with a rule under it, and lines between the columns, each column as wide
+// as its texts within the page.
 class RegisterPrintJob final : public PrintJob {
  public:
   RegisterPrintJob(RegisterPrintRequest request, const Calendar& calendar, Ui& ui);
@@ -37,6 +38,7 @@ class RegisterPrintJob final : public PrintJob {
  private:
   int ColumnCount() const { return static_cast<int>(request_.columns.size()); }
   void SelectFont(PrintPainter& painter, int weight);
+  std::vector<int> WidestTexts(PrintPainter& painter);
   void PrintHeader(PrintPainter& painter);
   void PrintColumnLines(PrintPainter& painter, int rows);
 
