@@ -13,6 +13,11 @@ constexpr int kBoldWeight = 700;
 
 }  // namespace
 
+std::string RegisterPageTitle(const std::string& account, bool restricted,
+                              const std::string& date) {
+  return account + " - " + (restricted ? "Restricted view" : "Full view") + " - " + date;
+}
+
 RegisterPrintJob::RegisterPrintJob(RegisterPrintRequest request, const Calendar& calendar, Ui& ui)
     : request_(std::move(request)), calendar_(calendar), ui_(ui) {}
 
@@ -21,7 +26,8 @@ int RegisterPrintJob::Begin(PrintPainter& painter, const PrintDevice& device) {
   fontMade_ = painter.SelectFont(printerFont_);
   if (!fontMade_) ui_.ShowMessage("Error creating printer font.");
   layout_ = LayOutRegisterPages(device, painter.FontHeight(), ColumnCount(),
-                                static_cast<int>(request_.transactions.size()));
+                                static_cast<int>(request_.transactions.size()),
+                                request_.pageTitle.empty() ? 1 : 2);
   FitColumnsToTexts(layout_, WidestTexts(painter));
   return layout_.pages;
 }
@@ -77,10 +83,17 @@ void RegisterPrintJob::PrintPage(PrintPainter& painter, int page) {
 
 void RegisterPrintJob::PrintHeader(PrintPainter& painter) {
   SelectFont(painter, kBoldWeight);
+  int y = layout_.topMargin;
+  if (!request_.pageTitle.empty()) {
+    painter.DrawText(request_.pageTitle,
+                     DeviceBox{layout_.leftMargin, y, layout_.leftMargin + layout_.tableWidth,
+                               y + layout_.rowHeight},
+                     TextAlign::Left);
+    y += layout_.rowHeight;
+  }
   for (int i = 0; i < ColumnCount(); ++i) {
     const ColumnId column = request_.columns[static_cast<std::size_t>(i)];
-    painter.DrawText(ColumnName(column),
-                     RegisterCellBox(layout_, i, layout_.topMargin, layout_.rowHeight),
+    painter.DrawText(ColumnName(column), RegisterCellBox(layout_, i, y, layout_.rowHeight),
                      PrintAlignment(column));
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/register_font.h"
@@ -20,7 +21,11 @@ struct RegisterPrintRequest {
   std::vector<ColumnId> columns;
   RegisterFont font;
   int screenDpiY = 96;
+  std::string pageTitle{};  // above the header row of each page when not empty
 };
+
+// The account, the view and the date, as each page names them.
+std::string RegisterPageTitle(const std::string& account, bool restricted, const std::string& date);
 
 // The register as a ruled table: a bold header row on every page, one line per
 // transaction with a rule under it, and lines between the columns, each column as wide

@@ -11,8 +11,9 @@ int RoundedDivision(int value, int divisor) { return (2 * value + divisor) / (2 
 }  // namespace
 
 RegisterPageLayout LayOutRegisterPages(const PrintDevice& device, int fontHeight, int columnCount,
-                                       int transactionCount) {
+                                       int transactionCount, int headerRows) {
   RegisterPageLayout layout;
+  layout.headerRows = headerRows;
   layout.verticalLineWidth = std::max(1, RoundedDivision(device.dpiX, 75));
   layout.horizontalLineWidth = std::max(1, RoundedDivision(device.dpiY, 75));
   layout.rowHeight = fontHeight + 3 * layout.horizontalLineWidth;

@@ -30,7 +30,7 @@ struct RegisterPageLayout {
 // The table spans the paper less an inch each way; rows are a line of the font high,
 // with room for the rule under them.
 RegisterPageLayout LayOutRegisterPages(const PrintDevice& device, int fontHeight, int columnCount,
-                                       int transactionCount);
+                                       int transactionCount, int headerRows = 1);
 
 // Each column as wide as its widest text and the gap after it, the room left shared
 // evenly; when the texts need more than the table's width, each gives up its share.

@@ -145,6 +145,18 @@ TEST_F(RegisterPrintJobTest, ColumnsAreSizedToTheirTextsWithinThePage) {
   EXPECT_GT(shared[2] - shared[1], 10 * (shared[3] - shared[2]));
 }
 
+TEST_F(RegisterPrintJobTest, APageTitleNamesTheAccountTheViewAndTheDateAboveTheHeader) {
+  RegisterPrintRequest request = Request(1);
+  request.pageTitle = RegisterPageTitle("checking", true, "03/20/24");
+  RegisterPrintJob job(request, fixture.calendar, fixture.io.ui);
+  ASSERT_EQ(job.Begin(painter, kLetter300), 1);
+  job.PrintPage(painter, 1);
+  EXPECT_THAT(Texts(), ElementsAre("checking - Restricted view - 03/20/24", "Date", "Pay Name",
+                                   "Amount", "03/01/24", "Payee 0", "-10.00"));
+  EXPECT_EQ(painter.texts[1].box.top, painter.texts[0].box.bottom);
+  EXPECT_EQ(job.Layout().headerRows, 2);
+}
+
 TEST_F(RegisterPrintJobTest, EachPageStartsWithTheHeaderAndTakesItsShareOfRows) {
   RegisterPrintJob job(Request(50), fixture.calendar, fixture.io.ui);
   ASSERT_EQ(job.Begin(painter, kLetter300), 2);
