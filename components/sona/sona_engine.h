@@ -14,15 +14,10 @@
 
 #include "platform/audio/audio_output.h"
 #include "sona/espeak_synthesizer.h"
+#include "sona/hearing.h"
 #include "sona/voice_settings.h"
 
 namespace kexa {
-
-// How a text ended: played to its end, or stopped before it (a text dropped before it
-// began is cut too).
-enum class Hearing { Heard, Cut };
-// Told, on the engine's worker thread, how each text that is not empty ended.
-using HearingLog = std::function<void(Hearing, const std::string& text)>;
 
 // The engine's core: texts are synthesized on a worker thread and their samples written
 // to the audio output as they come. Speak returns at once; a new text cuts off the one

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/audio/audio_output.h"
 #include "sona/sona_engine.h"
+#include "sona/system_speech.h"
 #include "sona/voice_settings_store.h"
 #include "speech/speech_turn.h"
 
@@ -39,6 +42,14 @@ class SonaSession {
   void Prepare();
   // Modal; the settings are saved when the user chooses OK.
   void ShowVoiceDialog(QWidget* parent);
+  // The voice chosen, heard from the next text on. The system's speech is opened when
+  // chosen; while no speech server answers, the program's own voice speaks.
+  void ApplyVoice(const VoiceSettings& settings);
+  VoiceSettings Settings() const { return settings_; }
+  // The system speech's output modules; none when no speech server answers.
+  std::vector<std::string> SystemModules();
+  // The voices of the speech chosen.
+  std::vector<std::string> Voices();
   void StartHook();
   void StopHook();
   void WriteInformation(std::span<char> buffer) const;
@@ -46,13 +57,19 @@ class SonaSession {
   bool OpenHelp(const QString& folder);
 
  private:
-  SonaSession(QWidget* mainWindow, std::unique_ptr<SonaEngine> engine, VoiceSettingsStore store);
+  SonaSession(QWidget* mainWindow, std::unique_ptr<SonaEngine> engine, VoiceSettingsStore store,
+              HearingLog hearing);
+  SystemSpeech* OpenSystemSpeech();
   void Say(SpeechKind kind, const std::string& text);
   void SpeakCollected();
 
   QPointer<QWidget> mainWindow_;
   std::unique_ptr<SonaEngine> engine_;
   VoiceSettingsStore store_;
+  const HearingLog hearing_;
+  VoiceSettings settings_;
+  std::unique_ptr<SystemSpeech> system_;
+  SystemSpeech* speaking_ = nullptr;  // the system's speech when it speaks
   std::unique_ptr<SelfVoicingHook> hook_;
   QPointer<HelpWindow> help_;
   SpeechTurn turn_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
 
 #include "sona/voice_settings.h"
 
@@ -9,25 +11,33 @@ class QSpinBox;
 
 namespace kexa {
 
-class SonaEngine;
+class SonaSession;
 
-// The engine's voice dialog: voice, rate, pitch and volume, each change heard at once.
-// Cancel gives the engine back the settings it had when the dialog opened.
+// The voice dialog: the speech (the program's eSpeak NG or the system's, with its output
+// module), voice, rate, pitch and volume, each change heard at once. Cancel gives the
+// session back the settings it had when the dialog opened.
 class VoiceDialog : public QDialog {
   Q_OBJECT
 
  public:
-  VoiceDialog(SonaEngine& engine, QWidget* parent);
+  VoiceDialog(SonaSession& session, QWidget* parent);
 
   VoiceSettings Settings() const;
   void reject() override;
 
  private:
+  QComboBox* AddChoice(const QString& label);
   QSpinBox* AddNumber(const QString& label, int minimum, int maximum, int value);
+  static void Fill(QComboBox* box, const std::vector<std::string>& names,
+                   const std::string& current);
+  void SpeechChosen();
+  void ModuleChosen();
   void Apply();
 
-  SonaEngine& engine_;
+  SonaSession& session_;
   const VoiceSettings original_;
+  QComboBox* speech_;
+  QComboBox* module_;
   QComboBox* voice_;
   QSpinBox* rate_;
   QSpinBox* pitch_;

@@ -33,6 +33,9 @@ VoiceSettings VoiceSettingsStore::Load() const {
   settings.rate = Number(file, "Voice/Rate", defaults.rate);
   settings.pitch = Number(file, "Voice/Pitch", defaults.pitch);
   settings.volume = Number(file, "Voice/Volume", defaults.volume);
+  settings.speech =
+      file.value("Voice/Speech", QString::fromStdString(defaults.speech)).toString().toStdString();
+  settings.module = file.value("Voice/Module").toString().toStdString();
   return settings.Clamped();
 }
 
@@ -42,6 +45,8 @@ void VoiceSettingsStore::Save(const VoiceSettings& settings) const {
   file.setValue("Voice/Rate", settings.rate);
   file.setValue("Voice/Pitch", settings.pitch);
   file.setValue("Voice/Volume", settings.volume);
+  file.setValue("Voice/Speech", QString::fromStdString(settings.speech));
+  file.setValue("Voice/Module", QString::fromStdString(settings.module));
 }
 
 }  // namespace kexa

@@ -35,6 +35,7 @@ bool CKXApp::InitInstance(const CommandLine& commandLine) {
   parts_.templates.LoadCurrent(settings_.checkTemplateName);
   initialised_ = true;
   parts_.services.SetSoundsOn(settings_.sounds != 0);
+  parts_.ui.ShowHighContrast(settings_.highContrast != 0);
   shared_.newTransactionDate = parts_.calendar.Today();
   if (!parts_.shell.CreateMainFrame(*this, settings_)) return false;
   if (auto failure = parts_.shell.LoadSpeechEngine()) {
@@ -194,6 +195,7 @@ void CKXApp::EditSettings() {
   if (!parts_.ui.EditSettings(pages)) return;
   ApplyPages(pages, settings_);
   parts_.services.SetSoundsOn(settings_.sounds != 0);
+  parts_.ui.ShowHighContrast(settings_.highContrast != 0);
 }
 
 void CKXApp::FollowScreenReader() {

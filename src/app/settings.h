@@ -38,6 +38,7 @@ struct Settings {
   int useBankMemo = 1;
   int useBankDate = 1;
   int creditsBeforeDebits = 0;
+  int highContrast = 0;    // light text on black, the cursor framed in yellow
   std::string backupPath;  // the folder last used by backup or restore
   ColumnLayout columnLayout;
   ColumnWidths columnWidths{};

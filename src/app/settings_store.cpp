@@ -32,6 +32,7 @@ void ForEachSetting(AnySettings& s, ColumnLayout::EntryArray& layout, Visit visi
   visit("UseBankMemo", s.useBankMemo);
   visit("UseBankDate", s.useBankDate);
   visit("CreditsBeforeDebits", s.creditsBeforeDebits);
+  visit("HighContrast", s.highContrast);
   visit("BackupPath", s.backupPath);
   for (int i = 0; i < kColumnCount; ++i) visit("L" + std::to_string(i), layout[i]);
   for (int i = 0; i < kColumnCount; ++i) visit("CW" + std::to_string(i), s.columnWidths[i]);

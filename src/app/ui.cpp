@@ -22,6 +22,8 @@ bool Ui::EditColumnLayout(ColumnLayoutEditor&) { return false; }
 
 std::optional<RegisterFont> Ui::ChooseFont(const RegisterFont&) { return std::nullopt; }
 
+void Ui::ShowHighContrast(bool) {}
+
 std::optional<std::string> Ui::SelectFolder(const SelectFolderRequest&) { return std::nullopt; }
 
 ReplaceFileAnswer Ui::AskReplaceFile(const std::string&) { return ReplaceFileAnswer::Cancel; }

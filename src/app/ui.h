@@ -104,6 +104,8 @@ class Ui {
   virtual bool EditColumnLayout(ColumnLayoutEditor& editor);
   // The font dialog over the main window, starting at `font`; none when it was cancelled.
   virtual std::optional<RegisterFont> ChooseFont(const RegisterFont& font);
+  // The program's colours: the desktop's, or high contrast.
+  virtual void ShowHighContrast(bool on);
   // The existing folder chosen; none when the dialog was cancelled.
   virtual std::optional<std::string> SelectFolder(const SelectFolderRequest& request);
   // The file at `path` exists: replace it?

@@ -15,6 +15,7 @@ struct GeneralPage {
   bool useBankMemo = false;
   bool useBankDate = false;
   bool creditsBeforeDebits = false;
+  bool highContrast = false;
 };
 
 struct SpeechPage {

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "app/app_services.h"
@@ -88,6 +89,7 @@ void CalibrateCheckDialog::MakeFields(const Transaction& sample) {
     field->setReadOnly(true);
     field->setCursorPosition(0);
     field->setAccessibleName(QString::fromLatin1(shown[i].first));
+    fieldNames_[i] = new QLabel(field->accessibleName(), this);
     field->setMouseTracking(true);
     field->installEventFilter(this);
     fields_[i] = field;
@@ -136,6 +138,9 @@ void CalibrateCheckDialog::PlaceFields() {
     QLineEdit* field = fields_[i];
     const FieldPlace place = scale_.Place(choice_.layout.fields[i], Edge(), Edge());
     field->setGeometry(place.x, place.y, place.width, field->sizeHint().height());
+    QLabel* name = fieldNames_[i];
+    name->adjustSize();
+    name->move(place.x, std::max(0, place.y - name->height()));
   }
 }
 

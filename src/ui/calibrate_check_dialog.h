@@ -84,6 +84,7 @@ class CalibrateCheckDialog final : public QDialog {
   TemplateChoice choice_;
   CalibrationScale scale_;
   std::array<QLineEdit*, kCheckFieldCount> fields_{};
+  std::array<QLabel*, kCheckFieldCount> fieldNames_{};  // each field's name, above it
   QLineEdit* offsetRight_ = nullptr;
   QLineEdit* offsetDown_ = nullptr;
   QLabel* status_ = nullptr;

@@ -13,6 +13,7 @@
 #include "operations/post_due.h"
 #include "ui/account_area.h"
 #include "ui/grid_table_view.h"
+#include "ui/large_print.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
 #include "view/frame_title.h"
@@ -166,6 +167,7 @@ void CChildFrame::ApplyGridFont(const GridFont& font) {
   const QFont qt = QtGridFont(font);
   registerTable_->SetGridFont(qt);
   bankTable_->SetGridFont(qt);
+  ScaleProgramText(qt);
 }
 
 void CChildFrame::OnTick(unsigned tick) {

@@ -12,8 +12,10 @@
 #include "ui/child_frame.h"
 #include "ui/command_menus.h"
 #include "ui/document_windows.h"
+#include "ui/large_print.h"
 #include "ui/main_frame.h"
 #include "ui/print_dialogs.h"
+#include "ui/qt_fonts.h"
 #include "ui/qt_printing.h"
 #include "ui/qt_text.h"
 #include "ui/qt_ui.h"
@@ -56,6 +58,7 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
   recentFiles_.Read(profile_);
+  ScaleProgramText(ReadableFont(QtRegisterFont(settings.registerFont)));
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
   embosser_ = std::make_unique<Embosser>(EmbosserParts{ui_, services_, documents_.files, &printer_,

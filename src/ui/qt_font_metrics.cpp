@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <cmath>
 
+#include "ui/large_print.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
 
@@ -22,11 +23,11 @@ double DotsPerInchX() {
 }  // namespace
 
 int QtFontMetrics::TextWidth(std::string_view text, const RegisterFont& font) const {
-  return QFontMetrics(QtRegisterFont(font)).horizontalAdvance(QtText(text));
+  return QFontMetrics(ReadableFont(QtRegisterFont(font))).horizontalAdvance(QtText(text));
 }
 
 int QtFontMetrics::AverageCharWidth(const RegisterFont& font) const {
-  return QFontMetrics(QtRegisterFont(font)).averageCharWidth();
+  return QFontMetrics(ReadableFont(QtRegisterFont(font))).averageCharWidth();
 }
 
 int QtFontMetrics::ScreenWidth() const {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/register_font.h"
+#include "ui/large_print.h"
 #include "ui/qt_text.h"
 #include "view/grid_font.h"
 
@@ -36,7 +37,7 @@ QFont QtGridFont(const GridFont& font) {
   qt.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 100, 900)));
   qt.setBold(font.bold);
   qt.setItalic(font.italic);
-  return qt;
+  return ReadableFont(qt);
 }
 
 }  // namespace kexa

@@ -13,7 +13,7 @@ QFont QtRegisterFont(const RegisterFont& font);
 // A font chosen in the font dialog as the register font, its height the character height
 // in pixels on a screen of `dotsPerInchY`.
 RegisterFont RegisterFontOf(const QFont& font, double dotsPerInchY);
-// The font a grid is drawn with.
+// The font a grid is drawn with, readable on screen (see ReadableFont).
 QFont QtGridFont(const GridFont& font);
 
 }  // namespace kexa

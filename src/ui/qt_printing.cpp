@@ -3,6 +3,7 @@
 #include "app/check_templates.h"
 #include "app/settings.h"
 #include "app/ui.h"
+#include "checks/calendar.h"
 #include "checks/check_print_job.h"
 #include "checks/check_template_names.h"
 #include "model/ckx_doc.h"
@@ -30,7 +31,9 @@ void QtPrinting::StartPrint(CKXGridView& view, PrintStart start) {
   CKXDoc& doc = view.Document();
   switch (view.CurrentPrintMode()) {
     case PrintMode::Register:
-      return Run([this, &doc] { return RegisterJob(doc); }, start);
+      return Run(
+          [this, &doc, restricted = view.IsRestricted()] { return RegisterJob(doc, restricted); },
+          start);
     case PrintMode::Check:
       return PrintCheck(view, parts_.templates.Current());
     default:
@@ -43,12 +46,14 @@ void QtPrinting::PrintCheck(CKXGridView& view, const CheckTemplate& layout) {
   Run([this, &doc, &layout] { return CheckJob(doc, layout); }, PrintStart::WithDialog);
 }
 
-std::unique_ptr<PrintJob> QtPrinting::RegisterJob(CKXDoc& doc) const {
+std::unique_ptr<PrintJob> QtPrinting::RegisterJob(CKXDoc& doc, bool restricted) const {
   RegisterPrintRequest request;
   doc.CopySelected(request.transactions, kRegisterCopy);
   request.columns = parts_.settings.columnLayout.VisibleColumns();
   request.font = parts_.settings.registerFont;
   request.screenDpiY = parts_.metrics.VerticalPixelsPerInch();
+  request.pageTitle = RegisterPageTitle(doc.Title(), restricted,
+                                        parts_.calendar.FormatDate(parts_.calendar.Today()));
   return std::make_unique<RegisterPrintJob>(std::move(request), parts_.calendar, parts_.ui);
 }
 

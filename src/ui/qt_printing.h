@@ -48,7 +48,7 @@ class QtPrinting final : public PrintCommands {
 
  private:
   using JobMaker = std::function<std::unique_ptr<PrintJob>()>;
-  std::unique_ptr<PrintJob> RegisterJob(CKXDoc& doc) const;
+  std::unique_ptr<PrintJob> RegisterJob(CKXDoc& doc, bool restricted) const;
   std::unique_ptr<PrintJob> CheckJob(CKXDoc& doc, const CheckTemplate& layout) const;
   void Run(const JobMaker& make, PrintStart start);
   void Print(const JobMaker& make, QPrinter& printer);

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -14,6 +17,7 @@
 #include "ui/account_properties_dialog.h"
 #include "ui/column_layout_dialog.h"
 #include "ui/embosser_dialog.h"
+#include "ui/large_print.h"
 #include "ui/qt_fonts.h"
 #include "ui/qt_text.h"
 #include "ui/replace_file_dialog.h"
@@ -83,6 +87,30 @@ std::vector<std::string> Chosen(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted) return files;
   for (const QString& file : dialog.selectedFiles()) files.push_back(file.toStdString());
   return files;
+}
+
+// The font dialog's lists take the name of the nearest label above them in their column
+// ("Size" for the size list), so what is heard matches what is shown.
+void NameFontLists(QFontDialog& dialog) {
+  auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+  if (grid == nullptr) return;
+  const auto place = [grid](QWidget* widget) {
+    int row = -1, column = -1, rows = 0, columns = 0;
+    const int index = grid->indexOf(widget);
+    if (index >= 0) grid->getItemPosition(index, &row, &column, &rows, &columns);
+    return std::pair{row, column};
+  };
+  for (QListView* list : dialog.findChildren<QListView*>()) {
+    const auto [listRow, listColumn] = place(list);
+    int nearest = -1;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+      const auto [row, column] = place(label);
+      if (column == listColumn && row >= 0 && row < listRow && row > nearest) {
+        nearest = row;
+        list->setAccessibleName(label->text().remove(QLatin1Char('&')));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -182,14 +210,16 @@ bool QtUi::EditColumnLayout(ColumnLayoutEditor& editor) {
 std::optional<RegisterFont> QtUi::ChooseFont(const RegisterFont& font) {
   QWidget* parent = DialogParent();
   const double dotsPerInchY = parent ? parent->logicalDpiY() : 96.0;
-  bool chosen = false;
-  const QFont qt = QFontDialog::getFont(&chosen, QtRegisterFont(font), parent, QString(),
-                                        QFontDialog::DontUseNativeDialog);
-  if (!chosen) return std::nullopt;
-  RegisterFont result = RegisterFontOf(qt, dotsPerInchY);
+  QFontDialog dialog(QtRegisterFont(font), parent);
+  dialog.setOption(QFontDialog::DontUseNativeDialog);
+  NameFontLists(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  RegisterFont result = RegisterFontOf(dialog.selectedFont(), dotsPerInchY);
   result.charSet = font.charSet;
   return result;
 }
+
+void QtUi::ShowHighContrast(bool on) { ShowColourScheme(on); }
 
 std::optional<std::string> QtUi::SelectFolder(const SelectFolderRequest& request) {
   SelectFolderDialog dialog(request, *this, DialogParent());

@@ -41,6 +41,7 @@ class QtUi final : public Ui {
   bool EditSettings(SettingsPages& pages) override;
   bool EditColumnLayout(ColumnLayoutEditor& editor) override;
   std::optional<RegisterFont> ChooseFont(const RegisterFont& font) override;
+  void ShowHighContrast(bool on) override;
   std::optional<std::string> SelectFolder(const SelectFolderRequest& request) override;
   ReplaceFileAnswer AskReplaceFile(const std::string& path) override;
   void ShowAbout(const AboutTexts& texts) override;

@@ -64,6 +64,7 @@ QWidget* SettingsSheet::GeneralPageWidget(const GeneralPage& page) {
   layout->addWidget(reconciling);
   layout->addWidget(
       AddCheck(CreditsBeforeDebits, "Insert &credits before debits", page.creditsBeforeDebits));
+  layout->addWidget(AddCheck(HighContrast, "&High contrast", page.highContrast));
   layout->addStretch();
   return widget;
 }
@@ -101,7 +102,8 @@ SettingsPages SettingsSheet::Pages() const {
   pages.general = {checked(LoadWorkspace),    checked(Sounds),
                    checked(IncludeUncleared), checked(UseBankPayName),
                    checked(UseBankItem),      checked(UseBankMemo),
-                   checked(UseBankDate),      checked(CreditsBeforeDebits)};
+                   checked(UseBankDate),      checked(CreditsBeforeDebits),
+                   checked(HighContrast)};
   SpeechPage& speech = pages.speech;
   speech.headingMode = chosen(HeadingMode, speech.headingMode);
   speech.highlightRow = chosen(UpDownNavigation, speech.highlightRow);

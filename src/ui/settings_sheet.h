@@ -29,6 +29,7 @@ class SettingsSheet final : public QDialog {
     CreditsBeforeDebits,
     MoneyInWords,
     BrailleDisplay,
+    HighContrast,
     kCheckCount
   };
   enum Choice { HeadingMode, UpDownNavigation, LeftMargin, LineLength, LinesPerPage, kChoiceCount };

@@ -13,6 +13,11 @@ constexpr int kBoldWeight = 700;
 
 }  // namespace
 
+std::string RegisterPageTitle(const std::string& account, bool restricted,
+                              const std::string& date) {
+  return account + " - " + (restricted ? "Restricted view" : "Full view") + " - " + date;
+}
+
 RegisterPrintJob::RegisterPrintJob(RegisterPrintRequest request, const Calendar& calendar, Ui& ui)
     : request_(std::move(request)), calendar_(calendar), ui_(ui) {}
 
@@ -21,8 +26,27 @@ int RegisterPrintJob::Begin(PrintPainter& painter, const PrintDevice& device) {
   fontMade_ = painter.SelectFont(printerFont_);
   if (!fontMade_) ui_.ShowMessage("Error creating printer font.");
   layout_ = LayOutRegisterPages(device, painter.FontHeight(), ColumnCount(),
-                                static_cast<int>(request_.transactions.size()));
+                                static_cast<int>(request_.transactions.size()),
+                                request_.pageTitle.empty() ? 1 : 2);
+  FitColumnsToTexts(layout_, WidestTexts(painter));
   return layout_.pages;
+}
+
+// Each column's widest text: its bold name or any transaction's text.
+std::vector<int> RegisterPrintJob::WidestTexts(PrintPainter& painter) {
+  std::vector<int> widest(request_.columns.size(), 0);
+  SelectFont(painter, kBoldWeight);
+  for (std::size_t i = 0; i < widest.size(); ++i) {
+    widest[i] = painter.TextWidth(ColumnName(request_.columns[i]));
+  }
+  SelectFont(painter, printerFont_.weight);
+  for (const Transaction& t : request_.transactions) {
+    for (std::size_t i = 0; i < widest.size(); ++i) {
+      widest[i] =
+          std::max(widest[i], painter.TextWidth(t.ColumnText(request_.columns[i], calendar_)));
+    }
+  }
+  return widest;
 }
 
 void RegisterPrintJob::SelectFont(PrintPainter& painter, int weight) {
@@ -59,10 +83,17 @@ void RegisterPrintJob::PrintPage(PrintPainter& painter, int page) {
 
 void RegisterPrintJob::PrintHeader(PrintPainter& painter) {
   SelectFont(painter, kBoldWeight);
+  int y = layout_.topMargin;
+  if (!request_.pageTitle.empty()) {
+    painter.DrawText(request_.pageTitle,
+                     DeviceBox{layout_.leftMargin, y, layout_.leftMargin + layout_.tableWidth,
+                               y + layout_.rowHeight},
+                     TextAlign::Left);
+    y += layout_.rowHeight;
+  }
   for (int i = 0; i < ColumnCount(); ++i) {
     const ColumnId column = request_.columns[static_cast<std::size_t>(i)];
-    painter.DrawText(ColumnName(column),
-                     RegisterCellBox(layout_, i, layout_.topMargin, layout_.rowHeight),
+    painter.DrawText(ColumnName(column), RegisterCellBox(layout_, i, y, layout_.rowHeight),
                      PrintAlignment(column));
   }
 }
@@ -71,8 +102,8 @@ void RegisterPrintJob::PrintColumnLines(PrintPainter& painter, int rows) {
   const int top = layout_.topMargin + layout_.headerRows * layout_.rowHeight;
   const int bottom = top + rows * layout_.rowHeight - 2 * layout_.horizontalLineWidth;
   for (int i = 1; i < ColumnCount(); ++i) {
-    const int x = layout_.leftMargin + i * layout_.columnWidth - layout_.verticalLineWidth / 2 -
-                  layout_.cellGap / 2;
+    const int left = RegisterCellBox(layout_, i, top, 0).left;
+    const int x = left - layout_.verticalLineWidth / 2 - layout_.cellGap / 2;
     painter.DrawLine(x, top, x, bottom, layout_.verticalLineWidth);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/register_font.h"
@@ -20,10 +21,15 @@ struct RegisterPrintRequest {
   std::vector<ColumnId> columns;
   RegisterFont font;
   int screenDpiY = 96;
+  std::string pageTitle{};  // above the header row of each page when not empty
 };
 
+// The account, the view and the date, as each page names them.
+std::string RegisterPageTitle(const std::string& account, bool restricted, const std::string& date);
+
 // The register as a ruled table: a bold header row on every page, one line per
-// transaction with a rule under it, and lines between the columns.
+// transaction with a rule under it, and lines between the columns, each column as wide
+// as its texts within the page.
 class RegisterPrintJob final : public PrintJob {
  public:
   RegisterPrintJob(RegisterPrintRequest request, const Calendar& calendar, Ui& ui);
@@ -37,6 +43,7 @@ class RegisterPrintJob final : public PrintJob {
  private:
   int ColumnCount() const { return static_cast<int>(request_.columns.size()); }
   void SelectFont(PrintPainter& painter, int weight);
+  std::vector<int> WidestTexts(PrintPainter& painter);
   void PrintHeader(PrintPainter& painter);
   void PrintColumnLines(PrintPainter& painter, int rows);
 

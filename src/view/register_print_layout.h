@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/register_font.h"
 #include "model/column_id.h"
 #include "view/print_painter.h"
@@ -14,7 +16,8 @@ struct RegisterPageLayout {
   int rowHeight = 0;
   int leftMargin = 0;
   int topMargin = 0;
-  int columnWidth = 1;
+  int columnWidth = 1;             // each column's share of the table, before fitting
+  std::vector<int> columnLefts{};  // from the table's left edge; one more than the columns
   int tableWidth = 0;
   int cellGap = 0;
   int verticalLineWidth = 1;
@@ -27,7 +30,11 @@ struct RegisterPageLayout {
 // The table spans the paper less an inch each way; rows are a line of the font high,
 // with room for the rule under them.
 RegisterPageLayout LayOutRegisterPages(const PrintDevice& device, int fontHeight, int columnCount,
-                                       int transactionCount);
+                                       int transactionCount, int headerRows = 1);
+
+// Each column as wide as its widest text and the gap after it, the room left shared
+// evenly; when the texts need more than the table's width, each gives up its share.
+void FitColumnsToTexts(RegisterPageLayout& layout, const std::vector<int>& widestTexts);
 
 // The register font scaled from the screen to the printer.
 RegisterFont PrinterFont(const RegisterFont& font, int printerDpiY, int screenDpiY);

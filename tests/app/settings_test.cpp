@@ -53,6 +53,7 @@ TEST_F(SettingsTest, AFirstStartUsesEveryDefaultAndWritesEveryValueInOrder) {
       {"UseBankMemo", "1"},
       {"UseBankDate", "1"},
       {"CreditsBeforeDebits", "0"},
+      {"HighContrast", "0"},
       {"BackupPath", "/home/ann"},
       {"L0", "0"},
       {"L1", "1"},

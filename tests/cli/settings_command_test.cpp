@@ -25,13 +25,25 @@ class SettingsCommandTest : public ::testing::Test {
   }
 
   std::vector<std::string> DefaultLines() const {
-    std::vector<std::string> lines{
-        "LoadWorkspace=1",  "OpenToUserDir=1",       "SelfVoicing2=1",
-        "PrePostDays=0",    "MaximizeDocuments=1",   "Sounds=1",
-        "HeadingMode=1",    "HighlightRow=0",        "LeftMarginType=0",
-        "LineLengthType=0", "LinesPerPageType=0",    "IncludeUncleared=0",
-        "UseBankPayName=1", "UseBankItem=1",         "UseBankMemo=1",
-        "UseBankDate=1",    "CreditsBeforeDebits=0", "BackupPath=" + home.string()};
+    std::vector<std::string> lines{"LoadWorkspace=1",
+                                   "OpenToUserDir=1",
+                                   "SelfVoicing2=1",
+                                   "PrePostDays=0",
+                                   "MaximizeDocuments=1",
+                                   "Sounds=1",
+                                   "HeadingMode=1",
+                                   "HighlightRow=0",
+                                   "LeftMarginType=0",
+                                   "LineLengthType=0",
+                                   "LinesPerPageType=0",
+                                   "IncludeUncleared=0",
+                                   "UseBankPayName=1",
+                                   "UseBankItem=1",
+                                   "UseBankMemo=1",
+                                   "UseBankDate=1",
+                                   "CreditsBeforeDebits=0",
+                                   "HighContrast=0",
+                                   "BackupPath=" + home.string()};
     for (int i = 0; i < 9; ++i) lines.push_back("L" + std::to_string(i) + "=" + std::to_string(i));
     for (int i = 0; i < 9; ++i) lines.push_back("CW" + std::to_string(i) + "=0");
     for (const char* line :
@@ -72,14 +84,14 @@ TEST_F(SettingsCommandTest, PrintsTheSettingsTheProgramStored) {
   std::vector<std::string> expected = DefaultLines();
   expected[3] = "PrePostDays=-7";
   expected[16] = "CreditsBeforeDebits=1";
-  expected[17] = "BackupPath=/media/ann/USB STICK";
-  expected[36] = "F_Name=Sans, with a name longer than ";
-  expected[39] = "F_Italic=1";
+  expected[18] = "BackupPath=/media/ann/USB STICK";
+  expected[37] = "F_Name=Sans, with a name longer than ";
+  expected[40] = "F_Italic=1";
   EXPECT_EQ(OutputLines(run.out), expected);  // L0 and L8 both name column 0: the default layout
 
   std::ofstream(home / "config/Norvane/Kexa.conf") << "[Settings]\nL0=-2147483648\n";
   expected = DefaultLines();
-  expected[18] = "L0=-2147483648";
+  expected[19] = "L0=-2147483648";
   EXPECT_EQ(OutputLines(Run({"settings"}).out), expected);
 }
 

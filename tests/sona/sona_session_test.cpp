@@ -93,5 +93,24 @@ TEST_F(SonaSessionTest, VoiceDialogAppliesChangesAtOnceAndCancelTakesThemBack) {
   EXPECT_EQ(session_->Engine().Settings(), VoiceSettings{});
 }
 
+// Never silent: with the system's speech chosen and no speech server answering, the
+// program's own voice speaks.
+TEST_F(SonaSessionTest, SystemSpeechWithNoServerLeavesTheProgramsVoiceSpeaking) {
+  const QByteArray address = qgetenv("SPEECHD_ADDRESS");
+  qputenv("SPEECHD_ADDRESS", "unix_socket:" + config_.path().toUtf8() + "/no-server.sock");
+  VoiceSettings system;
+  system.speech = VoiceSettings::kSystemSpeech;
+  session_->ApplyVoice(system);
+  EXPECT_TRUE(session_->SystemModules().empty());
+  session_->Speak("-15.25 Gas Station", SpeechKind::Position);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(log_->WaitForSamples(1000)) << "nothing was spoken";
+  if (address.isNull()) {
+    qunsetenv("SPEECHD_ADDRESS");
+  } else {
+    qputenv("SPEECHD_ADDRESS", address);
+  }
+}
+
 }  // namespace
 }  // namespace kexa

@@ -19,6 +19,9 @@ TEST(VoiceSettingsStore, KeepsTheSettingsAndFallsBackOnBadValues) {
   const VoiceSettings chosen{"English (Great Britain)", 260, 30, 150};
   store.Save(chosen);
   EXPECT_EQ(store.Load(), chosen);
+  const VoiceSettings system{"Alan", 200, 60, 90, VoiceSettings::kSystemSpeech, "festival"};
+  store.Save(system);
+  EXPECT_EQ(store.Load(), system);
 
   QFile file(folder.path() + "/Norvane/sona.conf");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -110,6 +110,22 @@ TEST_F(CheckTemplateDialogsTest, ShowsTheSampleOnTheTemplatesFields) {
   EXPECT_EQ(dialog->Field(CheckField::Amount)->y(), 77 - edge);
 }
 
+// Each field's name, as heard, is shown just above it.
+TEST_F(CheckTemplateDialogsTest, EachFieldIsNamedOnScreenAsByEar) {
+  auto dialog = Calibrate("*Wallet");
+  for (CheckField id : {CheckField::Date, CheckField::PayName, CheckField::Amount,
+                        CheckField::Words, CheckField::Memo}) {
+    const QLineEdit* field = dialog->Field(id);
+    const QLabel* shown = nullptr;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+      if (label->text() == field->accessibleName()) shown = label;
+    }
+    ASSERT_NE(shown, nullptr) << field->accessibleName().toStdString();
+    EXPECT_EQ(shown->x(), field->x());
+    EXPECT_LE(shown->geometry().bottom(), field->y());
+  }
+}
+
 TEST_F(CheckTemplateDialogsTest, KeysMoveAndSizeTheFocusedFieldOrBeepAtTheEdge) {
   auto dialog = Calibrate("*Wallet");
   QLineEdit* amount = dialog->Field(CheckField::Amount);

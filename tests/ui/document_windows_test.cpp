@@ -365,6 +365,7 @@ void RightClick(QWidget& widget, const QPoint& at) {
 TEST_F(DocumentWindowsTest, TheContextMenuOpensFromTheKeysAndTheMouseAndRunsOnTheCursorsRow) {
   ASSERT_TRUE(windows->OpenDocumentFile(kHome));
   QCoreApplication::processEvents();
+  QCoreApplication::processEvents();  // the layout after the program's text took the grid's size
   CChildFrame& window = *windows->Windows().front();
   GridTableView& table = *window.findChildren<GridTableView*>().front();
   ASSERT_EQ(table.accessibleName(), "Register");

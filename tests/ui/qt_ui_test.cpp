@@ -6,11 +6,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <fstream>
 #include <sstream>
 
+#include "app/register_font.h"
 #include "speech/file_trace.h"
 #include "support/speech_doubles.h"
 #include "support/temp_folder.h"
@@ -72,6 +76,18 @@ TEST_F(QtUiTest, AFailureIsShownAsPlainTextWithOk) {
   });
   ui.ShowMessage("Unable to open <b>x</b>.kxf");
   EXPECT_EQ(text, "Unable to open <b>x</b>.kxf");
+}
+
+// The font dialog's lists are named by ear as the labels heading their columns.
+TEST_F(QtUiTest, TheFontDialogsListsAreNamedAsTheirLabels) {
+  QStringList names;
+  WhenShown<QFontDialog>([&](QFontDialog& dialog) {
+    for (const QListView* list : dialog.findChildren<QListView*>()) names << list->accessibleName();
+    dialog.reject();
+  });
+  EXPECT_EQ(ui.ChooseFont(RegisterFont{}), std::nullopt);
+  EXPECT_TRUE(names.contains("Size")) << names.join(", ").toStdString();
+  EXPECT_TRUE(names.contains("Font")) << names.join(", ").toStdString();
 }
 
 TEST_F(QtUiTest, TheBeepPlaysTheBellAndIsTraced) {

@@ -96,26 +96,65 @@ TEST_F(RegisterPrintJobTest, DrawsABoldHeaderThenRowsWithRulesAndColumnLines) {
 
   EXPECT_THAT(Texts(), ElementsAre("Date", "Pay Name", "Amount", "03/01/24", "Payee 0", "-10.00",
                                    "03/02/24", "Payee 1", "-11.00"));
-  const int column = (2550 - 300) / 3;
+  // Date and Pay Name are eight characters at their widest, Amount six; the room left
+  // is shared evenly.
+  const std::vector<int>& lefts = job.Layout().columnLefts;
+  ASSERT_EQ(lefts.size(), 4u);
+  const int share = (2250 - (8 + 8 + 6) * painter.charWidth - 3 * 23) / 3;
+  EXPECT_EQ(lefts[1], 8 * painter.charWidth + 23 + share);
+  EXPECT_EQ(lefts[2] - lefts[1], lefts[1]);
+  EXPECT_EQ(lefts[3] - lefts[2], lefts[1] - 2 * painter.charWidth);
   const auto& header = painter.texts[1];
   EXPECT_EQ(header.weight, 700);
-  EXPECT_EQ(header.box, (DeviceBox{75 + column, 75, 75 + 2 * column - 23, 75 + 62}));
+  EXPECT_EQ(header.box, (DeviceBox{75 + lefts[1], 75, 75 + lefts[2] - 23, 75 + 62}));
   const auto& amount = painter.texts[5];
   EXPECT_EQ(amount.weight, 400);
   EXPECT_EQ(amount.align, TextAlign::Right);
-  EXPECT_EQ(amount.box, (DeviceBox{75 + 2 * column, 137, 75 + 3 * column - 23, 137 + 50}));
+  EXPECT_EQ(amount.box, (DeviceBox{75 + lefts[2], 137, 75 + lefts[3] - 23, 137 + 50}));
   EXPECT_EQ(painter.texts[3].align, TextAlign::Center);
 
   ASSERT_EQ(painter.lines.size(), 4u);  // a rule under each row, two lines between columns
   const auto& rule = painter.lines[1];
   EXPECT_EQ(rule.y1, 137 + 62 + 62 - 8);
   EXPECT_EQ(rule.x1, 75);
-  EXPECT_EQ(rule.x2, 75 + 3 * column);
+  EXPECT_EQ(rule.x2, 75 + 2250);
   const auto& between = painter.lines[2];
-  EXPECT_EQ(between.x1, 75 + column - 2 - 11);
+  EXPECT_EQ(between.x1, 75 + lefts[1] - 2 - 11);
   EXPECT_EQ(between.y1, 137);
   EXPECT_EQ(between.y2, 137 + 2 * 62 - 8);
   EXPECT_EQ(between.penWidth, 4);
+}
+
+// A long pay name takes the room it needs; texts wider than the page share it by their
+// widths and the table stays within the page.
+TEST_F(RegisterPrintJobTest, ColumnsAreSizedToTheirTextsWithinThePage) {
+  RegisterPrintRequest request = Request(1);
+  request.transactions.push_back(fixture.Add(kRegisterList, 2, -5.0, std::string(40, 'W')));
+  RegisterPrintJob job(request, fixture.calendar, fixture.io.ui);
+  ASSERT_EQ(job.Begin(painter, kLetter300), 1);
+  const std::vector<int>& fitted = job.Layout().columnLefts;
+  EXPECT_GT(fitted[2] - fitted[1], 40 * painter.charWidth);
+  EXPECT_LE(fitted.back(), job.Layout().tableWidth);
+
+  request.transactions.push_back(fixture.Add(kRegisterList, 3, -5.0, std::string(400, 'W')));
+  RegisterPrintJob wide(request, fixture.calendar, fixture.io.ui);
+  ASSERT_EQ(wide.Begin(painter, kLetter300), 1);
+  const std::vector<int>& shared = wide.Layout().columnLefts;
+  EXPECT_LE(shared.back(), wide.Layout().tableWidth);
+  EXPECT_GT(shared[1], 0);
+  EXPECT_GT(shared[2] - shared[1], 10 * (shared[3] - shared[2]));
+}
+
+TEST_F(RegisterPrintJobTest, APageTitleNamesTheAccountTheViewAndTheDateAboveTheHeader) {
+  RegisterPrintRequest request = Request(1);
+  request.pageTitle = RegisterPageTitle("checking", true, "03/20/24");
+  RegisterPrintJob job(request, fixture.calendar, fixture.io.ui);
+  ASSERT_EQ(job.Begin(painter, kLetter300), 1);
+  job.PrintPage(painter, 1);
+  EXPECT_THAT(Texts(), ElementsAre("checking - Restricted view - 03/20/24", "Date", "Pay Name",
+                                   "Amount", "03/01/24", "Payee 0", "-10.00"));
+  EXPECT_EQ(painter.texts[1].box.top, painter.texts[0].box.bottom);
+  EXPECT_EQ(job.Layout().headerRows, 2);
 }
 
 TEST_F(RegisterPrintJobTest, EachPageStartsWithTheHeaderAndTakesItsShareOfRows) {
