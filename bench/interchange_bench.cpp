@@ -59,7 +59,9 @@ BenchInterchange& Bench() {
 class OneFile final : public kexa::FileSystem {
  public:
   explicit OneFile(const std::string& text) : text_(text) {}
-  std::optional<std::string> ReadFile(const std::string&) override { return text_; }
+  kexa::FileBytes ReadFileBytes(const std::string&, std::size_t) override {
+    return {text_, kexa::ReadFailure::None};
+  }
   kexa::WriteResult ReplaceFile(const std::string&, std::string_view) override {
     return kexa::WriteResult::Refused("Read-only");
   }

@@ -41,4 +41,10 @@ inline void CheckSafe(const Transaction& t) {
   }
 }
 
+// The texts an import stored come back from the file they were written to.
+inline void CheckSameTexts(const Transaction& back, const Transaction& stored) {
+  Check(back.payee == stored.payee && back.memo == stored.memo &&
+        back.category == stored.category && back.subcategory == stored.subcategory);
+}
+
 }  // namespace kexa::fuzz

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a QIF file to import. What an import takes is dated on or
-// after the next import date, before the new one, holds safe texts, and reads back from
-// the QIF file it exports to with the same dates and amounts.
+// after the next import date, before the new one and before a record cut short, holds
+// safe texts, and reads back from the QIF file it exports to with the same dates,
+// amounts and texts.
 #include <cstddef>
 #include <cstdint>
 
@@ -21,10 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kexa::QifFile file(calendar);
   if (!file.LoadText(std::string_view(reinterpret_cast<const char*>(data), size)).ok) return 0;
   int target = size % 2 ? 1 : 0;
-  kexa::ImportSelection selection =
-      kexa::SelectImports(std::move(file.transactions), kNextImport, 50, target);
+  kexa::ImportSelection selection = kexa::SelectImports(std::move(file.transactions), kNextImport,
+                                                        50, target, file.cutRecordDate);
   for (const kexa::Transaction& t : selection.taken) {
     Check(t.date >= kNextImport && t.date < selection.nextImport && t.bank == target);
+    Check(!file.cutRecordDate || t.date < *file.cutRecordDate);
     kexa::fuzz::CheckSafe(t);
   }
   kexa::QifFile exported(calendar);
@@ -36,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(again.transactions[i].date == selection.taken[i].date);
     Check(kexa::AmountText(again.transactions[i].amount) ==
           kexa::AmountText(selection.taken[i].amount));
+    kexa::fuzz::CheckSameTexts(again.transactions[i], selection.taken[i]);
   }
   return 0;
 }

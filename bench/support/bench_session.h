@@ -59,10 +59,10 @@ class StatusBar final : public StatusSink {
 class BenchFiles final : public FileSystem {
  public:
   std::map<std::string, std::string> files;
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  FileBytes ReadFileBytes(const std::string& path, std::size_t) override {
     auto found = files.find(path);
-    if (found == files.end()) return std::nullopt;
-    return found->second;
+    if (found == files.end()) return {std::nullopt, ReadFailure::Unreadable};
+    return {found->second, ReadFailure::None};
   }
   WriteResult ReplaceFile(const std::string& path, std::string_view text) override {
     files[path] = std::string(text);

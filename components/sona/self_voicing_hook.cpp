@@ -13,6 +13,7 @@
 
 #include "sona/sona_api.h"
 #include "sona/widget_description.h"
+#include "speech/speech_turn.h"
 
 namespace kexa {
 
@@ -370,8 +371,9 @@ void SelfVoicingHook::Say(const QString& text) {
 }
 
 void SelfVoicingHook::SpeakCollected() {
-  const QString text = collected_.join(". ");
-  collected_.clear();
+  std::vector<std::string> texts;
+  for (const QString& piece : std::exchange(collected_, {})) texts.push_back(piece.toStdString());
+  const QString text = QString::fromStdString(SpeechTurn::Join(texts));
   if (!text.isEmpty()) {
     speak_(text);
   }

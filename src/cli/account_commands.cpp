@@ -5,6 +5,7 @@
 #include "checks/amount_text.h"
 #include "model/account_file.h"
 #include "model/account_version.h"
+#include "model/damaged_account.h"
 #include "model/document_messages.h"
 
 namespace kexa {
@@ -39,6 +40,7 @@ int RunCheckCommand(CliContext& context, const std::vector<std::string>& words) 
   FileResult loaded = file.Load(words[0], context.files);
   if (!loaded.ok) return CliFailure(context, loaded.message);
   PrintAccount(context, file);
+  if (file.unreadRecords > 0) return CliFailure(context, UnreadRecordsMessage(file.unreadRecords));
   return 0;
 }
 
@@ -50,6 +52,10 @@ int RunResaveCommand(CliContext& context, const std::vector<std::string>& words)
   if (!lock) return CliFailure(context, kOpenElsewhere);
   AccountFile file(context.calendar);
   FileResult result = file.Load(words[0], context.files);
+  // A copy without the records that could not be read would pass for the whole account.
+  if (result.ok && file.unreadRecords > 0) {
+    result = FileResult::Failure(UnreadRecordsMessage(file.unreadRecords));
+  }
   if (result.ok) result = file.Save(words[1], context.files);
   if (!result.ok) return CliFailure(context, result.message);
   return 0;

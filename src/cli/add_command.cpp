@@ -6,10 +6,10 @@
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
-#include "dialogs/dialog_text.h"
 #include "dialogs/transaction_form.h"
 #include "lists/reference_lists.h"
 #include "model/field_limits.h"
+#include "model/stored_text.h"
 #include "operations/add_to_register.h"
 
 namespace kexa {

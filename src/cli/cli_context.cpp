@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "model/cents.h"
+
 namespace kexa {
 
 int CliFailure(CliContext& context, std::string_view message) {
@@ -16,7 +18,7 @@ std::optional<double> CliAmount(std::string_view text) {
   auto result =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() ||
-      !std::isfinite(value)) {
+      !IsAmountInRange(value)) {
     return std::nullopt;
   }
   return value;

@@ -37,7 +37,8 @@ inline constexpr int kListNotSaved = 3;
 // Reports a failure the way every command does: the text on standard error, status 1.
 int CliFailure(CliContext& context, std::string_view message);
 
-// A whole command-line word read as an amount; none when it is not a finite number.
+// A whole command-line word read as an amount; none when it is not a number or not an
+// amount an account holds (see IsAmountInRange).
 std::optional<double> CliAmount(std::string_view text);
 
 }  // namespace kexa

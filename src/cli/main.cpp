@@ -8,6 +8,7 @@
 #include "checks/clock.h"
 #include "checks/date_format.h"
 #include "cli/cli_commands.h"
+#include "cli/control_character_filter.h"
 #include "cli/user_settings.h"
 #include "platform/posix/locale_date_setting.h"
 #include "platform/posix/posix_file_system.h"
@@ -24,8 +25,13 @@ int main(int argc, char** argv) {
   if (store) settings = kexa::LoadSettings(*store, settings);
   kexa::PosixFileSystem files(kexa::LockHolder::Command);
   kexa::PosixFolders folders;
-  kexa::CliContext context{std::cout,
-                           std::cerr,
+  kexa::ControlCharacterFilter outFilter(*std::cout.rdbuf());
+  kexa::ControlCharacterFilter errFilter(*std::cerr.rdbuf());
+  std::ostream out(&outFilter);
+  std::ostream err(&errFilter);
+  err.setf(std::ios::unitbuf);
+  kexa::CliContext context{out,
+                           err,
                            calendar,
                            settings,
                            store != nullptr,

@@ -5,14 +5,16 @@
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
+#include "model/stored_text.h"
 
 namespace kexa {
 
 namespace {
 
+// The header of the account file keeps no blanks at the ends of a value, so they are cut
+// here, as are control characters.
 std::string Text(const AccountCommandLine& line, const char* option, std::size_t limit) {
-  return std::string(Utf8Prefix(line.arguments.Value(option).value_or(""), limit));
+  return StoredText(line.arguments.Value(option).value_or(""), limit);
 }
 
 bool ReadAmount(const AccountCommandLine& line, const char* option, double& amount) {

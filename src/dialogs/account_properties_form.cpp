@@ -5,6 +5,7 @@
 #include "checks/amount_text.h"
 #include "checks/c_numbers.h"
 #include "checks/calendar.h"
+#include "model/cents.h"
 #include "model/record_text.h"
 #include "model/utf8.h"
 
@@ -43,7 +44,7 @@ std::optional<double> ReadBalanceField(const std::string& text) {
     if ((c >= '0' && c <= '9') || c == '.' || c == '-') kept += c;
   }
   double value = LeadingNumber(kept);
-  if (!std::isfinite(value)) return std::nullopt;
+  if (!IsAmountInRange(value)) return std::nullopt;
   if (value != 0.0 && std::fabs(value) < 0.01) return std::nullopt;
   return value;
 }

@@ -14,9 +14,7 @@ std::optional<double> ReadAmountField(std::string_view text) {
     if ((c >= '0' && c <= '9') || c == '.') kept += c;
   }
   double value = LeadingNumber(kept);
-  if (!std::isfinite(value) || value * 100.0 >= static_cast<double>(kCentsLimit)) {
-    return std::nullopt;
-  }
+  if (!IsAmountInRange(value)) return std::nullopt;
   return value;
 }
 

@@ -6,9 +6,9 @@
 #include "app/ui.h"
 #include "checks/amount_text.h"
 #include "dialogs/amount_field.h"
-#include "dialogs/dialog_text.h"
 #include "model/case_fold.h"
 #include "model/field_limits.h"
+#include "model/stored_text.h"
 
 namespace kexa {
 

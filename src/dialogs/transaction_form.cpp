@@ -9,10 +9,10 @@
 #include "checks/calendar.h"
 #include "dialogs/account_properties_form.h"
 #include "dialogs/amount_field.h"
-#include "dialogs/dialog_text.h"
 #include "lists/category_list.h"
 #include "lists/item_list.h"
 #include "lists/pay_name_list.h"
+#include "model/stored_text.h"
 #include "model/utf8.h"
 #include "model/white_space.h"
 

@@ -15,20 +15,28 @@
 #include "model/ckx_doc.h"
 #include "model/file_messages.h"
 #include "model/file_system.h"
+#include "model/read_failure_message.h"
 
 namespace kexa {
 
 namespace {
 
-std::optional<std::vector<Transaction>> ReadCsvFile(const std::string& path,
-                                                    const DocumentContext& context) {
+// The file's statement; none after the message that says why there is none.
+std::optional<CsvStatement> ReadCsvFile(const std::string& path, const DocumentContext& context) {
+  std::optional<CsvStatement> statement;
+  std::string message(kInvalidCsvFile);
   try {
-    std::optional<std::string> bytes = context.files.ReadFile(path);
-    if (!bytes) return std::nullopt;
-    return ReadCsvTransactions(CsvFileText(std::move(*bytes)), context.calendar);
+    FileBytes bytes = context.files.ReadFileBytes(path, kCsvReadLimit);
+    if (bytes.bytes) {
+      statement = ReadCsvStatement(CsvFileText(std::move(*bytes.bytes)), context.calendar);
+    } else {
+      message = ReadFailureMessage(bytes.failure, path, kCsvReadLimit, kInvalidCsvFile);
+    }
   } catch (const std::bad_alloc&) {
-    return std::nullopt;
+    statement.reset();
   }
+  if (!statement) context.ui.ShowMessage(message);
+  return statement;
 }
 
 }  // namespace
@@ -39,12 +47,9 @@ void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames) {
   std::vector<std::string> chosen = context.ui.ShowOpenDialog(CsvImportDialog());
   if (chosen.empty()) return;
   WaitCursor wait(context.ui);
-  std::optional<std::vector<Transaction>> read = ReadCsvFile(chosen.front(), context);
-  if (!read) {
-    context.ui.ShowMessage(kInvalidCsvFile);
-    return;
-  }
-  ImportIntoDocument(doc, target, std::move(*read), payNames);
+  std::optional<CsvStatement> read = ReadCsvFile(chosen.front(), context);
+  if (!read) return;
+  ImportIntoDocument(doc, target, std::move(read->transactions), payNames, read->cutDate);
 }
 
 void ExportCsv(const CKXDoc& doc) {

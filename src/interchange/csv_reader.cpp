@@ -8,56 +8,59 @@
 #include "interchange/csv_row.h"
 #include "model/file_text.h"
 #include "model/line_ends.h"
-#include "model/utf8.h"
+#include "model/white_space.h"
 
 namespace kexa {
 
 namespace {
 
-// Drops the start of a UTF-8 character that the cut at the end of bytes split, so that a
-// UTF-8 file cut short is still read as UTF-8.
-void DropSplitCharacter(std::string& bytes) {
-  std::size_t start = bytes.size();
-  for (int back = 0; back < 3 && start > 0; ++back) {
-    auto byte = static_cast<unsigned char>(bytes[start - 1]);
-    if ((byte & 0xC0) != 0x80) {
-      if (byte >= 0xC0 && !IsValidUtf8(std::string_view(bytes).substr(start - 1))) {
-        bytes.resize(start - 1);
-      }
-      return;
-    }
-    --start;
+// Whether the amount of a line that has no line end may have been cut: it is the line's
+// last field, or the line stops before it.
+bool AmountMayBeCut(const std::vector<std::string_view>& fields, const CsvHeader& header) {
+  const std::size_t used = std::min(fields.size(), header.columns.size());
+  for (std::size_t i = 0; i < header.columns.size(); ++i) {
+    if (header.columns[i] == ColumnId::Amount) return i + 1 >= used;
   }
+  return true;
 }
 
 }  // namespace
 
 std::string CsvFileText(std::string bytes) {
-  if (bytes.size() > kCsvReadLimit) {
-    bytes.resize(kCsvReadLimit);
-    DropSplitCharacter(bytes);
-  }
   std::string text = DecodeFileText(std::move(bytes));
   NormalizeLineEnds(text);
   return text;
 }
 
-std::optional<std::vector<Transaction>> ReadCsvTransactions(std::string_view text,
-                                                            const Calendar& calendar) {
+std::optional<CsvStatement> ReadCsvStatement(std::string_view text, const Calendar& calendar) {
   std::optional<CsvHeader> header = FindCsvHeader(text);
   if (!header) return std::nullopt;
-  std::vector<Transaction> transactions;
+  CsvStatement statement;
+  std::vector<Transaction>& transactions = statement.transactions;
   transactions.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+  const std::string_view data = header->data;
   std::string line;
   std::vector<std::string_view> fields;
-  ForEachField(header->data, '\n', [&](std::string_view data) {
-    line.assign(data);
+  ForEachField(data, '\n', [&](std::string_view dataLine) {
+    line.assign(dataLine);
     SplitCsvLine(line, fields);
     CsvRow row = ReadCsvRow(fields, header->columns, calendar);
-    if (row.Complete()) transactions.push_back(std::move(row.transaction));
+    const bool unended = !data.ends_with('\n') && dataLine.data() + dataLine.size() == data.end();
+    if (unended && !TrimWhiteSpace(dataLine).empty() && AmountMayBeCut(fields, *header)) {
+      statement.cutDate = row.hasDate ? row.transaction.date : 0;
+    } else if (row.Complete()) {
+      transactions.push_back(std::move(row.transaction));
+    }
     return true;
   });
-  return transactions;
+  return statement;
+}
+
+std::optional<std::vector<Transaction>> ReadCsvTransactions(std::string_view text,
+                                                            const Calendar& calendar) {
+  std::optional<CsvStatement> statement = ReadCsvStatement(text, calendar);
+  if (!statement) return std::nullopt;
+  return std::move(statement->transactions);
 }
 
 }  // namespace kexa

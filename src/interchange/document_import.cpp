@@ -1,5 +1,6 @@
 #include "interchange/document_import.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -9,6 +10,7 @@
 #include "interchange/insert_in_date_order.h"
 #include "interchange/interchange_texts.h"
 #include "lists/pay_name_list.h"
+#include "model/cents.h"
 #include "model/ckx_doc.h"
 #include "model/document_messages.h"
 #include "operations/expanded_splits.h"
@@ -39,17 +41,40 @@ void InsertIntoRegister(CKXDoc& doc, std::vector<Transaction> taken, bool credit
   }
 }
 
+bool AmountsInRange(const Transaction& t) {
+  if (!IsAmountInRange(t.amount)) return false;
+  if (!t.HasSplits()) return true;
+  return std::all_of(t.Splits()->items.begin(), t.Splits()->items.end(),
+                     [](const SplitItem& line) { return IsAmountInRange(line.amount); });
+}
+
+// What the import left out of the file, said after it.
+void SayWhatWasLeft(Ui& ui, const ImportSelection& selection) {
+  if (selection.cut) ui.ShowMessage(kStatementCutShort);
+  if (selection.listFull) ui.ShowMessage(NotImportedForRoom(selection.left));
+}
+
 }  // namespace
 
 void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
-                        PayNameList& payNames) {
+                        PayNameList& payNames, std::optional<DateValue> cutDate) {
+  Ui& ui = doc.Context().ui;
+  if (!std::all_of(read.begin(), read.end(), AmountsInRange)) {
+    ui.ShowMessage(kInvalidAmount);
+    return;
+  }
   const int list = target == kBankList ? kBankList : kRegisterList;
   ImportSelection selection =
       SelectImports(std::move(read), doc.Properties().nextImport,
-                    static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
-  Ui& ui = doc.Context().ui;
+                    static_cast<std::size_t>(kListCapacity - doc.Count(list)), list, cutDate);
   if (selection.taken.empty()) {
-    ui.ShowMessage(selection.listFull ? kDocumentFull : kNothingImported);
+    if (selection.cut) ui.ShowMessage(kStatementCutShort);
+    if (!selection.listFull) {
+      ui.ShowMessage(kNothingImported);
+    } else {
+      ui.ShowMessage(doc.HasRoom(list) ? NotImportedForRoom(selection.left)
+                                       : std::string(kDocumentFull));
+    }
     return;
   }
   OfferPayNames(selection.taken, payNames);
@@ -63,6 +88,7 @@ void ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
   doc.RecomputeBalances(list);
   doc.SetModifiedFlag();
   doc.Update(UpdateCode::ListReplaced, Hint::At(list, 0));
+  SayWhatWasLeft(ui, selection);
 }
 
 }  // namespace kexa

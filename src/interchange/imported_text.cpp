@@ -1,48 +1,65 @@
 #include "interchange/imported_text.h"
 
+#include <algorithm>
 #include <string>
 
-#include "model/record_text.h"
+#include "model/field_limits.h"
+#include "model/stored_text.h"
 
 namespace kexa {
 
 namespace {
 
-// True when a byte had to change.
-bool MakeSafe(std::string& text) {
-  bool changed = false;
-  for (char& c : text) {
-    const char safe = RecordSafeByte(c);
-    changed |= safe != c;
-    c = safe;
-  }
-  return changed;
+std::string PayeeText(std::string_view text) {
+  std::string payee = StoredText(text, kPayeeLimit);
+  std::replace(payee.begin(), payee.end(), '[', '(');
+  std::replace(payee.begin(), payee.end(), ']', ')');
+  return payee.empty() ? std::string("<no pay name>") : payee;
 }
 
-void MakeSafe(Transaction& transaction) {
-  for (std::string* text : {&transaction.payee, &transaction.item, &transaction.memo,
-                            &transaction.category, &transaction.subcategory}) {
-    MakeSafe(*text);
-  }
-  // A list of fewer than two lines is not copied with the transaction, so it never lands.
-  if (!transaction.HasSplits() || transaction.Splits()->items.size() < 2) return;
-  SplitList splits = *transaction.Splits();
-  bool changed = false;
-  for (std::string* text : {&splits.category, &splits.subcategory, &splits.memo}) {
-    changed |= MakeSafe(*text);
-  }
+std::string CategoryText(std::string_view text, std::size_t limit) {
+  return CleanCategoryName(StoredText(text, limit));
+}
+
+// A category and its subcategory, which stands only with a category.
+void CleanCategory(std::string& category, std::string& subcategory) {
+  category = CategoryText(category, kCategoryLimit);
+  subcategory = category.empty() ? std::string() : CategoryText(subcategory, kSubcategoryLimit);
+}
+
+void CleanOwnTexts(Transaction& t) {
+  t.payee = PayeeText(t.payee);
+  t.item = StoredText(t.item, kItemLimit);
+  t.memo = StoredText(t.memo, kMemoLimit);
+  CleanCategory(t.category, t.subcategory);
+}
+
+// The values kept with the split lines become the transaction's own, which is what
+// the account file writes for them.
+void CleanSplits(Transaction& t) {
+  if (!t.HasSplits()) return;
+  SplitList splits = *t.Splits();
+  splits.category = t.category;
+  splits.subcategory = t.subcategory;
+  splits.memo = t.memo;
+  splits.total = t.amount;
   for (SplitItem& line : splits.items) {
-    for (std::string* text : {&line.memo, &line.category, &line.subcategory}) {
-      changed |= MakeSafe(*text);
-    }
+    line.memo = StoredText(line.memo, kMemoLimit);
+    CleanCategory(line.category, line.subcategory);
   }
-  if (changed) transaction.SetSplits(splits);
+  if (splits != *t.Splits()) t.SetSplits(splits);
 }
 
 }  // namespace
 
-void MakeImportedTextsSafe(std::span<Transaction> transactions) {
-  for (Transaction& transaction : transactions) MakeSafe(transaction);
+void CleanImportedTexts(std::span<Transaction> transactions) {
+  for (Transaction& transaction : transactions) {
+    if (transaction.HasSplits() && transaction.Splits()->items.size() < 2) {
+      transaction.RemoveSplits(true);
+    }
+    CleanOwnTexts(transaction);
+    CleanSplits(transaction);
+  }
 }
 
 }  // namespace kexa

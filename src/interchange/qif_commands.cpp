@@ -27,7 +27,7 @@ void ImportQif(CKXDoc& doc, int target, PayNameList& payNames) {
     return;
   }
   WaitCursor wait(context.ui);
-  ImportIntoDocument(doc, target, std::move(file.transactions), payNames);
+  ImportIntoDocument(doc, target, std::move(file.transactions), payNames, file.cutRecordDate);
 }
 
 void ExportQif(const CKXDoc& doc) {

@@ -9,8 +9,9 @@
 
 namespace kexa {
 
-// The values of keys "1", "2", ... of a section (the given occurrence of its name), each
-// cut to maxCharacters characters, up to the first key that is missing or empty.
+// The values of keys "1", "2", ... of a section (the given occurrence of its name), in
+// the order of their numbers, each cut to maxCharacters characters. A missing or empty
+// key, or a line that is no number, is passed over: the values after it are kept.
 std::vector<std::string> NumberedValues(const ProfileFile& file, std::string_view section,
                                         std::size_t maxCharacters, std::size_t occurrence = 0);
 

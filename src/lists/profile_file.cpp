@@ -82,6 +82,14 @@ std::optional<std::string> ProfileFile::Value(std::string_view section, std::str
   return std::string(TrimProfileBlanks(Utf8Prefix(value->second, maxCharacters)));
 }
 
+std::vector<std::string> ProfileFile::Keys(std::string_view section, std::size_t occurrence) const {
+  std::vector<std::string> keys;
+  if (const Section* found = FindSection(section, occurrence)) {
+    for (const auto& [key, value] : found->values) keys.push_back(key);
+  }
+  return keys;
+}
+
 void ProfileFile::ReplaceSection(std::string_view section,
                                  const std::vector<ProfileEntry>& entries) {
   const Section* found = FindSection(section);

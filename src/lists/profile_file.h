@@ -29,6 +29,9 @@ class ProfileFile {
   std::optional<std::string> Value(std::string_view section, std::string_view key,
                                    std::size_t maxCharacters, std::size_t occurrence = 0) const;
 
+  // The keys of a section (letter case folded), in no order; none when it is missing.
+  std::vector<std::string> Keys(std::string_view section, std::size_t occurrence = 0) const;
+
   // Removes every key of the section and writes the entries in their place, in order; a
   // missing section is added at the end. Every other line of the file stays as it was.
   void ReplaceSection(std::string_view section, const std::vector<ProfileEntry>& entries);

@@ -21,6 +21,10 @@ Cents ToCents(double amount) {
   return static_cast<Cents>(whole) + (up ? 1 : 0);
 }
 
+bool IsAmountInRange(double amount) {
+  return std::isfinite(amount) && std::fabs(amount) * 100.0 < static_cast<double>(kCentsLimit);
+}
+
 double FromCents(Cents cents) { return static_cast<double>(cents) / 100.0; }
 
 }  // namespace kexa

@@ -7,9 +7,14 @@ namespace kexa {
 // Money as a whole number of cents.
 using Cents = std::int64_t;
 
-// Amounts beyond a trillion are held at that bound, so that the sum of two full lists
-// cannot overflow.
-inline constexpr Cents kCentsLimit = 100'000'000'000'000;
+// The amounts an account holds are below a billion, so that a balance, the sum of a
+// starting balance and a full list of them, stays below 2^53 cents, where every cent is
+// still held exactly and written back as it was. Larger amounts are refused where they
+// come in; ToCents holds what is beyond at the bound.
+inline constexpr Cents kCentsLimit = 100'000'000'000;
+
+// Whether an amount is one an account holds: a number below the bound either way.
+bool IsAmountInRange(double amount);
 
 // The cents an amount is written with: rounded as "%.2f" rounds its exact binary value
 // (to the nearest, a true half to even), so ToCents(0.125) is 12 and ToCents(2.675) is

@@ -98,6 +98,8 @@ class CKXDoc {
   // Imports move it past the newest transaction they took.
   void SetNextImport(DateValue date) { properties_.nextImport = date; }
   bool CanSave() const { return canSave_; }
+  // Some records of the file could not be read; saving over it asks first.
+  bool IsDamaged() const { return damaged_; }
   bool IsRestricted() const { return restricted_; }
   void SetRestricted(bool restricted) { restricted_ = restricted; }
   // Restricted exactly when some register transaction is hidden.
@@ -170,6 +172,9 @@ class CKXDoc {
   bool splitsExpanded_ = false;
   bool restricted_ = false;
   bool canSave_ = true;
+  // Records of the file were left out on reading: the first save over it asks and keeps
+  // the file as it was.
+  bool damaged_ = false;
   TransactionList bankList_;
   TransactionList registerList_;
   AccountProperties properties_;

@@ -9,6 +9,7 @@
 #include "checks/date_format.h"
 #include "model/account_file.h"
 #include "model/ckx_doc.h"
+#include "model/damaged_account.h"
 #include "model/document_messages.h"
 #include "model/split_folding.h"
 
@@ -26,6 +27,7 @@ void CKXDoc::Reset() {
   splitsExpanded_ = false;
   restricted_ = false;
   canSave_ = true;
+  damaged_ = false;
   bankList_.clear();
   registerList_.clear();
   properties_ = AccountProperties{};
@@ -87,6 +89,10 @@ bool CKXDoc::ReadAccount(const std::string& path) {
   Reset();
   stamp_ = stamp;
   stampPath_ = path;
+  if (file.unreadRecords > 0) {
+    damaged_ = true;
+    context_.ui.ShowMessage(UnreadRecordsMessage(file.unreadRecords));
+  }
   ReserveLists(file.transactions);
   for (Transaction& t : file.transactions) {
     if (t.bank != 0) {
@@ -123,6 +129,9 @@ bool CKXDoc::OnSaveDocument(const std::string& path) {
     if (!newLock) return false;
   }
   if (!MayWriteOver(path)) return false;
+  if (damaged_ && path == pathName_ && !KeepDamagedOriginal(context_.files, context_.ui, path)) {
+    return false;
+  }
   AccountFile file(context_.calendar);
   file.transactions = registerList_;
   if (splitsExpanded_) {
@@ -140,6 +149,7 @@ bool CKXDoc::OnSaveDocument(const std::string& path) {
   Report(context_.ui, result);
   if (!result.ok) return false;
   modified_ = false;
+  damaged_ = false;
   stamp_ = context_.files.Stamp(path);
   stampPath_ = path;
   if (newLock) {

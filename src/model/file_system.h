@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -35,13 +36,30 @@ class FileLock {
   virtual ~FileLock() = default;
 };
 
+// The most of a file that a reader takes in, far beyond a full account; a larger file is
+// refused rather than read into memory.
+inline constexpr std::size_t kFileReadLimit = 256 * 1024 * 1024;
+
+// Why a file's bytes were not read.
+enum class ReadFailure { None, Unreadable, NotAFile, TooLarge };
+
+struct FileBytes {
+  std::optional<std::string> bytes;  // none on failure
+  ReadFailure failure = ReadFailure::None;
+};
+
 // The files the program reads and writes. Writing replaces a file whole: a failed write
 // leaves the old file as it was.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // The whole file, or none when it cannot be opened or read.
-  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  // The bytes of the regular file at path when it holds at most limit bytes. A folder,
+  // device or pipe is refused at once, without waiting on it.
+  virtual FileBytes ReadFileBytes(const std::string& path, std::size_t limit) = 0;
+  // The whole file of at most kFileReadLimit bytes, or none when it cannot be read.
+  std::optional<std::string> ReadFile(const std::string& path) {
+    return ReadFileBytes(path, kFileReadLimit).bytes;
+  }
   // Writes text as the new content of path, or says why it could not.
   virtual WriteResult ReplaceFile(const std::string& path, std::string_view text) = 0;
   // The file's present version; none when nothing is there.

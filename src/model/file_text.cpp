@@ -16,6 +16,34 @@ constexpr std::array<std::uint16_t, 32> kHighControls{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+bool IsC1Control(std::string_view text, std::size_t i) {
+  return text[i] == '\xC2' && i + 1 < text.size() &&
+         static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+         static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+}
+
+bool IsBlankedControl(char c) {
+  auto byte = static_cast<unsigned char>(c);
+  return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
+}
+
+// Control characters other than TAB and the line ends become blanks, C1 controls
+// (U+0080 to U+009F) included: stored in a value, a terminal or a braille display would
+// act on them.
+std::string BlankControlCharacters(std::string text) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsC1Control(text, i)) {
+      text[out++] = ' ';
+      ++i;
+    } else {
+      text[out++] = IsBlankedControl(text[i]) ? ' ' : text[i];
+    }
+  }
+  text.resize(out);
+  return text;
+}
+
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
@@ -32,8 +60,8 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 std::string DecodeFileText(std::string bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (std::string_view(bytes).substr(0, 3) == kByteOrderMark) bytes.erase(0, 3);
-  if (IsValidUtf8(bytes)) return bytes;
-  return Windows1252ToUtf8(bytes);
+  if (IsValidUtf8(bytes)) return BlankControlCharacters(std::move(bytes));
+  return BlankControlCharacters(Windows1252ToUtf8(bytes));
 }
 
 }  // namespace kexa

@@ -15,6 +15,7 @@
 #include "model/line_ends.h"
 #include "model/parse_amount.h"
 #include "model/qif_date.h"
+#include "model/read_failure_message.h"
 #include "model/split_category.h"
 #include "model/text_file.h"
 #include "model/utf8.h"
@@ -50,12 +51,6 @@ void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
     if (!line.memo.empty()) AppendLine(text, 'E', line.memo);
     AppendAmountLine(text, '$', line.amount);
   }
-}
-
-std::size_t CountOf(std::string_view text, char c) {
-  std::size_t count = 0;
-  for (std::size_t i = text.find(c); i != std::string_view::npos; i = text.find(c, i + 1)) ++count;
-  return count;
 }
 
 std::string PayeeOfValue(std::string_view value) {
@@ -132,14 +127,16 @@ QifFile::QifFile(const Calendar& calendar) : calendar_(calendar) {}
 QifFile::~QifFile() = default;
 
 FileResult QifFile::Load(const std::string& path, FileSystem& files) {
-  std::optional<std::string> text;
+  FileBytes text;
   try {
     text = ReadTextFile(files, path);
   } catch (const std::bad_alloc&) {
     return FileResult::Failure(std::string(kOutOfMemory));
   }
-  if (!text) return FileResult::Failure(std::string(kUnableToOpenFile));
-  return LoadDecoded(std::move(*text));
+  if (!text.bytes) {
+    return FileResult::Failure(ReadFailureMessage(text.failure, path, kFileReadLimit));
+  }
+  return LoadDecoded(std::move(*text.bytes));
 }
 
 FileResult QifFile::LoadText(std::string_view bytes) {
@@ -266,13 +263,27 @@ bool QifFile::StartsOtherSection(std::string_view field) const {
 
 void QifFile::ParseRecords(std::string_view text) {
   std::vector<Transaction> read;
-  read.reserve(CountOf(text, '^') + 1);
+  int unread = 0;
+  std::optional<DateValue> cutDate;
+  const bool lastEnded = text.ends_with('^');
   ForEachField(text, '^', [&](std::string_view field) {
     if (StartsOtherSection(field)) return false;
-    if (!ReadRecord(field, read.emplace_back(), std::nullopt)) read.pop_back();
+    if (TrimWhiteSpace(field).empty()) return true;
+    Transaction& transaction = read.emplace_back();
+    bool whole = ReadRecord(field, transaction, std::nullopt);
+    if (!lastEnded && field.data() + field.size() == text.data() + text.size()) {
+      cutDate = transaction.date;
+      whole = false;
+    }
+    if (!whole) {
+      read.pop_back();
+      ++unread;
+    }
     return true;
   });
   transactions = std::move(read);
+  unreadRecords = unread;
+  cutRecordDate = cutDate;
 }
 
 }  // namespace kexa

@@ -25,6 +25,11 @@ class QifFile {
 
   std::vector<Transaction> transactions;
   std::string typeLine;  // as found in the file; empty until a header is read
+  // Records the last read left out: those without a valid date or amount, and a last
+  // record cut short (one without its "^" line, which may have lost lines or digits).
+  int unreadRecords = 0;
+  // Set when the last record was cut short: its date, or 0 when none could be read.
+  std::optional<DateValue> cutRecordDate;
 
   // Reading fills the object; a failure gives its message (it may have none) and leaves
   // the object as it was.

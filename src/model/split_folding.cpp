@@ -26,11 +26,25 @@ void ExpandAt(TransactionList& list, int index) {
 
 bool IsLine(const Transaction& t) { return t.splitIndex > 0 && !t.HasSplits(); }
 
+// What a shown line holds goes back into its split, so that an edit made on it while
+// expanded stays when the group is folded.
+void KeepLineValues(SplitList& splits, const Transaction& line) {
+  if (line.splitIndex < 0 || static_cast<std::size_t>(line.splitIndex) >= splits.items.size()) {
+    return;
+  }
+  SplitItem& split = splits.items[static_cast<std::size_t>(line.splitIndex)];
+  split.amount = line.amount;
+  split.category = line.category;
+  split.subcategory = line.subcategory;
+  split.memo = line.memo;
+}
+
 // Folds the group whose transaction is at index: removes its lines, which follow it
 // with its date.
 void FoldAt(TransactionList& list, int index, std::span<int> tracks) {
-  int lines = static_cast<int>(list[index].Splits()->items.size()) - 1;
-  list[index].SetSplitIndex(-1);
+  SplitList splits = *list[index].Splits();
+  int lines = static_cast<int>(splits.items.size()) - 1;
+  KeepLineValues(splits, list[index]);
   const DateValue date = list[index].date;
   int k = index + 1;
   while (lines > 0 && k < static_cast<int>(list.size()) && list[k].date == date) {
@@ -38,6 +52,7 @@ void FoldAt(TransactionList& list, int index, std::span<int> tracks) {
       ++k;
       continue;
     }
+    KeepLineValues(splits, list[k]);
     list.erase(list.begin() + k);
     --lines;
     for (int& track : tracks) {
@@ -48,6 +63,9 @@ void FoldAt(TransactionList& list, int index, std::span<int> tracks) {
       }
     }
   }
+  // A list of one split is kept as it is: SetSplits would take it away.
+  if (splits.items.size() >= 2) list[index].SetSplits(splits);
+  list[index].SetSplitIndex(-1);
 }
 
 }  // namespace

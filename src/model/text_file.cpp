@@ -4,10 +4,10 @@
 
 namespace kexa {
 
-std::optional<std::string> ReadTextFile(FileSystem& files, const std::string& path) {
-  std::optional<std::string> bytes = files.ReadFile(path);
-  if (!bytes) return std::nullopt;
-  return DecodeFileText(std::move(*bytes));
+FileBytes ReadTextFile(FileSystem& files, const std::string& path) {
+  FileBytes read = files.ReadFileBytes(path, kFileReadLimit);
+  if (read.bytes) read.bytes = DecodeFileText(std::move(*read.bytes));
+  return read;
 }
 
 WriteResult WriteTextFile(FileSystem& files, const std::string& path, std::string_view text) {

@@ -8,8 +8,9 @@
 
 namespace kexa {
 
-// The whole file as UTF-8 text (see DecodeFileText); none when it cannot be read.
-std::optional<std::string> ReadTextFile(FileSystem& files, const std::string& path);
+// The whole file as UTF-8 text (see DecodeFileText); none, with why, when it cannot be
+// read or is larger than kFileReadLimit.
+FileBytes ReadTextFile(FileSystem& files, const std::string& path);
 
 // Replaces the file by the text; a failed write leaves the old file as it was.
 WriteResult WriteTextFile(FileSystem& files, const std::string& path, std::string_view text);

@@ -31,6 +31,15 @@ void TakeEntry(Transaction& t, const TransactionEntry& entry) {
   t.memo = entry.memo;
   t.category = entry.category;
   t.subcategory = entry.subcategory;
+  // A split transaction's own values are kept with its splits too, which give them back
+  // when it is expanded and folded again.
+  if (t.HasSplits() && t.splitIndex == -1) {
+    SplitList splits = *t.Splits();
+    splits.category = t.category;
+    splits.subcategory = t.subcategory;
+    splits.memo = t.memo;
+    t.SetSplits(splits);
+  }
 }
 
 // The subcategory field of a transaction without category gives way to the category.

@@ -6,7 +6,9 @@ namespace kexa {
 
 namespace {
 
-constexpr std::string_view kSeparator = ". ";
+bool EndsInAStop(const std::string& text) {
+  return !text.empty() && std::string_view(".?!:").find(text.back()) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -25,9 +27,13 @@ std::string SpeechTurn::Take() {
   if (position_) texts.push_back(std::move(*position_));
   position_.reset();
   given_ = false;
+  return Join(texts);
+}
+
+std::string SpeechTurn::Join(const std::vector<std::string>& texts) {
   std::string joined;
   for (const std::string& text : texts) {
-    if (!joined.empty()) joined += kSeparator;
+    if (!joined.empty()) joined += EndsInAStop(joined) ? " " : ". ";
     joined += text;
   }
   return joined;

@@ -19,6 +19,9 @@ class SpeechTurn {
   bool Empty() const { return !given_; }
   // The turn's text, and a new turn begins.
   std::string Take();
+  // Texts heard one after the other as one text, each ended by a stop: ". " between them
+  // unless a text ends in its own stop.
+  static std::string Join(const std::vector<std::string>& texts);
 
  private:
   bool given_ = false;

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FailureCase{{"check"}, "Give one account file.\n"},
                     FailureCase{{"check", "a.kxf", "b.kxf"}, "Give one account file.\n"},
                     FailureCase{{"check", Data("cli/missing.kxf")}, "Unable to open file.\n"},
-                    FailureCase{{"check", Data("cli")}, "Unable to open file.\n"},
+                    FailureCase{{"check", Data("cli")},
+                                "Unable to open file.\n" + Data("cli") +
+                                    " is a folder, a device or a pipe, not a file.\n"},
                     FailureCase{{"check", Data("model/sections.qif")},
                                 "The specified file is not a valid Kexa file.\n"},
                     FailureCase{{"check", Data("cli/newer.kxf")},

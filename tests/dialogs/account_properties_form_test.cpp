@@ -56,6 +56,12 @@ TEST_F(AccountPropertiesFormTest, ProblemsComeInTheDialogsOrderOfChecks) {
   EXPECT_EQ(problem->message, "The amount entered is invalid.");
 
   form.startBal = "5";
+  form.minBal = "-2,000,000,000,000";
+  problem = ReadAccountProperties(form, calendar, properties);
+  EXPECT_EQ(problem->field, AccountPropertiesForm::MinimumBalance);
+  EXPECT_EQ(problem->message, "The amount entered is invalid.");
+
+  form.minBal = "-999999999.99";
   form.nextImport = "  ";
   problem = ReadAccountProperties(form, calendar, properties);
   EXPECT_EQ(problem->field, AccountPropertiesForm::NextImport);

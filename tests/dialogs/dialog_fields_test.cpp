@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/amount_field.h"
-#include "dialogs/dialog_text.h"
 #include "dialogs/transaction_form.h"
+#include "model/stored_text.h"
 
 namespace kexa {
 namespace {
@@ -28,7 +28,10 @@ TEST(AmountFieldTest, ReadsOnlyDigitsAndPointsOfPastedText) {
                {"abc", 0.0},
                {"0.004", 0.004},
                {std::string(400, '9'), std::nullopt},
-               {"1000000000000", std::nullopt}};
+               {"1000000000000", std::nullopt},
+               {"2,000,000,000,000", std::nullopt},
+               {"1000000000", std::nullopt},
+               {"999,999,999.99", 999999999.99}};
   for (const auto& c : cases) EXPECT_EQ(ReadAmountField(c.text), c.value) << c.text;
 }
 

@@ -142,6 +142,7 @@ TEST_F(TransactionFormTest, ProblemsComeInOrderWithTheirFieldAndMessage) {
   } cases[] = {
       {"", "abc", "x", 80, F::Memo, "Please enter no more than 79 characters."},
       {"", "0.001", "", 79, F::Amount, "The amount entered is invalid."},
+      {"", "2,000,000,000,000", "", 0, F::Amount, "The amount entered is invalid."},
       {"", "5", "13/45/24", 0, F::Date, "The date entered is invalid."},
       {"  ", "5", "", 0, F::Payee, "Payer/payee cannot be blank."},
       {"Shop", "5", "03/15/2024x", 0, F::Date, "Please enter no more than 10 characters."},

@@ -105,6 +105,69 @@ INSTANTIATE_TEST_SUITE_P(
                    kNothingImported}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(CsvCommandsTest, ALastLineCutInItsAmountTakesOnlyWhatIsDatedBeforeIt) {
+  OpenChecking();
+  // +30.00 came through as +3: the amount ends the line, which has no line end.
+  const std::string cut =
+      "Date,Pay Name,Amount\r\n03/02/24,Cafe,-12.00\r\n03/05/24,Pay,5\r\n"
+      "03/05/24,Refund,+3";
+  Import(0, cut);
+  EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Cafe", "Landlord"}));
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
+  EXPECT_THAT(Messages(), ElementsAre(std::string(kStatementCutShort)));
+
+  Import(0, cut + "0.00\r\n");
+  EXPECT_EQ(Payees(kRegisterList),
+            (std::vector<std::string>{"Grocer", "Cafe", "Landlord", "Pay", "Refund"}));
+  EXPECT_EQ(doc.At(4, kRegisterList).amount, 30.0);
+}
+
+TEST_F(CsvCommandsTest, ALastLineWhoseAmountEndedIsTakenWithoutALineEnd) {
+  OpenChecking();
+  Import(0, "Amount,Pay Name,Date\r\n-12.00,Cafe,03/02/24");
+  EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Cafe", "Landlord"}));
+  EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(CsvCommandsTest, AFileOverTheLimitIsRefusedWithTheLimitSaid) {
+  OpenChecking();
+  std::string text = "Amount,Pay Name,Date\r\n";
+  while (text.size() <= 8 * 1024 * 1024) text += "-1.00,Cafe,03/02/24\r\n";
+  Import(0, text);
+  EXPECT_EQ(doc.Count(kRegisterList), 2);
+  EXPECT_THAT(
+      Messages(),
+      ElementsAre("Unable to open file.\n/in.csv is larger than 8 MB, the most Kexa reads."));
+}
+
+TEST_F(CsvCommandsTest, ImportedTextsAreCleanedAsTheDialogCleansThem) {
+  OpenChecking();
+  Import(0,
+         "Amount,Pay Name,Date,Category,Subcategory,Memo\r\n"
+         "-1.00,\" [Shop] \",03/02/24,Food:Dining,Out:side,\"  lunch \x1b \"\r\n"
+         "-2.00,Bus,03/03/24,,Orphan,\r\n");
+  const Transaction& shop = doc.At(1, kRegisterList);
+  EXPECT_EQ(shop.payee, "(Shop)");
+  EXPECT_EQ(shop.category, "FoodDining");
+  EXPECT_EQ(shop.subcategory, "Outside");
+  EXPECT_EQ(shop.memo, "lunch");
+  EXPECT_EQ(doc.At(2, kRegisterList).subcategory, "");
+
+  const TransactionList imported = doc.List(kRegisterList);
+  ASSERT_TRUE(doc.OnSaveDocument("/a.kxf"));
+  ASSERT_TRUE(doc.OnOpenDocument("/a.kxf"));
+  ASSERT_EQ(doc.Count(kRegisterList), 4);
+  for (int i = 0; i < 4; ++i) ExpectSameValues(doc.At(i, kRegisterList), imported.at(i));
+}
+
+TEST_F(CsvCommandsTest, AnAmountNoBalanceCanHoldRefusesTheFile) {
+  OpenChecking();
+  Import(0,
+         "Amount,Pay Name,Date\r\n-1.00,Cafe,03/02/24\r\n\"2,000,000,000,000\",Big,03/03/24\r\n");
+  EXPECT_EQ(doc.Count(kRegisterList), 2);
+  EXPECT_THAT(Messages(), ElementsAre("The amount entered is invalid."));
+}
+
 TEST_F(CsvCommandsTest, ExportsTheWholeRegisterWithSplitsFolded) {
   Open(Account("03/01/24", Record(0, "03/04/24", "-100.00", "Store \"24\"",
                                   "N1001\nLHome:Misc\nSFood\n$-60.00\nSHome\n$-40.00\n") +

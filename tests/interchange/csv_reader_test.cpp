@@ -249,18 +249,5 @@ TEST_F(CsvReaderTest, RefusesTextWithoutTheHeader) {
   }
 }
 
-TEST_F(CsvReaderTest, ReadsOnlyTheFirst8MiB) {
-  std::string line = "1,Caf\xC3\xA9,1/5/04\n";
-  std::string text = "Amount,Pay Name,Date\n";
-  std::size_t lines = 0;
-  for (; text.size() + line.size() < kCsvReadLimit - 100; ++lines) text += line;
-  // The cut splits the last é, which must not make the text read as Windows-1252.
-  text.append(kCsvReadLimit - 1 - text.size(), 'x');
-  text += "\xC3\xA9\n" + line;
-  auto read = Read(text);
-  ASSERT_EQ(read.size(), lines);
-  EXPECT_EQ(read.back().payee, "Café");
-}
-
 }  // namespace
 }  // namespace kexa

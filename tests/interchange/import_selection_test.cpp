@@ -49,11 +49,20 @@ TEST(ImportSelectionTest, KeepsFileOrderAndMovesPastTheNewest) {
   EXPECT_EQ(selection.nextImport, March(21));
 }
 
-TEST(ImportSelectionTest, StopsWhenTheListIsFull) {
+// Only whole days that fit are taken, so the next import date never passes over a
+// transaction left out: the same file imported again takes exactly the rest.
+TEST(ImportSelectionTest, AFullListTakesTheEarliestDaysThatFit) {
   ImportSelection selection = SelectImports(Statement({5, 1, 30, 6, 7}), March(2), 2, 1);
-  EXPECT_EQ(Amounts(selection), (std::vector<double>{5, 30}));
-  EXPECT_EQ(selection.nextImport, March(31));
+  EXPECT_EQ(Amounts(selection), (std::vector<double>{5, 6}));
+  EXPECT_EQ(selection.nextImport, March(7));
   EXPECT_TRUE(selection.listFull);
+  EXPECT_EQ(selection.left, 2u);
+  ImportSelection rest = SelectImports(Statement({5, 1, 30, 6, 7}), selection.nextImport, 10, 1);
+  EXPECT_EQ(Amounts(rest), (std::vector<double>{30, 7}));
+
+  ImportSelection sameDay = SelectImports(Statement({5, 5, 5, 4}), March(2), 2, 0);
+  EXPECT_EQ(Amounts(sameDay), (std::vector<double>{4}));
+  EXPECT_EQ(sameDay.nextImport, March(5));
 
   ImportSelection none = SelectImports(Statement({5}), March(2), 0, 0);
   EXPECT_TRUE(none.taken.empty());
@@ -88,7 +97,7 @@ TEST(ImportSelectionTest, MarksTheTargetListAndMakesTextsSafe) {
     EXPECT_EQ(split.payee, "Pay ee");
     EXPECT_EQ(selection.taken[1].memo, "x y");
     ASSERT_TRUE(split.HasSplits());
-    EXPECT_EQ(split.Splits()->items[0], (SplitItem{"m 1", -1, "A B", " "}));
+    EXPECT_EQ(split.Splits()->items[0], (SplitItem{"m 1", -1, "A B", ""}));
     EXPECT_EQ(split.Splits()->items[1], (SplitItem{"m2", -2, "C", ""}));
     EXPECT_EQ(split.StatusText(), "--S");
   }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -163,17 +164,126 @@ TEST_F(QifCommandsTest, ACancelledDialogDoesNothing) {
   EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(QifCommandsTest, AFullListTakesWhatFitsWithoutAMessage) {
+TEST_F(QifCommandsTest, AFullListTakesTheDaysThatFitAndSaysWhatWasLeft) {
   OpenChecking();
   doc.List(kRegisterList).resize(kListCapacity - 1, doc.At(0, kRegisterList));
   Import(0, kStatement);
   EXPECT_EQ(doc.Count(kRegisterList), kListCapacity);
-  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
-  EXPECT_THAT(Messages(), IsEmpty());
+  const std::vector<std::string> payees = Payees(kRegisterList);
+  EXPECT_EQ(std::count(payees.begin(), payees.end(), "Cafe"), 1);
+  EXPECT_EQ(std::count(payees.begin(), payees.end(), "Payroll"), 0);
+  // Payroll of 03/05 was left, so the next import date stays before it.
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
+  EXPECT_THAT(Messages(),
+              ElementsAre("1 transactions of this file did not fit in the account and were not "
+                          "imported."));
 
   Import(0, "!Type:Bank\nD03/09/24\nT1\nPMore\n^\n");
-  EXPECT_THAT(Messages(), ElementsAre("This document is full."));
+  EXPECT_THAT(Messages(), ElementsAre("1 transactions of this file did not fit in the account "
+                                      "and were not imported.",
+                                      "This document is full."));
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
+
+  // A day that does not fit whole is left whole, which is said as such.
+  doc.List(kRegisterList).pop_back();
+  io.ui.messageBoxes.clear();
+  Import(0, "!Type:Bank\nD03/09/24\nT1\nPOne\n^\nD03/09/24\nT2\nPTwo\n^\n");
+  EXPECT_EQ(doc.Count(kRegisterList), kListCapacity - 1);
+  EXPECT_THAT(Messages(), ElementsAre("2 transactions of this file did not fit in the account "
+                                      "and were not imported."));
+}
+
+// A statement cut inside its last record: +30.00 came through as +3.
+constexpr const char* kCutStatement =
+    "!Type:Bank\n"
+    "D03/02/24\nT-12.00\nPCafe\n^\n"
+    "D03/05/24\nT500.00\nPPayroll\n^\n"
+    "D03/05/24\nT+3";
+
+TEST_F(QifCommandsTest, ACutStatementTakesOnlyWhatIsDatedBeforeItsCutRecord) {
+  OpenChecking();
+  Import(0, kCutStatement);
+  EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Cafe", "Landlord"}));
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
+  EXPECT_THAT(Messages(), ElementsAre(std::string(kStatementCutShort)));
+
+  // The whole statement, got again, brings exactly the rest.
+  Import(0, std::string(kCutStatement) + "0.00\nPRefund\n^\n");
+  EXPECT_EQ(Payees(kRegisterList),
+            (std::vector<std::string>{"Grocer", "Cafe", "Landlord", "Payroll", "Refund"}));
+  EXPECT_EQ(doc.At(4, kRegisterList).amount, 30.0);
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
+}
+
+TEST_F(QifCommandsTest, ACutRecordWithoutItsDateTakesNothing) {
+  OpenChecking();
+  Import(0, "!Type:Bank\nD03/02/24\nT-12.00\nPCafe\n^\nD03/0");
+  EXPECT_EQ(doc.Count(kRegisterList), 2);
+  EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 1));
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_THAT(Messages(),
+              ElementsAre(std::string(kStatementCutShort), std::string(kNothingImported)));
+}
+
+// What the import stores is what the account reads back after a save, as the
+// transaction dialog would have stored it.
+TEST_F(QifCommandsTest, ImportedTextsAreCleanedAsTheDialogCleansThem) {
+  OpenChecking();
+  Import(0,
+         "!Type:Bank\n"
+         "D03/02/24\nT-12.00\nP [Home]\x1b[2J Rent \x07\nM note \x7f\nN 17 \nLFood:Gro:cery\n^\n"
+         "D03/03/24\nT-5.00\nP\x01\nL:Orphan\n^\n"
+         "D03/04/24\nT-9.00\nPSplit\nLHome\nS Lone \n$-4.00\nSA:B:C\nE x \n$-5.00\n^\n"
+         "D03/04/24\nT-7.00\nPOne\nLOwn\nSLine\n$-7.00\n^\n");
+  ASSERT_EQ(doc.Count(kRegisterList), 6);
+  const Transaction& rent = doc.At(1, kRegisterList);
+  EXPECT_EQ(rent.payee, "(Home) (2J Rent");
+  EXPECT_EQ(rent.memo, "note");
+  EXPECT_EQ(rent.item, "17");
+  EXPECT_EQ(rent.category, "Food");
+  EXPECT_EQ(rent.subcategory, "Grocery");
+  const Transaction& orphan = doc.At(2, kRegisterList);
+  EXPECT_EQ(orphan.payee, "<no pay name>");
+  EXPECT_EQ(orphan.category, "");
+  EXPECT_EQ(orphan.subcategory, "");
+  const Transaction& split = doc.At(3, kRegisterList);
+  ASSERT_TRUE(split.HasSplits());
+  EXPECT_EQ(split.Splits()->items.at(0), (SplitItem{"", -4.0, "Lone", ""}));
+  EXPECT_EQ(split.Splits()->items.at(1), (SplitItem{"x", -5.0, "A", "BC"}));
+  EXPECT_FALSE(doc.At(4, kRegisterList).HasSplits());
+  EXPECT_EQ(doc.At(4, kRegisterList).category, "Own");
+
+  const TransactionList imported = doc.List(kRegisterList);
+  ASSERT_TRUE(doc.OnSaveDocument("/a.kxf"));
+  ASSERT_TRUE(doc.OnOpenDocument("/a.kxf"));
+  ASSERT_EQ(doc.Count(kRegisterList), 6);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const Transaction& back = doc.At(i, kRegisterList);
+    ExpectSameValues(back, imported[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(back.item, imported[static_cast<std::size_t>(i)].item);
+    EXPECT_EQ(back.HasSplits(), imported[static_cast<std::size_t>(i)].HasSplits());
+    if (back.HasSplits()) {
+      EXPECT_EQ(*back.Splits(), *imported[static_cast<std::size_t>(i)].Splits());
+    }
+  }
+}
+
+TEST_F(QifCommandsTest, AnAmountNoBalanceCanHoldRefusesTheFile) {
+  for (const char* amount : {"-2,000,000,000,000.00", "1000000000", "1e300"}) {
+    SCOPED_TRACE(amount);
+    OpenChecking();
+    io.ui.messageBoxes.clear();
+    Import(0, std::string("!Type:Bank\nD03/02/24\nT-1.00\nPCafe\n^\nD03/03/24\nT") + amount +
+                  "\nPBig\n^\n");
+    EXPECT_EQ(doc.Count(kRegisterList), 2);
+    EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 1));
+    EXPECT_THAT(Messages(), ElementsAre("The amount entered is invalid."));
+  }
+  Import(0, "!Type:Bank\nD03/03/24\nT-1\nPSplit\nSA\n$-3000000000\nSB\n$2999999999\n^\n");
+  EXPECT_EQ(doc.Count(kRegisterList), 2);
+  Import(0, "!Type:Bank\nD03/03/24\nT-999,999,999.99\nPLargest\n^\n");
+  EXPECT_EQ(doc.Count(kRegisterList), 3);
 }
 
 TEST_F(QifCommandsTest, ImportedSplitsAreExpandedWhenTheRegisterIs) {

@@ -46,11 +46,15 @@ TEST(CategoryListTest, AddsAndFindsNamesInAnyLetterCase) {
   EXPECT_EQ(list.CategoryCount(), 2);
 }
 
-TEST(CategoryListTest, ReadsNamesUpToTheFirstMissingOrEmptyKey) {
+// A damaged line keeps the names after it, which the next save would drop.
+TEST(CategoryListTest, ReadsTheNamesAfterAMissingEmptyOrBadKey) {
   CategoryList gap = Read("[Categories]\n1=Auto\n2=Food\n4=Salary\n");
-  EXPECT_EQ(gap.CategoryCount(), 2);
+  EXPECT_EQ(gap.CategoryCount(), 3);
   CategoryList empty = Read("[Categories]\n1=Auto\n2=\n3=Salary\n");
-  EXPECT_EQ(empty.CategoryCount(), 1);
+  EXPECT_EQ(empty.CategoryCount(), 2);
+  CategoryList bad = Read("[Categories]\n2=Food\n1=Auto\n3x=\n-4=Gift\n04=Tax\n5=Salary\n");
+  ASSERT_EQ(bad.CategoryCount(), 3);
+  EXPECT_EQ(bad.FindCategory("Salary"), 2);
   EXPECT_EQ(Read("").CategoryCount(), 0);
 }
 

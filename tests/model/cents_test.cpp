@@ -24,7 +24,7 @@ Cents WrittenCents(double amount) {
 
 TEST(Cents, RoundAsTheWrittenAmount) {
   const double amounts[] = {0.125, 1.005, 2.675,  -0.125,      0.135,      0.145, 12.345, -2.675,
-                            0.005, 0.015, -0.001, 1e9 + 0.125, 123456.785, 0.0,   -0.0};
+                            0.005, 0.015, -0.001, 1e8 + 0.125, 123456.785, 0.0,   -0.0};
   for (double amount : amounts) {
     EXPECT_EQ(ToCents(amount), WrittenCents(amount)) << AmountText(amount) << " of " << amount;
   }

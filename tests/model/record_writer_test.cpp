@@ -24,7 +24,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RecordWriterTest,
     testing::Values(SafeCase{"", ""}, SafeCase{"Grocer", "Grocer"}, SafeCase{"a^b", "a b"},
                     SafeCase{"two\r\nlines", "two  lines"}, SafeCase{"^", " "},
-                    SafeCase{std::string("nul\0kept", 8), std::string("nul\0kept", 8)},
+                    SafeCase{std::string("nul\0blank", 9), "nul blank"},
+                    SafeCase{"\x1b[2Jred\x07"
+                             "bell\x7f",
+                             " [2Jred bell "},
+                    SafeCase{"tab\tkept", "tab\tkept"},
                     SafeCase{"Caf\xC3\xA9 \xE2\x82\xAC", "Caf\xC3\xA9 \xE2\x82\xAC"}));
 
 TEST(RecordWriterLinesTest, StartAsItIsJoinedValuesEachMadeSafe) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "operations/expanded_splits.h"
+#include "operations/transaction_entry.h"
 #include "support/document_fixture.h"
 
 namespace kexa {
@@ -114,6 +115,29 @@ TEST_F(ExpandedSplits, FoldingKeepsATransactionPlacedAmongTheLines) {
   EXPECT_EQ(doc.At(0, kRegisterList).amount, -100.0);
   EXPECT_EQ(doc.At(1, kRegisterList).payee, "refund");
   EXPECT_EQ(track, 1);
+}
+
+// Folding gives a split transaction back the values kept with its splits: an edit of
+// its own texts, or of a line while expanded, must be kept there too or the next fold,
+// and the save after it, puts the old texts back.
+TEST_F(ExpandedSplits, EditsOfTheTransactionAndOfItsLinesStayWhenFolded) {
+  AddSplit(3);
+  TransactionEntry entry{-100, March(3), "Hardware Store", "", "new memo", "Home", "Repairs"};
+  io.ui.transactionAnswers.push_back(entry);
+  EditTransaction(doc, 0, ColumnId::Memo);
+  ExpandSplits(doc, 0);
+  doc.At(0, kRegisterList).memo = "first line";
+  doc.At(1, kRegisterList).category = "Garden";
+  doc.At(1, kRegisterList).subcategory = "Tools";
+  FoldSplits(doc, 1);
+
+  const Transaction& t = doc.At(0, kRegisterList);
+  EXPECT_EQ(t.memo, "new memo");
+  EXPECT_EQ(t.category, "Home");
+  EXPECT_EQ(t.subcategory, "Repairs");
+  ASSERT_TRUE(t.HasSplits());
+  EXPECT_EQ(t.Splits()->items[0], (SplitItem{"first line", -60, "Food", ""}));
+  EXPECT_EQ(t.Splits()->items[1], (SplitItem{"line 1", -40, "Garden", "Tools"}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ await_heard "New Transaction dialog. Payee: combo box"
 
 mark Return
 xdotool key Return
-await_heard "Kexa. Payer/payee cannot be blank.. OK button"
+await_heard "Kexa. Payer/payee cannot be blank. OK button"
 mark Return
 xdotool key Return
 await_heard "New Transaction dialog. Payee: combo box"
@@ -93,10 +93,10 @@ sleep 0.4
 open_dialog f "Restore Files"
 type_in "$work/set"
 open_dialog Return "Replace File"
-await_heard "Replace File dialog. The file '$account' already exists. Do you want to replace this file?. Yes button"
+await_heard "Replace File dialog. The file '$account' already exists. Do you want to replace this file? Yes button"
 mark alt+n
 xdotool key alt+n
-await_heard "Kexa. Restore complete.. OK button"
+await_heard "Kexa. Restore complete. OK button"
 mark Return
 xdotool key Return
 await focused "$window" || fail "the register has no focus after the restore"

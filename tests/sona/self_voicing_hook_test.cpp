@@ -287,7 +287,7 @@ TEST_F(SelfVoicingHookTest, MessageBoxSaysTitleTextAndButton) {
     box->accept();
   });
   QMessageBox::warning(dialog_.get(), "Kexa", "Payer/payee cannot be blank.");
-  EXPECT_EQ(spoken, QStringList{"Kexa. Payer/payee cannot be blank.. OK button"});
+  EXPECT_EQ(spoken, QStringList{"Kexa. Payer/payee cannot be blank. OK button"});
 }
 
 // A question in a dialog of its own (Replace File): its title, its text, then its button.
@@ -304,7 +304,7 @@ TEST_F(SelfVoicingHookTest, ADialogsDescriptionIsSaidAfterItsTitle) {
   question.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
   EXPECT_EQ(Spoken(), QStringList{"Replace File dialog. The file 'march.qif' already exists. Do "
-                                  "you want to replace this file?. Yes button"});
+                                  "you want to replace this file? Yes button"});
 }
 
 TEST_F(SelfVoicingHookTest, DialogWithoutFocusableControlsIsAnnouncedAlone) {

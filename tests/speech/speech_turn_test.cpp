@@ -26,6 +26,9 @@ TEST(SpeechTurnTest, MessagesInOrderThenTheLastPosition) {
       // Empty texts add nothing and take nothing away.
       {{{kMessage, "checking"}, {kMessage, ""}, {kPosition, "Grocer"}, {kPosition, ""}},
        "checking. Grocer"},
+      // A text that ends in its own stop gets no second one.
+      {{{kMessage, "Payer/payee cannot be blank."}, {kMessage, "Replace?"}, {kMessage, "OK"}},
+       "Payer/payee cannot be blank. Replace? OK"},
   };
   for (const auto& [given, heard] : cases) {
     SpeechTurn turn;

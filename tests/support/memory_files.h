@@ -41,11 +41,15 @@ class MemoryFiles final : public FileSystem, public Folders {
     }
   }
 
-  std::optional<std::string> ReadFile(const std::string& path) override {
+  FileBytes ReadFileBytes(const std::string& path, std::size_t limit) override {
     ++calls;
+    if (folders.count(path) != 0) return {std::nullopt, ReadFailure::NotAFile};
     auto found = files.find(path);
-    if (found == files.end() || unreadable.count(path) != 0) return std::nullopt;
-    return found->second;
+    if (found == files.end() || unreadable.count(path) != 0) {
+      return {std::nullopt, ReadFailure::Unreadable};
+    }
+    if (found->second.size() > limit) return {std::nullopt, ReadFailure::TooLarge};
+    return {found->second, ReadFailure::None};
   }
   WriteResult ReplaceFile(const std::string& path, std::string_view text) override {
     ++calls;

@@ -11,7 +11,7 @@ class PosixFileSystem final : public FileSystem {
  public:
   explicit PosixFileSystem(LockHolder holder = LockHolder::Program) : holder_(holder) {}
 
-  std::optional<std::string> ReadFile(const std::string& path) override;
+  FileBytes ReadFileBytes(const std::string& path, std::size_t limit) override;
   WriteResult ReplaceFile(const std::string& path, std::string_view text) override;
   std::optional<FileStamp> Stamp(const std::string& path) override;
   std::unique_ptr<FileLock> LockForWriting(const std::string& path) override;

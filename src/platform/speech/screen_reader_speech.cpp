@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <utility>
 
+#include "speech/speech_turn.h"
+
 namespace kexa {
 
 ScreenReaderSpeech::ScreenReaderSpeech() { QCoreApplication::instance()->installEventFilter(this); }
@@ -24,11 +26,7 @@ void ScreenReaderSpeech::Speak(const std::string& text) {
 
 void ScreenReaderSpeech::SendCollected() {
   if (collected_.empty()) return;
-  std::string joined;
-  for (const std::string& text : std::exchange(collected_, {})) {
-    joined += (joined.empty() ? "" : ". ") + text;
-  }
-  recorder_.Speak(std::move(joined));
+  recorder_.Speak(SpeechTurn::Join(std::exchange(collected_, {})));
   handedOver_ = true;
 }
 

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_text.h"
+#include "model/stored_text.h"
 
 #include <algorithm>
 
