@@ -1,5 +1,8 @@
 // Opening, saving and reloading an account document.
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "app/ui.h"
 #include "checks/calendar.h"
@@ -65,6 +68,15 @@ bool CKXDoc::OnOpenDocument(const std::string& path) {
   return true;
 }
 
+// Room for what each list takes of the transactions read, so that none is moved twice.
+void CKXDoc::ReserveLists(const std::vector<Transaction>& read) {
+  const auto banked = static_cast<std::size_t>(
+      std::count_if(read.begin(), read.end(), [](const Transaction& t) { return t.bank != 0; }));
+  const auto capacity = static_cast<std::size_t>(kListCapacity);
+  bankList_.reserve(std::min(banked, capacity));
+  registerList_.reserve(std::min(read.size() - banked, capacity));
+}
+
 bool CKXDoc::ReadAccount(const std::string& path) {
   AccountFile file(context_.calendar);
   // Taken before reading: a change made while the file is read shows at the next save.
@@ -81,6 +93,7 @@ bool CKXDoc::ReadAccount(const std::string& path) {
     damaged_ = true;
     context_.ui.ShowMessage(UnreadRecordsMessage(file.unreadRecords));
   }
+  ReserveLists(file.transactions);
   for (Transaction& t : file.transactions) {
     if (t.bank != 0) {
       if (HasRoom(kBankList)) bankList_.push_back(std::move(t));
@@ -90,6 +103,7 @@ bool CKXDoc::ReadAccount(const std::string& path) {
       canSave_ = false;
     }
   }
+  file.transactions = {};
   properties_.startBal = file.header.StartBal;
   properties_.minBal = file.header.MinBal;
   properties_.inst = file.header.Inst;

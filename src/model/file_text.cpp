@@ -22,17 +22,39 @@ bool IsC1Control(std::string_view text, std::size_t i) {
          static_cast<unsigned char>(text[i + 1]) <= 0x9F;
 }
 
-bool IsBlankedControl(char c) {
+constexpr bool IsBlankedControl(char c) {
   auto byte = static_cast<unsigned char>(c);
   return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
 }
 
+// The bytes that are blanked or may begin a C1 control, looked up in one step.
+constexpr std::array<bool, 256> kMaybeBlanked = [] {
+  std::array<bool, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    table[byte] = IsBlankedControl(static_cast<char>(byte)) || byte == 0xC2;
+  }
+  return table;
+}();
+
+bool IsBlanked(std::string_view text, std::size_t i) {
+  return IsC1Control(text, i) || IsBlankedControl(text[i]);
+}
+
+// Where the first character to blank begins, or the size when there is none.
+std::size_t FirstBlanked(std::string_view text) {
+  std::size_t i = 0;
+  for (const std::size_t size = text.size(); i < size; ++i) {
+    if (kMaybeBlanked[static_cast<unsigned char>(text[i])] && IsBlanked(text, i)) break;
+  }
+  return i;
+}
+
 // Control characters other than TAB and the line ends become blanks, C1 controls
 // (U+0080 to U+009F) included: stored in a value, a terminal or a braille display would
-// act on them.
+// act on them. Text before the first of them stays where it is.
 std::string BlankControlCharacters(std::string text) {
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  std::size_t out = FirstBlanked(text);
+  for (std::size_t i = out; i < text.size(); ++i) {
     if (IsC1Control(text, i)) {
       text[out++] = ' ';
       ++i;

@@ -120,6 +120,15 @@ bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
   return true;
 }
 
+// How many records end in text; memchr finds each end.
+std::size_t RecordEnds(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = text.find('^'); i != std::string_view::npos; i = text.find('^', i + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 QifFile::QifFile(const Calendar& calendar) : calendar_(calendar) {}
@@ -263,6 +272,7 @@ bool QifFile::StartsOtherSection(std::string_view field) const {
 
 void QifFile::ParseRecords(std::string_view text) {
   std::vector<Transaction> read;
+  read.reserve(RecordEnds(text) + 1);
   int unread = 0;
   std::optional<DateValue> cutDate;
   const bool lastEnded = text.ends_with('^');

@@ -1,0 +1,30 @@
+#!/bin/bash
+# Starts a command and ends it once $KEXA_TRACE holds a line that begins with WHAT (speak:
+# a text handed to the speech engine; heard: one played to its end), after which the
+# command's peak memory in kB is appended to $PEAK_FILE.
+# Usage: first_text.sh WHAT COMMAND [ARGUMENT...]
+set -u
+what=$1
+shift
+: >"$KEXA_TRACE"
+# Reading a FIFO opened for both ends waits without starting a process.
+idle=$(mktemp -u)
+mkfifo "$idle"
+exec {pause}<>"$idle"
+rm -f "$idle"
+"$@" >/dev/null 2>&1 &
+started=$!
+exec {trace}<"$KEXA_TRACE"
+line=
+for _ in $(seq 10000); do
+  if IFS= read -r -u "$trace" line; then
+    [[ $line == "$what "* ]] && break
+  else
+    read -r -t 0.001 -u "$pause"
+  fi
+done
+peak=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$started/status" 2>/dev/null)
+kill "$started" 2>/dev/null
+wait "$started" 2>/dev/null
+echo "${peak:-0}" >>"$PEAK_FILE"
+[[ $line == "$what "* ]]
