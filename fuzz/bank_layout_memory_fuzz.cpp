@@ -3,6 +3,7 @@
 // where it is recalled as it was.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,11 +15,15 @@ namespace {
 
 class OneFile final : public kexa::FileSystem {
  public:
-  std::optional<std::string> ReadFile(const std::string&) override { return text; }
-  bool ReplaceFile(const std::string&, std::string_view written) override {
-    text = std::string(written);
-    return true;
+  kexa::FileBytes ReadFileBytes(const std::string&, std::size_t) override {
+    return {text, kexa::ReadFailure::None};
   }
+  kexa::WriteResult ReplaceFile(const std::string&, std::string_view written) override {
+    text = std::string(written);
+    return kexa::WriteResult::Done();
+  }
+  std::optional<kexa::FileStamp> Stamp(const std::string&) override { return std::nullopt; }
+  std::unique_ptr<kexa::FileLock> LockForWriting(const std::string&) override { return nullptr; }
 
   std::string text;
 };
