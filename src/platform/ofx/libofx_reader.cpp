@@ -10,6 +10,7 @@
 #include <string>
 
 #include "checks/date_value.h"
+#include "model/utf8.h"
 #include "platform/ofx/ofx_text.h"
 
 namespace kexa {
@@ -65,13 +66,21 @@ class PrivateCopy {
 };
 
 // A text of a fixed-size field, to its end or its first NUL, without blanks at its ends.
+// libofx cuts a long field at its array's size, which can split a character: what is
+// not whole UTF-8 is left out.
 std::string FieldText(const char* field, std::size_t size) {
   std::size_t length = 0;
   while (length < size && field[length] != '\0') ++length;
   std::string_view text(field, length);
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+  std::string whole;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t code = NextCodePoint(text, i);
+    if (code < 0xDC80 || code > 0xDCFF) AppendUtf8(whole, code);
+  }
+  return whole;
 }
 
 template <std::size_t N>
