@@ -19,7 +19,7 @@ TEST(OneTurnSpeech, AnOpenedAccountIsHeardAsItsNameItsGridThenTheCurrentRow) {
   // As its window becomes the active one.
   session.view.SayAccountName();
   session.view.OnSetFocus();
-  EXPECT_EQ(Heard(session), "checking.kxf. register. -2250.00 Car Dealer");
+  EXPECT_EQ(Heard(session), "checking. register. -2250.00 Car Dealer");
 }
 
 // reconcile.kxf: register Grocer -40.00, Pharmacy and Bookstore -25.00, Electric -60.00
