@@ -80,7 +80,7 @@ bool DocumentWindows::OpenDocumentFile(const std::string& path) {
 bool DocumentWindows::PrintDocumentFile(const std::string& path) {
   std::unique_ptr<CChildFrame> window(MakeWindow());
   if (!window->Session().Open(path)) return false;
-  window->View().OnCommand(CommandId::FilePrintDirect);
+  window->Session().RunCommand(CommandId::FilePrintDirect);
   return true;
 }
 
