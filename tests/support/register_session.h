@@ -71,6 +71,7 @@ class RecordingViewCommands final : public RegisterViewCommands, public PrintCom
   void CalibrateCheck(CKXGridView&) override { calls.push_back("calibrate"); }
 };
 
+// The accounts open in the program, as a test lists them; a session lists its own.
 class AccountList final : public DocumentList {
  public:
   std::vector<CKXDoc*> accounts;
