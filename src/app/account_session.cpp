@@ -101,6 +101,12 @@ bool AccountSession::Close() {
   return true;
 }
 
+void AccountSession::Activated() {
+  if (!view_) return;
+  view_->SayAccountName();
+  view_->OnSetFocus();
+}
+
 std::string AccountSession::FrameTitle() {
   titleModified_ = doc_.IsModified();
   return ChildFrameTitle(doc_);

@@ -61,6 +61,8 @@ class AccountSession final : public CommandTarget {
   bool SaveModified();
   // After SaveModified the document lets its file go; false when it stays open.
   bool Close();
+  // The window became the active one: the view says the account's name and takes the focus.
+  void Activated();
 
   // The window's title; out of date once the document's modified mark differs from the
   // one the title last showed.

@@ -70,11 +70,6 @@ void CChildFrame::ActivateFrame() {
   applyingState_ = false;
 }
 
-void CChildFrame::Activated() {
-  view_.SayAccountName();
-  view_.OnSetFocus();
-}
-
 void CChildFrame::ContextMenuAsked(GridTableView* table, bool fromKeyboard,
                                    const QPoint& globalPosition) {
   if (fromKeyboard) {

@@ -40,8 +40,6 @@ class CChildFrame final : public QMdiSubWindow,
 
   // Shown maximized while MaximizeDocuments is 1.
   void ActivateFrame();
-  // The window became the active one.
-  void Activated();
 
   // ViewHost
   void FocusGrid(int list) override;

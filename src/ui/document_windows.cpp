@@ -124,7 +124,7 @@ void DocumentWindows::Activated(QMdiSubWindow* window) {
     return;
   }
   frame_.SetActiveWindow({&child->Session()}, &child->View());
-  child->Activated();
+  child->Session().Activated();
 }
 
 bool DocumentWindows::HandlesCommand(CommandId command) const {

@@ -16,9 +16,7 @@ TEST(OneTurnSpeech, AnOpenedAccountIsHeardAsItsNameItsGridThenTheCurrentRow) {
   RegisterSession session;
   session.VoiceOn();
   ASSERT_TRUE(session.Open("checking.kxf"));
-  // As its window becomes the active one.
-  session.view.SayAccountName();
-  session.view.OnSetFocus();
+  session.account.Activated();
   EXPECT_EQ(Heard(session), "checking. register. -2250.00 Car Dealer");
 }
 
