@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "ui/dialog_fields.h"
 #include "ui/qt_text.h"
 

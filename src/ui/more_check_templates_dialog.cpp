@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/check_templates.h"
-#include "app/ui.h"
-#include "checks/check_template_names.h"
+#include "contracts/ui.h"
+#include "printing/check_template_names.h"
+#include "printing/check_templates.h"
 #include "ui/qt_text.h"
 
 namespace kexa {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "checks/check_template.h"
+#include "printing/check_template.h"
 
 class QListWidget;
 class QListWidgetItem;
