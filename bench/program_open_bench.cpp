@@ -16,8 +16,8 @@
 #include "checks/date_format.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/bench_accounts.h"
-#include "ui/grid_table_view.h"
-#include "ui/qt_program.h"
+#include "ui/grid/grid_table_view.h"
+#include "ui/shell/qt_program.h"
 
 namespace {
 
