@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/command_target.h"
-#include "checks/date_value.h"
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "operations/register_commands.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

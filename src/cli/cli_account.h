@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "app/account_session.h"
-#include "app/app_services.h"
-#include "app/document_list.h"
-#include "app/settings.h"
-#include "app/shared_values.h"
-#include "app/user_folders.h"
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "cli/cli_context.h"
 #include "cli/cli_ui.h"
+#include "contracts/document_list.h"
+#include "contracts/main_frame_post.h"
+#include "contracts/settings.h"
+#include "contracts/shared_values.h"
+#include "contracts/user_folders.h"
 #include "interchange/ofx_import.h"
+#include "speech/app_services.h"
 #include "speech/quiet_outputs.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 #include "view/headless_document_view.h"
-#include "view/main_frame_post.h"
 
 namespace kexa {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/account_window.h"
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "support/register_session.h"
 
 namespace kexa {
