@@ -21,13 +21,13 @@
 #include "interchange/csv_reader.h"
 #include "interchange/csv_writer.h"
 #include "interchange/import_selection.h"
+#include "interchange/ofx_file_reader.h"
 #include "interchange/ofx_import.h"
 #include "interchange/qif_commands.h"
 #include "lists/pay_name_list.h"
 #include "model/ckx_doc.h"
 #include "model/file_system.h"
 #include "model/qif_file.h"
-#include "platform/ofx/libofx_reader.h"
 #include "speech/quiet_outputs.h"
 #include "support/bench_accounts.h"
 #include "support/quiet_ui.h"
@@ -175,7 +175,7 @@ void BM_ImportBankCsvFile(benchmark::State& state) {
 }
 
 void ImportOfxFile(kexa::CKXDoc& doc, int target, kexa::PayNameList& payNames) {
-  kexa::LibofxReader reader;
+  kexa::OfxFileReader reader;
   kexa::ImportOfx(doc, target, payNames, kexa::OfxImportParts{&reader, "", "", false});
 }
 

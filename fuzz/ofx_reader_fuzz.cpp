@@ -1,4 +1,4 @@
-// Reads arbitrary bytes as an OFX file through libofx. What it gives has dates the
+// Reads arbitrary bytes as an OFX file. What it gives has dates the
 // program can hold, amounts a balance can add, and texts in UTF-8 that become a
 // transaction's fields within their lengths.
 #include <cmath>
@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "checks/date_value.h"
+#include "interchange/ofx_file_reader.h"
 #include "interchange/ofx_import.h"
 #include "model/field_limits.h"
 #include "model/utf8.h"
-#include "platform/ofx/libofx_reader.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  kexa::LibofxReader reader;
+  kexa::OfxFileReader reader;
   std::optional<kexa::OfxStatements> file =
       reader.Read(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!file) return 0;
