@@ -193,6 +193,19 @@ void BM_ReadCsvFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bench.csv.size()));
 }
 
+void BM_ReadOfxFile(benchmark::State& state) {
+  BenchInterchange& bench = Bench();
+  kexa::OfxFileReader reader;
+  for (auto _ : state) {
+    auto read = reader.Read(bench.ofx);
+    if (!read || read->statements.at(0).records.size() != kTransactions) {
+      state.SkipWithError("read failed");
+    }
+    benchmark::DoNotOptimize(read->statements.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bench.ofx.size()));
+}
+
 void BM_SelectImports(benchmark::State& state) {
   BenchInterchange& bench = Bench();
   for (auto _ : state) {
@@ -227,9 +240,10 @@ void BM_CreditDebitSummary(benchmark::State& state) {
 
 BENCHMARK(BM_ImportQifFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsvFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportOfxFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportOfxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportBankCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsvFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOfxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectImports)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategorySummary)->Unit(benchmark::kMillisecond);

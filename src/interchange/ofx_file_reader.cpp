@@ -231,7 +231,12 @@ class StatementCollector {
 std::string_view ElementName(std::string_view inside) {
   if (inside.starts_with('/')) inside.remove_prefix(1);
   if (inside.ends_with('/')) inside.remove_suffix(1);
-  return inside.substr(0, inside.find_first_of(" \t\r\n"));
+  std::size_t end = 0;
+  while (end < inside.size() && inside[end] != ' ' && inside[end] != '\t' && inside[end] != '\r' &&
+         inside[end] != '\n') {
+    ++end;
+  }
+  return inside.substr(0, end);
 }
 
 // Hands each element of the body to the collector: an open tag with the text that
