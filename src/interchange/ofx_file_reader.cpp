@@ -239,23 +239,39 @@ std::string_view ElementName(std::string_view inside) {
   return inside.substr(0, end);
 }
 
+// Where the next tag after `from` begins: a "<" before a name, "/", "?" or "!"; a "<"
+// before anything else is part of a text ("Under <5").
+std::size_t NextTag(std::string_view body, std::size_t from) {
+  for (std::size_t i = body.find('<', from); i != std::string_view::npos;
+       i = body.find('<', i + 1)) {
+    if (i + 1 == body.size()) return std::string_view::npos;
+    const char c = Upper(body[i + 1]);
+    if ((c >= 'A' && c <= 'Z') || c == '/' || c == '?' || c == '!') return i;
+  }
+  return std::string_view::npos;
+}
+
 // Hands each element of the body to the collector: an open tag with the text that
 // follows it up to the next tag (an element's value in SGML and XML alike), an end tag
 // alone. Comments, declarations and processing instructions are passed over.
 void Walk(std::string_view body, StatementCollector& collector) {
-  std::size_t i = body.find('<');
+  std::size_t i = NextTag(body, 0);
   while (i != std::string_view::npos) {
     if (body.substr(i, 4) == "<!--") {
       const std::size_t end = body.find("-->", i + 4);
       if (end == std::string_view::npos) return;
-      i = body.find('<', end + 3);
+      i = NextTag(body, end + 3);
       continue;
     }
     const std::size_t close = body.find('>', i + 1);
     if (close == std::string_view::npos) return;
+    const std::size_t next = NextTag(body, i + 1);
+    if (next < close) {  // no tag ends before the next one begins
+      i = next;
+      continue;
+    }
     const std::string_view inside = body.substr(i + 1, close - i - 1);
-    const std::size_t next = body.find('<', close + 1);
-    if (inside.empty() || inside[0] == '?' || inside[0] == '!') {
+    if (inside[0] == '?' || inside[0] == '!') {
       i = next;
       continue;
     }

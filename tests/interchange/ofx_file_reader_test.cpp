@@ -164,6 +164,12 @@ std::vector<OfxCase> Cases() {
        {"2024-01-16"},
        {"Landlord"},
        -9.00},
+      {"ALessThanSignInAText",
+       SgmlFile(BankStatement("1", Sgml("20240117", "-1.50", "<NAME>Under <5 shop\n<MEMO>m\n"))),
+       "1",
+       {"2024-01-17"},
+       {"Under <5 shop"},
+       -1.50},
       {"StatementsOfOneAccountAreOne",
        SgmlFile(BankStatement("7", Sgml("20240102", "-1.00", "<NAME>One\n")) +
                 BankStatement("7", Sgml("20240202", "-2.00", "<NAME>Two\n"))),
