@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "model/file_text.h"
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "checks/date_value.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "interchange/ofx_text.h"
-#include "model/cents.h"
+#include "values/cents.h"
 
 namespace kexa {
 namespace {
