@@ -14,6 +14,7 @@
 #include "app/user_folders.h"
 #include "checks/calendar.h"
 #include "dialogs/column_layout_editor.h"
+#include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
 #include "support/command_target_double.h"
@@ -90,13 +91,14 @@ class SharedLayoutTest : public ::testing::Test {
   Settings settings;
   PosixFileSystem files;
   PosixFolders folders;
+  PosixFileCopier copier;
   MapEnvironment environment;
   UserFolders userFolders{folders, files, environment, KEXA_RESOURCES, test.ui};
   RecentFileList recent;
   SharedValues shared;
   test::FixedClock clock;
   Calendar calendar{clock, "%m/%d/%y"};
-  CheckTemplates templates{files, folders, userFolders, test.ui};
+  CheckTemplates templates{files, folders, copier, userFolders, test.ui};
   QtPrintDialogs printDialogs{nullptr};
   std::unique_ptr<CMainFrame> frame;
   std::unique_ptr<QtPrinting> printing;
