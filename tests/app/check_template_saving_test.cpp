@@ -1,4 +1,4 @@
-#include "app/check_template_saving.h"
+#include "printing/check_template_saving.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/check_templates.h"
-#include "app/user_folders.h"
-#include "checks/check_template_names.h"
+#include "contracts/user_folders.h"
+#include "printing/check_template_names.h"
+#include "printing/check_templates.h"
 #include "support/home_on_disk_test.h"
 #include "support/test_services.h"
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/file_copier.h"
-#include "model/case_fold.h"
+#include "contracts/file_copier.h"
+#include "contracts/folders.h"
 #include "model/file_system.h"
-#include "model/folders.h"
+#include "values/case_fold.h"
 
 namespace kexa {
 

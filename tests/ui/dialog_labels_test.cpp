@@ -6,10 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/check_templates.h"
-#include "app/user_folders.h"
-#include "checks/calendar.h"
+#include "contracts/user_folders.h"
 #include "dialogs/column_layout_editor.h"
+#include "printing/check_templates.h"
 #include "support/entry_lists_fixture.h"
 #include "support/map_environment.h"
 #include "support/memory_files.h"
@@ -30,6 +29,7 @@
 #include "ui/dialogs/split_dialog.h"
 #include "ui/dialogs/transaction_dialog.h"
 #include "ui/printing/embosser_dialog.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

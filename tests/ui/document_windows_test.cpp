@@ -17,14 +17,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
-#include "app/settings.h"
-#include "app/shared_values.h"
-#include "app/user_folders.h"
-#include "checks/calendar.h"
+#include "contracts/settings.h"
+#include "contracts/shared_values.h"
+#include "contracts/user_folders.h"
 #include "lists/pay_name_list.h"
+#include "printing/check_templates.h"
+#include "printing/embosser.h"
 #include "support/command_target_double.h"
 #include "support/home_on_disk_test.h"
 #include "support/pdf_text.h"
@@ -39,7 +39,7 @@
 #include "ui/shell/child_frame.h"
 #include "ui/shell/command_menus.h"
 #include "ui/shell/main_frame.h"
-#include "view/embosser.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

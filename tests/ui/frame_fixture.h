@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/memory_profile_store.h"
-#include "app/settings.h"
+#include "contracts/settings.h"
 #include "support/command_target_double.h"
 #include "support/test_application.h"
 #include "support/test_services.h"

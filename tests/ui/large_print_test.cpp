@@ -7,7 +7,7 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-#include "app/register_font.h"
+#include "contracts/register_font.h"
 #include "support/test_application.h"
 #include "ui/shell/qt_fonts.h"
 

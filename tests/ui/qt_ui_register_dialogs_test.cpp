@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "checks/calendar.h"
 #include "model/recurrence.h"
 #include "support/speech_doubles.h"
 #include "support/test_application.h"
@@ -17,6 +16,7 @@
 #include "ui/dialogs/qt_ui.h"
 #include "ui/dialogs/recurrence_dialog.h"
 #include "ui/dialogs/select_account_dialog.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

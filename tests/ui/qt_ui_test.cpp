@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/register_font.h"
+#include "contracts/register_font.h"
 #include "speech/file_trace.h"
 #include "support/speech_doubles.h"
 #include "support/temp_folder.h"

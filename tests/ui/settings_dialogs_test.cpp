@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/settings.h"
+#include "contracts/settings.h"
 #include "dialogs/column_layout_editor.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"

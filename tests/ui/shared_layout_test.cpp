@@ -6,17 +6,16 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
-#include "app/settings.h"
-#include "app/shared_values.h"
-#include "app/user_folders.h"
-#include "checks/calendar.h"
+#include "contracts/settings.h"
+#include "contracts/shared_values.h"
+#include "contracts/user_folders.h"
 #include "dialogs/column_layout_editor.h"
 #include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
+#include "printing/check_templates.h"
 #include "support/command_target_double.h"
 #include "support/map_environment.h"
 #include "support/temp_folder.h"
@@ -29,6 +28,7 @@
 #include "ui/shell/child_frame.h"
 #include "ui/shell/document_windows.h"
 #include "ui/shell/main_frame.h"
+#include "values/calendar.h"
 #include "view/column_widths.h"
 
 namespace kexa {

@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "checks/calendar.h"
 #include "support/scripted_ui.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
@@ -15,6 +14,7 @@
 #include "ui/dialogs/find_date_dialog.h"
 #include "ui/dialogs/find_dialog.h"
 #include "ui/dialogs/select_account_dialog.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_services.h"
-#include "app/check_templates.h"
-#include "app/ui.h"
-#include "checks/amount_in_words.h"
-#include "checks/calendar.h"
-#include "checks/check_template_names.h"
-#include "checks/format_amount.h"
+#include "contracts/ui.h"
+#include "printing/check_template_names.h"
+#include "printing/check_templates.h"
+#include "speech/app_services.h"
 #include "ui/shell/qt_text.h"
+#include "values/amount_in_words.h"
+#include "values/calendar.h"
+#include "values/format_amount.h"
 
 namespace kexa {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "checks/calibration.h"
 #include "model/transaction.h"
+#include "printing/calibration.h"
 #include "ui/check_templates/more_check_templates_dialog.h"
 
 class QLabel;

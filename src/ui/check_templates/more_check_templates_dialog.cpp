@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/check_templates.h"
-#include "app/ui.h"
+#include "contracts/ui.h"
+#include "printing/check_templates.h"
 #include "ui/shell/qt_text.h"
 
 namespace kexa {

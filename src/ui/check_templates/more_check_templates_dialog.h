@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <string>
 
-#include "app/check_template_saving.h"
-#include "checks/check_template.h"
+#include "printing/check_template.h"
+#include "printing/check_template_saving.h"
 
 class QListWidget;
 class QListWidgetItem;

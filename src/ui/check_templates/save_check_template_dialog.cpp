@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "checks/check_template_names.h"
+#include "printing/check_template_names.h"
 #include "ui/shell/qt_text.h"
 
 namespace kexa {

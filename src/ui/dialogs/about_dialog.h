@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 
 class QLabel;
 

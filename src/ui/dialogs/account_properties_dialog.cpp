@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "ui/dialogs/dialog_fields.h"
 #include "ui/shell/qt_text.h"
 

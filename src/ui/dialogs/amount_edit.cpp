@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "dialogs/amount_field.h"
 #include "ui/shell/alt_key_guard.h"
 

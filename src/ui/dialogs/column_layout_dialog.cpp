@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "dialogs/column_layout_editor.h"
 #include "ui/shell/qt_text.h"
 

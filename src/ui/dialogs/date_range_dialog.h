@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "dialogs/register_dialogs.h"
+#include "contracts/register_dialogs.h"
 
 class QLineEdit;
 

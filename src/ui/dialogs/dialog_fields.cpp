@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "ui/shell/qt_text.h"
 
 namespace kexa {

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "dialogs/register_dialogs.h"
+#include "contracts/register_dialogs.h"
 
 class QLineEdit;
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 
 class QWidget;
 

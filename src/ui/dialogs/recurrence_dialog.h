@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "contracts/register_dialogs.h"
 #include "dialogs/recurrence_form.h"
-#include "dialogs/register_dialogs.h"
 
 class QComboBox;
 class QFormLayout;

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "dialogs/backup_dialogs.h"
+#include "contracts/backup_dialogs.h"
 
 class QPushButton;
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/accelerators.h"
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "ui/shell/key_translation.h"
 #include "ui/shell/qt_text.h"
 

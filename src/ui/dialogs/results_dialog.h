@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "interchange/results_caret.h"
 
 class QPlainTextEdit;

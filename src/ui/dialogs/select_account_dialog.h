@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "dialogs/register_dialogs.h"
+#include "contracts/register_dialogs.h"
 
 class QListWidget;
 

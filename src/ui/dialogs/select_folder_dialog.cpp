@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "ui/shell/qt_text.h"
 
 namespace kexa {

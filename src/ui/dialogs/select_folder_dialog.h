@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "dialogs/backup_dialogs.h"
+#include "contracts/backup_dialogs.h"
 
 class QLineEdit;
 class QPushButton;

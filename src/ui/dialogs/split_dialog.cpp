@@ -12,7 +12,7 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "lists/reference_lists.h"
 #include "model/field_limits.h"
 #include "ui/dialogs/amount_edit.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "dialogs/register_dialogs.h"
+#include "contracts/register_dialogs.h"
 #include "dialogs/split_form.h"
 
 class QLineEdit;

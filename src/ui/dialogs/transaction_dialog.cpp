@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "lists/reference_lists.h"
 #include "model/field_limits.h"
 #include "ui/dialogs/amount_edit.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "dialogs/register_dialogs.h"
+#include "contracts/register_dialogs.h"
 #include "dialogs/transaction_form.h"
 
 class QButtonGroup;

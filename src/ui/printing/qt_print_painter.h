@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/print_painter.h"
+#include "contracts/print_painter.h"
 
 class QPainter;
 class QPrinter;

@@ -1,19 +1,19 @@
 #include "ui/printing/qt_printing.h"
 
-#include "app/check_templates.h"
-#include "app/settings.h"
-#include "app/ui.h"
-#include "checks/calendar.h"
-#include "checks/check_print_job.h"
-#include "checks/check_template_names.h"
-#include "model/ckx_doc.h"
+#include "contracts/font_metrics.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
+#include "printing/check_print_job.h"
+#include "printing/check_template_names.h"
+#include "printing/check_templates.h"
+#include "printing/register_print_job.h"
 #include "ui/check_templates/calibrate_check_dialog.h"
 #include "ui/check_templates/save_check_template_dialog.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/qt_print_painter.h"
+#include "values/calendar.h"
 #include "view/ckx_grid_view.h"
-#include "view/font_metrics.h"
-#include "view/register_print_job.h"
 
 namespace kexa {
 

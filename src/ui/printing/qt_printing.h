@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "view/print_painter.h"
-#include "view/register_view_commands.h"
+#include "contracts/print_painter.h"
+#include "contracts/register_view_commands.h"
 
 namespace kexa {
 

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 
 namespace kexa {
 

@@ -1,7 +1,7 @@
 #include "ui/shell/braille_link.h"
 
-#include "app/app_services.h"
-#include "app/settings.h"
+#include "contracts/settings.h"
+#include "speech/app_services.h"
 #include "view/ckx_grid_view.h"
 
 namespace kexa {

@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "app/account_file_dialogs.h"
-#include "app/command_id.h"
-#include "app/settings.h"
-#include "app/ui.h"
+#include "contracts/command_id.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
 #include "interchange/bank_layout_memory.h"
 #include "interchange/interchange_commands.h"
 #include "operations/post_due.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/command_target.h"
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "operations/register_commands.h"
 #include "view/ckx_grid_view.h"
 #include "view/frame_window.h"

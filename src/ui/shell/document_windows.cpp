@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/command_id.h"
 #include "app/recent_file_list.h"
 #include "app/workspace.h"
+#include "contracts/command_id.h"
 #include "ui/printing/qt_printing.h"
 #include "ui/shell/account_area.h"
 #include "ui/shell/child_frame.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_name.h"
+#include "contracts/program_name.h"
 #include "platform/posix/posix_folders.h"
 #include "platform/posix/program_folder.h"
 #include "ui/shell/qt_program.h"

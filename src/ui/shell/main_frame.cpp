@@ -18,12 +18,12 @@
 #include <string>
 
 #include "app/accelerators.h"
-#include "app/app_services.h"
 #include "app/command_prompts.h"
 #include "app/menu_resources.h"
 #include "app/profile_store.h"
-#include "app/program_name.h"
 #include "app/toolbar_resources.h"
+#include "contracts/program_name.h"
+#include "speech/app_services.h"
 #include "ui/shell/account_area.h"
 #include "ui/shell/command_keys.h"
 #include "ui/shell/command_menus.h"

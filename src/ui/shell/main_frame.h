@@ -7,10 +7,10 @@
 
 #include "app/command_router.h"
 #include "app/command_target.h"
+#include "contracts/main_frame_post.h"
 #include "ui/shell/qt_font_metrics.h"
 #include "ui/shell/status_bar_panes.h"
 #include "view/main_frame_core.h"
-#include "view/main_frame_post.h"
 
 class QMdiSubWindow;
 class QToolBar;

@@ -3,12 +3,12 @@
 #include <QStringList>
 #include <QThread>
 
-#include "app/app_services.h"
 #include "app/package_update_tool.h"
-#include "app/user_folders.h"
+#include "contracts/user_folders.h"
 #include "interchange/ofx_seen_ids.h"
 #include "lists/reference_lists.h"
 #include "platform/braille/louis_braille_translator.h"
+#include "speech/app_services.h"
 #include "ui/dialogs/qt_ui.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/qt_printing.h"

@@ -9,8 +9,8 @@
 #include "app/recent_file_list.h"
 #include "platform/printing/cups_raw_printer.h"
 #include "platform/speech/speech_engine_library.h"
+#include "printing/embosser.h"
 #include "ui/shell/speech_outputs.h"
-#include "view/embosser.h"
 
 namespace kexa {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/font_metrics.h"
+#include "contracts/font_metrics.h"
 
 namespace kexa {
 

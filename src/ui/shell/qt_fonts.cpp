@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/register_font.h"
+#include "contracts/register_font.h"
 #include "ui/shell/large_print.h"
 #include "ui/shell/qt_text.h"
 #include "view/grid_font.h"

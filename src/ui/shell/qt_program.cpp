@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "checks/date_format.h"
 #include "platform/posix/locale_date_setting.h"
 #include "ui/shell/main_frame.h"
+#include "values/date_format.h"
 
 namespace kexa {
 

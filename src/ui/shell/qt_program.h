@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/check_templates.h"
 #include "app/ckx_app.h"
-#include "app/environment.h"
-#include "app/user_folders.h"
-#include "checks/calendar.h"
-#include "checks/clock.h"
+#include "contracts/environment.h"
+#include "contracts/user_folders.h"
 #include "lists/reference_lists.h"
 #include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
 #include "platform/qt/qt_profile_store.h"
+#include "printing/check_templates.h"
+#include "speech/app_services.h"
 #include "speech/file_trace.h"
 #include "ui/dialogs/qt_ui.h"
 #include "ui/shell/alt_key_guard.h"
@@ -24,6 +22,8 @@
 #include "ui/shell/radio_group_focus.h"
 #include "ui/shell/single_instance.h"
 #include "ui/shell/speech_outputs.h"
+#include "values/calendar.h"
+#include "values/clock.h"
 
 namespace kexa {
 
