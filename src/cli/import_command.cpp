@@ -7,9 +7,9 @@
 #include "cli/document_commands.h"
 #include "cli/interchange_command.h"
 #include "contracts/command_id.h"
+#include "interchange/ofx_file_reader.h"
 #include "interchange/ofx_import.h"
 #include "interchange/ofx_seen_ids.h"
-#include "platform/ofx/libofx_reader.h"
 
 namespace kexa {
 
@@ -70,7 +70,7 @@ int RunImportCommand(CliContext& context, const std::vector<std::string>& words)
   if (!command) return 1;
   std::optional<BankLayoutChanges> changes = LayoutChanges(context, line->arguments);
   if (!changes) return 1;
-  LibofxReader reader;
+  OfxFileReader reader;
   CliAccount account(context, line->calendar, context.settings);
   if (!account.LockForWriting(line->Word(0))) return 1;
   account.LoadReferenceLists();
