@@ -1,8 +1,10 @@
 #include "model/file_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "model/line_ends.h"
 #include "model/utf8.h"
 
 namespace kexa {
@@ -27,43 +29,58 @@ constexpr bool IsBlankedControl(char c) {
   return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
 }
 
-// The bytes that are blanked or may begin a C1 control, looked up in one step.
-constexpr std::array<bool, 256> kMaybeBlanked = [] {
-  std::array<bool, 256> table{};
+// What a byte asks of the pass that blanks control characters.
+enum class ByteKind : unsigned char { Plain, MaybeBlanked, CarriageReturn };
+
+// The kind of every byte, looked up in one step.
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+  std::array<ByteKind, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
-    table[byte] = IsBlankedControl(static_cast<char>(byte)) || byte == 0xC2;
+    if (IsBlankedControl(static_cast<char>(byte)) || byte == 0xC2) {
+      table[byte] = ByteKind::MaybeBlanked;
+    }
   }
+  table['\r'] = ByteKind::CarriageReturn;
   return table;
 }();
 
-bool IsBlanked(std::string_view text, std::size_t i) {
-  return IsC1Control(text, i) || IsBlankedControl(text[i]);
-}
-
-// Where the first character to blank begins, or the size when there is none.
-std::size_t FirstBlanked(std::string_view text) {
-  std::size_t i = 0;
-  for (const std::size_t size = text.size(); i < size; ++i) {
-    if (kMaybeBlanked[static_cast<unsigned char>(text[i])] && IsBlanked(text, i)) break;
-  }
-  return i;
-}
-
 // Control characters other than TAB and the line ends become blanks, C1 controls
 // (U+0080 to U+009F) included: stored in a value, a terminal or a braille display would
-// act on them. Text before the first of them stays where it is.
-std::string BlankControlCharacters(std::string text) {
-  std::size_t out = FirstBlanked(text);
-  for (std::size_t i = out; i < text.size(); ++i) {
-    if (IsC1Control(text, i)) {
-      text[out++] = ' ';
-      ++i;
-    } else {
-      text[out++] = IsBlankedControl(text[i]) ? ' ' : text[i];
+// act on them. CRs are dropped when dropCarriageReturns is set. One pass, in place.
+std::string BlankControlCharacters(std::string text, bool dropCarriageReturns) {
+  char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    switch (kByteKinds[static_cast<unsigned char>(c)]) {
+      case ByteKind::Plain:
+        data[out++] = c;
+        break;
+      case ByteKind::CarriageReturn:
+        if (!dropCarriageReturns) data[out++] = c;
+        break;
+      case ByteKind::MaybeBlanked:
+        if (IsC1Control(text, i)) {
+          data[out++] = ' ';
+          ++i;
+        } else {
+          data[out++] = IsBlankedControl(c) ? ' ' : c;
+        }
+        break;
     }
   }
   text.resize(out);
   return text;
+}
+
+// The text of the bytes before control characters are blanked: UTF-8 without its
+// byte-order mark, or the bytes read as Windows-1252.
+std::string Utf8OfBytes(std::string bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (std::string_view(bytes).substr(0, 3) == kByteOrderMark) bytes.erase(0, 3);
+  if (IsValidUtf8(bytes)) return bytes;
+  return Windows1252ToUtf8(bytes);
 }
 
 }  // namespace
@@ -80,10 +97,17 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 }
 
 std::string DecodeFileText(std::string bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (std::string_view(bytes).substr(0, 3) == kByteOrderMark) bytes.erase(0, 3);
-  if (IsValidUtf8(bytes)) return BlankControlCharacters(std::move(bytes));
-  return BlankControlCharacters(Windows1252ToUtf8(bytes));
+  return BlankControlCharacters(Utf8OfBytes(std::move(bytes)), false);
+}
+
+// Blanking and the line ends in the same pass: neither changes the first 512 characters'
+// CRs and LFs the line ends are judged by.
+std::string DecodeFileLines(std::string bytes) {
+  std::string text = Utf8OfBytes(std::move(bytes));
+  const CarriageReturns returns = CarriageReturnsOf(text);
+  text = BlankControlCharacters(std::move(text), returns == CarriageReturns::PartOfLineEnds);
+  if (returns == CarriageReturns::LineEnds) std::replace(text.begin(), text.end(), '\r', '\n');
+  return text;
 }
 
 }  // namespace kexa

@@ -10,6 +10,9 @@ namespace kexa {
 // and control characters other than TAB, CR and LF become blanks.
 std::string DecodeFileText(std::string bytes);
 
+// DecodeFileText with the line ends brought to LF as NormalizeLineEnds brings them.
+std::string DecodeFileLines(std::string bytes);
+
 std::string Windows1252ToUtf8(std::string_view bytes);
 
 }  // namespace kexa

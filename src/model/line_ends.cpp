@@ -22,13 +22,23 @@ void RemoveCarriageReturns(std::string& text) {
 
 }  // namespace
 
-void NormalizeLineEnds(std::string& text) {
+CarriageReturns CarriageReturnsOf(std::string_view text) {
   std::string_view start = Utf8Prefix(text, 512);
-  if (start.find('\r') == std::string_view::npos) return;
-  if (start.find('\n') != std::string_view::npos) {
-    RemoveCarriageReturns(text);
-  } else {
-    std::replace(text.begin(), text.end(), '\r', '\n');
+  if (start.find('\r') == std::string_view::npos) return CarriageReturns::Kept;
+  if (start.find('\n') != std::string_view::npos) return CarriageReturns::PartOfLineEnds;
+  return CarriageReturns::LineEnds;
+}
+
+void NormalizeLineEnds(std::string& text) {
+  switch (CarriageReturnsOf(text)) {
+    case CarriageReturns::Kept:
+      break;
+    case CarriageReturns::PartOfLineEnds:
+      RemoveCarriageReturns(text);
+      break;
+    case CarriageReturns::LineEnds:
+      std::replace(text.begin(), text.end(), '\r', '\n');
+      break;
   }
 }
 

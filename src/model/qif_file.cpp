@@ -12,7 +12,6 @@
 #include "model/field_limits.h"
 #include "model/file_messages.h"
 #include "model/file_text.h"
-#include "model/line_ends.h"
 #include "model/parse_amount.h"
 #include "model/qif_date.h"
 #include "model/read_failure_message.h"
@@ -150,7 +149,7 @@ FileResult QifFile::Load(const std::string& path, FileSystem& files) {
 
 FileResult QifFile::LoadText(std::string_view bytes) {
   try {
-    return LoadDecoded(DecodeFileText(std::string(bytes)));
+    return LoadDecoded(DecodeFileLines(std::string(bytes)));
   } catch (const std::bad_alloc&) {
     return FileResult::Failure(std::string(kOutOfMemory));
   }
@@ -158,7 +157,6 @@ FileResult QifFile::LoadText(std::string_view bytes) {
 
 FileResult QifFile::LoadDecoded(std::string text) {
   try {
-    NormalizeLineEnds(text);
     std::string_view body = text;
     std::string message;
     if (!ReadHeader(body, message)) return FileResult::Failure(std::move(message));
@@ -209,8 +207,10 @@ bool QifFile::ReadHeader(std::string_view& text, std::string& message) {
   return true;
 }
 
-bool QifFile::NormalizeDate(std::string_view value, char separator, std::string& out) const {
-  return NormalizeQifDate(value, separator, calendar_.YearPosition(), out);
+std::optional<std::string_view> QifFile::NormalizeDate(std::string_view value, char separator,
+                                                       std::string& work) const {
+  if (!NormalizeQifDate(value, separator, calendar_.YearPosition(), work)) return std::nullopt;
+  return work;
 }
 
 void QifFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
@@ -257,8 +257,9 @@ bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transact
 
 bool QifFile::ReadDate(std::string_view value, std::string_view format, std::string& work,
                        DateValue& date) const {
-  if (!NormalizeDate(value, DateSeparator(format), work)) return false;
-  DateValue parsed = calendar_.ParseDate(work, format);
+  std::optional<std::string_view> normalized = NormalizeDate(value, DateSeparator(format), work);
+  if (!normalized) return false;
+  DateValue parsed = calendar_.ParseDate(*normalized, format);
   if (parsed == 0) return false;
   date = parsed;
   return true;

@@ -42,8 +42,10 @@ class QifFile {
   virtual void WriteHeader(RecordWriter& text) const;
   // Reads the header at the start of text and removes it from text.
   virtual bool ReadHeader(std::string_view& text, std::string& message);
-  // Brings the value of a D line into the form of the date format with this separator.
-  virtual bool NormalizeDate(std::string_view value, char separator, std::string& out) const;
+  // The value of a D line in the form of the date format with this separator, written in
+  // work when it has to change; none when it cannot be brought to that form.
+  virtual std::optional<std::string_view> NormalizeDate(std::string_view value, char separator,
+                                                        std::string& work) const;
   // The record of a transaction; full writes every item, not only check numbers. No
   // dateFormat means the short date format.
   virtual void WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,

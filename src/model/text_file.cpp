@@ -6,7 +6,7 @@ namespace kexa {
 
 FileBytes ReadTextFile(FileSystem& files, const std::string& path) {
   FileBytes read = files.ReadFileBytes(path, kFileReadLimit);
-  if (read.bytes) read.bytes = DecodeFileText(std::move(*read.bytes));
+  if (read.bytes) read.bytes = DecodeFileLines(std::move(*read.bytes));
   return read;
 }
 

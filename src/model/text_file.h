@@ -8,7 +8,7 @@
 
 namespace kexa {
 
-// The whole file as UTF-8 text (see DecodeFileText); none, with why, when it cannot be
+// The whole file as UTF-8 text with LF line ends (see DecodeFileLines); none, with why, when it cannot be
 // read or is larger than kFileReadLimit.
 FileBytes ReadTextFile(FileSystem& files, const std::string& path);
 
