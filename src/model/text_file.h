@@ -8,8 +8,8 @@
 
 namespace kexa {
 
-// The whole file as UTF-8 text with LF line ends (see DecodeFileLines); none, with why, when it cannot be
-// read or is larger than kFileReadLimit.
+// The whole file as UTF-8 text with LF line ends (see DecodeFileLines); none, with why, when it
+// cannot be read or is larger than kFileReadLimit.
 FileBytes ReadTextFile(FileSystem& files, const std::string& path);
 
 // Replaces the file by the text; a failed write leaves the old file as it was.
