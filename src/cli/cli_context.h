@@ -7,9 +7,9 @@
 
 #include "app/environment.h"
 #include "app/settings.h"
-#include "cli/process_leftovers.h"
 #include "checks/calendar.h"
 #include "checks/clock.h"
+#include "cli/process_leftovers.h"
 #include "model/file_system.h"
 #include "model/folders.h"
 
