@@ -44,45 +44,6 @@ constexpr std::array<ByteKind, 256> kByteKinds = [] {
   return table;
 }();
 
-// Control characters other than TAB and the line ends become blanks, C1 controls
-// (U+0080 to U+009F) included: stored in a value, a terminal or a braille display would
-// act on them. CRs are dropped when dropCarriageReturns is set. One pass, in place.
-std::string BlankControlCharacters(std::string text, bool dropCarriageReturns) {
-  char* const data = text.data();
-  const std::size_t size = text.size();
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = data[i];
-    switch (kByteKinds[static_cast<unsigned char>(c)]) {
-      case ByteKind::Plain:
-        data[out++] = c;
-        break;
-      case ByteKind::CarriageReturn:
-        if (!dropCarriageReturns) data[out++] = c;
-        break;
-      case ByteKind::MaybeBlanked:
-        if (IsC1Control(text, i)) {
-          data[out++] = ' ';
-          ++i;
-        } else {
-          data[out++] = IsBlankedControl(c) ? ' ' : c;
-        }
-        break;
-    }
-  }
-  text.resize(out);
-  return text;
-}
-
-// The text of the bytes before control characters are blanked: UTF-8 without its
-// byte-order mark, or the bytes read as Windows-1252.
-std::string Utf8OfBytes(std::string bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (std::string_view(bytes).substr(0, 3) == kByteOrderMark) bytes.erase(0, 3);
-  if (IsValidUtf8(bytes)) return bytes;
-  return Windows1252ToUtf8(bytes);
-}
-
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
@@ -96,14 +57,58 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string Utf8OfFileBytes(std::string bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (std::string_view(bytes).substr(0, 3) == kByteOrderMark) bytes.erase(0, 3);
+  if (IsValidUtf8(bytes)) return bytes;
+  return Windows1252ToUtf8(bytes);
+}
+
+bool HasControlCharacters(std::string_view text, bool dropCarriageReturns) {
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    const ByteKind kind = kByteKinds[static_cast<unsigned char>(text[i])];
+    if (kind == ByteKind::Plain) continue;
+    if (kind == ByteKind::CarriageReturn) {
+      if (dropCarriageReturns && (i + 1 == size || text[i + 1] != '\n')) return true;
+    } else if (IsC1Control(text, i) || IsBlankedControl(text[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// One pass, in place.
+std::string BlankControlCharacters(std::string text, bool dropCarriageReturns) {
+  char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    const ByteKind kind = kByteKinds[static_cast<unsigned char>(c)];
+    if (kind == ByteKind::Plain) {
+      data[out++] = c;
+    } else if (kind == ByteKind::CarriageReturn) {
+      if (!dropCarriageReturns) data[out++] = c;
+    } else if (IsC1Control(text, i)) {
+      data[out++] = ' ';
+      ++i;
+    } else {
+      data[out++] = IsBlankedControl(c) ? ' ' : c;
+    }
+  }
+  text.resize(out);
+  return text;
+}
+
 std::string DecodeFileText(std::string bytes) {
-  return BlankControlCharacters(Utf8OfBytes(std::move(bytes)), false);
+  return BlankControlCharacters(Utf8OfFileBytes(std::move(bytes)), false);
 }
 
 // Blanking and the line ends in the same pass: neither changes the first 512 characters'
 // CRs and LFs the line ends are judged by.
 std::string DecodeFileLines(std::string bytes) {
-  std::string text = Utf8OfBytes(std::move(bytes));
+  std::string text = Utf8OfFileBytes(std::move(bytes));
   const CarriageReturns returns = CarriageReturnsOf(text);
   text = BlankControlCharacters(std::move(text), returns == CarriageReturns::PartOfLineEnds);
   if (returns == CarriageReturns::LineEnds) std::replace(text.begin(), text.end(), '\r', '\n');

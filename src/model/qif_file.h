@@ -65,13 +65,19 @@ class QifFile {
                        const std::function<void(std::string_view)>& otherLine) const;
 
  private:
-  FileResult LoadDecoded(std::string text);
+  FileResult LoadBytes(std::string bytes);
+  // Reads the header; where the records after it begin.
+  std::optional<std::size_t> ReadHeaderOf(std::string_view text, std::string& message);
+  // A line of a record as the decoded text has it: without a CR its line end dropped.
+  std::string_view LineAsRead(std::string_view line) const;
   // A D line's value into date; work holds the normalised text.
   bool ReadDate(std::string_view value, std::string_view format, std::string& work,
                 DateValue& date) const;
   bool StartsOtherSection(std::string_view field) const;
 
   const Calendar& calendar_;
+  // Set while a text whose CRs are part of CR LF line ends is read.
+  bool dropsLineEndCrs_ = false;
 };
 
 }  // namespace kexa
