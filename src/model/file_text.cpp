@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "model/line_ends.h"
 #include "model/utf8.h"
@@ -44,6 +46,47 @@ constexpr std::array<ByteKind, 256> kByteKinds = [] {
   return table;
 }();
 
+// Eight bytes at once: the high bit of each byte of the result is set where the byte of
+// word is below 0x20, or equal to value.
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+
+constexpr std::uint64_t BytesBelowBlank(std::uint64_t word) {
+  return ~(((word & kLow7) + 0x6060606060606060ULL) | word) & kHigh;
+}
+
+constexpr std::uint64_t BytesEqual(std::uint64_t word, unsigned char value) {
+  const std::uint64_t diff = word ^ (kEachByte * value);
+  return ~(((diff & kLow7) + kLow7) | diff) & kHigh;
+}
+
+// Whether the eight bytes at bytes may hold something HasControlCharacters finds; the
+// byte after them is read to see whether a last CR ends a line.
+bool MayHoldControls(const char* bytes, bool dropCarriageReturns) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes, sizeof word);
+  const std::uint64_t returns = BytesEqual(word, '\r');
+  std::uint64_t found =
+      (BytesBelowBlank(word) & ~returns & ~BytesEqual(word, '\n') & ~BytesEqual(word, '\t')) |
+      BytesEqual(word, 0x7F) | BytesEqual(word, 0xC2);
+  if (dropCarriageReturns) {
+    const std::uint64_t nextIsLf = bytes[sizeof word] == '\n' ? kHigh << 56 : 0;
+    found |= returns & ~((BytesEqual(word, '\n') >> 8) | nextIsLf);
+  }
+  return found != 0;
+}
+
+// Whether the byte at text[i] is one HasControlCharacters looks for.
+bool IsControlAt(std::string_view text, std::size_t i, bool dropCarriageReturns) {
+  const ByteKind kind = kByteKinds[static_cast<unsigned char>(text[i])];
+  if (kind == ByteKind::Plain) return false;
+  if (kind == ByteKind::CarriageReturn) {
+    return dropCarriageReturns && (i + 1 == text.size() || text[i + 1] != '\n');
+  }
+  return IsC1Control(text, i) || IsBlankedControl(text[i]);
+}
+
 }  // namespace
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
@@ -65,17 +108,23 @@ std::string Utf8OfFileBytes(std::string bytes) {
 }
 
 bool HasControlCharacters(std::string_view text, bool dropCarriageReturns) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
   const std::size_t size = text.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    const ByteKind kind = kByteKinds[static_cast<unsigned char>(text[i])];
-    if (kind == ByteKind::Plain) continue;
-    if (kind == ByteKind::CarriageReturn) {
-      if (dropCarriageReturns && (i + 1 == size || text[i + 1] != '\n')) return true;
-    } else if (IsC1Control(text, i) || IsBlankedControl(text[i])) {
-      return true;
+  std::size_t i = 0;
+  auto found = [&](std::size_t from, std::size_t to) {
+    for (std::size_t j = from; j < to; ++j) {
+      if (IsControlAt(text, j, dropCarriageReturns)) return true;
+    }
+    return false;
+  };
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + kWord < size; i += kWord) {
+      if (MayHoldControls(text.data() + i, dropCarriageReturns) && found(i, i + kWord)) {
+        return true;
+      }
     }
   }
-  return false;
+  return found(i, size);
 }
 
 // One pass, in place.

@@ -10,7 +10,9 @@ namespace kexa {
 // and control characters other than TAB, CR and LF become blanks.
 std::string DecodeFileText(std::string bytes);
 
-// DecodeFileText with the line ends brought to LF as NormalizeLineEnds brings them.
+// DecodeFileText with CR LF and lone CR line ends brought to LF, judged by
+// CarriageReturnsOf: every CR is removed when they are part of CR LF line ends and
+// turned into an LF when they are line ends.
 std::string DecodeFileLines(std::string bytes);
 
 // The first steps of DecodeFileText: the text before its control characters are blanked.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace kexa {
@@ -10,9 +9,5 @@ namespace kexa {
 enum class CarriageReturns { Kept, PartOfLineEnds, LineEnds };
 
 CarriageReturns CarriageReturnsOf(std::string_view text);
-
-// Brings CR LF and lone CR line ends to LF: every CR is removed when they are part of
-// CR LF line ends, turned into an LF when they are line ends.
-void NormalizeLineEnds(std::string& text);
 
 }  // namespace kexa

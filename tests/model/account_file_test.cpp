@@ -11,7 +11,6 @@
 #include "model/account_version.h"
 #include "model/file_messages.h"
 #include "model/file_text.h"
-#include "model/line_ends.h"
 #include "model/recurrence.h"
 #include "support/memory_files.h"
 #include "support/test_clock.h"
@@ -294,10 +293,8 @@ TEST_F(AccountFileTest, RecordsReadInPlaceAsFromTheDecodedText) {
       "\xEF\xBB\xBF{\r\n#ver 1.1\r\n}\r\nZBT 0\r\nD01/05/04\r\nT-1\r\nPCaf\xE9\r\n^\r\n",
   };
   for (const std::string& text : cases) {
-    std::string decoded = DecodeFileText(text);
-    NormalizeLineEnds(decoded);
     AccountFile expected(calendar);
-    ASSERT_TRUE(expected.LoadText(decoded).ok) << text;
+    ASSERT_TRUE(expected.LoadText(DecodeFileLines(text)).ok) << text;
     AccountFile read(calendar);
     ASSERT_TRUE(read.LoadText(text).ok) << text;
     EXPECT_EQ(read.SaveText(), expected.SaveText()) << text;
