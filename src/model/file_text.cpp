@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "model/line_ends.h"
 #include "model/utf8.h"
@@ -46,33 +44,19 @@ constexpr std::array<ByteKind, 256> kByteKinds = [] {
   return table;
 }();
 
-// Eight bytes at once: the high bit of each byte of the result is set where the byte of
-// word is below 0x20, or equal to value.
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-constexpr std::uint64_t kEachByte = 0x0101010101010101ULL;
+constexpr std::size_t kBlock = 32;
 
-constexpr std::uint64_t BytesBelowBlank(std::uint64_t word) {
-  return ~(((word & kLow7) + 0x6060606060606060ULL) | word) & kHigh;
-}
-
-constexpr std::uint64_t BytesEqual(std::uint64_t word, unsigned char value) {
-  const std::uint64_t diff = word ^ (kEachByte * value);
-  return ~(((diff & kLow7) + kLow7) | diff) & kHigh;
-}
-
-// Whether the eight bytes at bytes may hold something HasControlCharacters finds; the
-// byte after them is read to see whether a last CR ends a line.
-bool MayHoldControls(const char* bytes, bool dropCarriageReturns) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, bytes, sizeof word);
-  const std::uint64_t returns = BytesEqual(word, '\r');
-  std::uint64_t found =
-      (BytesBelowBlank(word) & ~returns & ~BytesEqual(word, '\n') & ~BytesEqual(word, '\t')) |
-      BytesEqual(word, 0x7F) | BytesEqual(word, 0xC2);
-  if (dropCarriageReturns) {
-    const std::uint64_t nextIsLf = bytes[sizeof word] == '\n' ? kHigh << 56 : 0;
-    found |= returns & ~((BytesEqual(word, '\n') >> 8) | nextIsLf);
+// Whether the kBlock bytes at block may hold something HasControlCharacters finds, the
+// byte after them read to see whether a last CR ends a line. Written without branches so
+// that the compiler looks at many bytes in one instruction.
+bool BlockMayHoldControls(const unsigned char* block, bool dropCarriageReturns) {
+  const unsigned char dropping = dropCarriageReturns ? 1 : 0;
+  unsigned char found = 0;
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    const unsigned char c = block[i];
+    const unsigned char control = (c < 0x20) & (c != '\n') & (c != '\t') & (c != '\r');
+    const unsigned char loneReturn = (c == '\r') & (block[i + 1] != '\n') & dropping;
+    found |= control | (c == 0x7F) | (c == 0xC2) | loneReturn;
   }
   return found != 0;
 }
@@ -108,21 +92,17 @@ std::string Utf8OfFileBytes(std::string bytes) {
 }
 
 bool HasControlCharacters(std::string_view text, bool dropCarriageReturns) {
-  constexpr std::size_t kWord = sizeof(std::uint64_t);
   const std::size_t size = text.size();
-  std::size_t i = 0;
   auto found = [&](std::size_t from, std::size_t to) {
     for (std::size_t j = from; j < to; ++j) {
       if (IsControlAt(text, j, dropCarriageReturns)) return true;
     }
     return false;
   };
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; i + kWord < size; i += kWord) {
-      if (MayHoldControls(text.data() + i, dropCarriageReturns) && found(i, i + kWord)) {
-        return true;
-      }
-    }
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = 0;
+  for (; i + kBlock < size; i += kBlock) {
+    if (BlockMayHoldControls(bytes + i, dropCarriageReturns) && found(i, i + kBlock)) return true;
   }
   return found(i, size);
 }

@@ -30,7 +30,7 @@ TEST(FileTextTest, ControlCharactersBecomeBlanks) {
   for (const auto& c : cases) EXPECT_EQ(DecodeFileText(c.bytes), c.text) << c.bytes;
 }
 
-// Eight bytes are looked at together: what is found must not depend on where in them, or
+// Bytes are looked at in blocks: what is found must not depend on where in them, or
 // astride two of them, it lies.
 TEST(FileTextTest, ControlCharactersAreFoundWhereverTheyLie) {
   const struct {
@@ -49,7 +49,7 @@ TEST(FileTextTest, ControlCharactersAreFoundWhereverTheyLie) {
       {"\xC2\xA3 \xC3\xA9", false, false},
   };
   for (const auto& c : cases) {
-    for (std::size_t before = 0; before < 20; ++before) {
+    for (std::size_t before = 0; before < 40; ++before) {
       for (std::size_t after : {0, 1, 7, 8, 9, 20}) {
         const std::string text = std::string(before, 'a') + c.inner + std::string(after, 'b');
         EXPECT_EQ(HasControlCharacters(text, false), c.found) << before << ' ' << text;
