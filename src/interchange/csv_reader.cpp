@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "checks/split_fields.h"
 #include "interchange/csv_fields.h"
 #include "interchange/csv_header.h"
 #include "interchange/csv_row.h"
 #include "model/file_text.h"
-#include "model/white_space.h"
+#include "values/split_fields.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/line_ends.h"
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -1,6 +1,6 @@
 #include "model/line_ends.h"
 
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

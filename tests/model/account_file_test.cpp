@@ -6,14 +6,14 @@
 #include <sstream>
 #include <string>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "model/account_version.h"
 #include "model/file_messages.h"
 #include "model/file_text.h"
 #include "model/recurrence.h"
 #include "support/memory_files.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {
