@@ -13,8 +13,8 @@
 
 #include "platform/posix/posix_file_system.h"
 #include "support/bench_accounts.h"
-#include "ui/grid_table_view.h"
-#include "ui/qt_program.h"
+#include "ui/grid/grid_table_view.h"
+#include "ui/shell/qt_program.h"
 #include "values/calendar.h"
 #include "values/clock.h"
 #include "values/date_format.h"

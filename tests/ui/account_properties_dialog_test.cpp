@@ -1,4 +1,4 @@
-#include "ui/account_properties_dialog.h"
+#include "ui/dialogs/account_properties_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -20,8 +20,8 @@
 #include "support/map_environment.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
-#include "ui/calibrate_check_dialog.h"
-#include "ui/more_check_templates_dialog.h"
+#include "ui/check_templates/calibrate_check_dialog.h"
+#include "ui/check_templates/more_check_templates_dialog.h"
 
 namespace kexa {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/document_windows.h"
+#include "ui/shell/document_windows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,13 +32,13 @@
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
-#include "ui/account_area.h"
-#include "ui/child_frame.h"
-#include "ui/command_menus.h"
-#include "ui/grid_table_view.h"
-#include "ui/main_frame.h"
-#include "ui/print_dialogs.h"
-#include "ui/qt_printing.h"
+#include "ui/grid/grid_table_view.h"
+#include "ui/printing/print_dialogs.h"
+#include "ui/printing/qt_printing.h"
+#include "ui/shell/account_area.h"
+#include "ui/shell/child_frame.h"
+#include "ui/shell/command_menus.h"
+#include "ui/shell/main_frame.h"
 #include "values/calendar.h"
 
 namespace kexa {

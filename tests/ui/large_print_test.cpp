@@ -1,4 +1,4 @@
-#include "ui/large_print.h"
+#include "ui/shell/large_print.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "contracts/register_font.h"
 #include "support/test_application.h"
-#include "ui/qt_fonts.h"
+#include "ui/shell/qt_fonts.h"
 
 namespace kexa {
 namespace {

@@ -20,8 +20,8 @@
 #include "support/register_session.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
-#include "ui/print_dialogs.h"
-#include "ui/qt_printing.h"
+#include "ui/printing/print_dialogs.h"
+#include "ui/printing/qt_printing.h"
 
 namespace kexa {
 namespace {

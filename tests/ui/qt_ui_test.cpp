@@ -1,4 +1,4 @@
-#include "ui/qt_ui.h"
+#include "ui/dialogs/qt_ui.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -15,12 +15,12 @@
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
-#include "ui/about_dialog.h"
-#include "ui/column_layout_dialog.h"
 #include "ui/dialog_driver.h"
-#include "ui/replace_file_dialog.h"
-#include "ui/select_folder_dialog.h"
-#include "ui/settings_sheet.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/column_layout_dialog.h"
+#include "ui/dialogs/replace_file_dialog.h"
+#include "ui/dialogs/select_folder_dialog.h"
+#include "ui/dialogs/settings_sheet.h"
 
 namespace kexa {
 namespace {

@@ -9,11 +9,11 @@
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/transcript.h"
-#include "ui/date_range_dialog.h"
 #include "ui/dialog_driver.h"
-#include "ui/find_date_dialog.h"
-#include "ui/find_dialog.h"
-#include "ui/select_account_dialog.h"
+#include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/find_date_dialog.h"
+#include "ui/dialogs/find_dialog.h"
+#include "ui/dialogs/select_account_dialog.h"
 #include "values/calendar.h"
 
 namespace kexa {

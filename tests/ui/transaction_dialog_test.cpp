@@ -1,4 +1,4 @@
-#include "ui/transaction_dialog.h"
+#include "ui/dialogs/transaction_dialog.h"
 
 #include <gtest/gtest.h>
 
