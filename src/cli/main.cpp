@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/process_environment.h"
 #include "app/settings_store.h"
 #include "cli/cli_commands.h"
 #include "cli/control_character_filter.h"
 #include "cli/user_settings.h"
-#include "contracts/environment.h"
 #include "platform/posix/locale_date_setting.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"

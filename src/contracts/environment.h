@@ -12,9 +12,4 @@ class Environment {
   virtual std::optional<std::string> Variable(const std::string& name) const = 0;
 };
 
-class ProcessEnvironment final : public Environment {
- public:
-  std::optional<std::string> Variable(const std::string& name) const override;
-};
-
 }  // namespace kexa

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "contracts/document_list.h"
 #include "contracts/ui.h"
 #include "document/ckx_doc.h"
+#include "document/document_list.h"
 #include "model/field_limits.h"
 #include "operations/add_to_register.h"
 #include "operations/register_selection.h"

@@ -12,6 +12,7 @@
 #include "view/frame_window.h"
 #include "view/grid_listener.h"
 #include "view/grid_model.h"
+#include "view/print_commands.h"
 
 namespace kexa {
 

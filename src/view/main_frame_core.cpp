@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "contracts/column_layout_editor.h"
 #include "contracts/settings.h"
 #include "contracts/ui.h"
-#include "dialogs/column_layout_editor.h"
 #include "speech/app_services.h"
 #include "view/column_widths.h"
 

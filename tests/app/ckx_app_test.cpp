@@ -16,7 +16,7 @@
 #include "app/update_tool.h"
 #include "app/workspace.h"
 #include "contracts/braille_translator.h"
-#include "dialogs/settings_pages.h"
+#include "contracts/settings_pages.h"
 #include "lists/reference_lists.h"
 #include "platform/posix/posix_file_copier.h"
 #include "printing/check_template_names.h"

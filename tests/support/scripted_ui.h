@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/column_layout_editor.h"
+#include "contracts/settings_pages.h"
 #include "contracts/ui.h"
-#include "dialogs/column_layout_editor.h"
-#include "dialogs/settings_pages.h"
 #include "interchange/bank_import_review.h"
 #include "support/transcript.h"
 

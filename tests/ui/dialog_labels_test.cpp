@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "contracts/column_layout_editor.h"
 #include "contracts/user_folders.h"
-#include "dialogs/column_layout_editor.h"
 #include "printing/check_templates.h"
 #include "support/entry_lists_fixture.h"
 #include "support/map_environment.h"

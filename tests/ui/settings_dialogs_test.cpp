@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "contracts/column_layout_editor.h"
 #include "contracts/settings.h"
-#include "dialogs/column_layout_editor.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"

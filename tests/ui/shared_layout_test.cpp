@@ -8,10 +8,10 @@
 
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
+#include "contracts/column_layout_editor.h"
 #include "contracts/settings.h"
 #include "contracts/shared_values.h"
 #include "contracts/user_folders.h"
-#include "dialogs/column_layout_editor.h"
 #include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"

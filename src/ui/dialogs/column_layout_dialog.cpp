@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "contracts/column_layout_editor.h"
 #include "contracts/ui.h"
-#include "dialogs/column_layout_editor.h"
 #include "ui/shell/qt_text.h"
 
 namespace kexa {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <utility>
 
-#include "dialogs/settings_pages.h"
+#include "contracts/settings_pages.h"
 #include "speech/file_trace.h"
 #include "speech/sound_player.h"
 #include "ui/dialogs/about_dialog.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "dialogs/settings_pages.h"
+#include "contracts/settings_pages.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -6,6 +6,7 @@
 
 #include "contracts/print_painter.h"
 #include "contracts/register_view_commands.h"
+#include "view/print_commands.h"
 
 namespace kexa {
 

@@ -6,7 +6,7 @@
 
 #include "app/account_file_dialogs.h"
 #include "app/command_target.h"
-#include "contracts/document_list.h"
+#include "document/document_list.h"
 
 class QMdiSubWindow;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/ckx_app.h"
-#include "contracts/environment.h"
+#include "app/process_environment.h"
 #include "contracts/user_folders.h"
 #include "lists/reference_lists.h"
 #include "platform/posix/posix_file_copier.h"

@@ -1,4 +1,4 @@
-#include "dialogs/column_layout_editor.h"
+#include "contracts/column_layout_editor.h"
 
 #include <utility>
 

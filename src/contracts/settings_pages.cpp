@@ -1,4 +1,4 @@
-#include "dialogs/settings_pages.h"
+#include "contracts/settings_pages.h"
 
 #include "contracts/settings.h"
 

@@ -1,4 +1,4 @@
-#include "contracts/environment.h"
+#include "app/process_environment.h"
 
 #include <cstdlib>
 
