@@ -71,7 +71,7 @@ bool CKXGridView::OnCommand(CommandId command) {
 bool CKXGridView::GridCommand(CommandId command) {
   switch (command) {
     case C::EnterKey:
-      TypeAheadPending() ? CommitTypeAhead() : EnterAction();
+      typeAhead_.Pending() ? CommitTypeAhead() : EnterAction();
       return true;
     case C::EscapeKey:
       doc_.IsRestricted() ? Unrestrict() : context_.ui.Beep();
@@ -91,10 +91,10 @@ bool CKXGridView::GridCommand(CommandId command) {
       return true;
     case C::NarrowColumn:
     case C::WidenColumn:
-      ResizeColumn(command == C::WidenColumn);
+      widths_.ResizeColumn(command == C::WidenColumn);
       return true;
     case C::RestrictByColumnMatches:
-      RestrictByColumnMatches();
+      typeAhead_.RestrictByColumnMatches();
       return true;
     case C::ExpandSplits:
       ExpandOrFoldSplits();
@@ -138,19 +138,19 @@ bool CKXGridView::PrintCommand(CommandId command) {
 bool CKXGridView::SayCommand(CommandId command) {
   switch (command) {
     case C::SayClearedBalance:
-      SayBalance(true, true);
+      feedback_.SayBalance(true, true);
       return true;
     case C::SayTotalBalance:
-      SayBalance(false, true);
+      feedback_.SayBalance(false, true);
       return true;
     case C::SayCurrentTransaction:
-      SpeakTransaction(true);
+      feedback_.SpeakTransaction(true);
       return true;
     case C::SayCurrentCell:
-      SpeakPosition(SpeakMode::Cell, true, true);
+      feedback_.SpeakPosition(SpeakMode::Cell, true, true);
       return true;
     case C::SayAccountName:
-      Say(doc_.Title(), true);
+      feedback_.Say(doc_.Title(), true);
       return true;
     default:
       return false;
@@ -162,24 +162,24 @@ bool CKXGridView::IsEnabled(CommandId command) {
     case C::Unrestrict:
       return doc_.IsRestricted();
     case C::SelectAll:
-      return doc_.Count(activeList_) > 0;
+      return doc_.Count(grids_.ActiveList()) > 0;
     case C::RestrictByColumnMatches:
-      return activeList_ == 0;
+      return grids_.ActiveList() == 0;
     case C::ExpandSplits:
-      return !bankShown_ && HasSplitTransaction();
+      return !grids_.BankShown() && HasSplitTransaction();
     case C::FilePrint:
     case C::FilePrintDirect:
     case C::FilePrintPreview:
     case C::EmbossRegister:
-      return SelectionRange(activeList_).first != -1;
+      return grids_.SelectionRange(grids_.ActiveList()).first != -1;
     case C::PrintCheck:
     case C::CalibrateCheck: {
-      const int index = CurrentRegisterTransaction();
-      return activeList_ == 0 && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
+      const int index = grids_.CurrentRegisterTransaction();
+      return grids_.ActiveList() == 0 && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
     }
     case C::Duplicate: {
-      const int index = CurrentRegisterTransaction();
-      if (activeList_ != 0 || index < 0) return false;
+      const int index = grids_.CurrentRegisterTransaction();
+      if (grids_.ActiveList() != 0 || index < 0) return false;
       const Transaction& t = doc_.At(index, kRegisterList);
       return t.recurType == 0 && t.splitIndex == -1;
     }
@@ -197,63 +197,57 @@ bool CKXGridView::HasSplitTransaction() const {
   return std::any_of(list.begin(), list.end(), [](const Transaction& t) { return t.HasSplits(); });
 }
 
-int CKXGridView::CurrentRegisterTransaction() {
-  const int index = GetCurrentTransaction(0);
-  return index < doc_.Count(kRegisterList) ? index : -1;
-}
-
 void CKXGridView::EnterAction() {
-  const int index = CurrentRegisterTransaction();
-  if (activeList_ == 1 || index < 0) return context_.ui.Beep();
-  const ColumnId column = ColumnAt(registerGrid_.Col());
+  const int index = grids_.CurrentRegisterTransaction();
+  if (grids_.ActiveList() == 1 || index < 0) return context_.ui.Beep();
+  const ColumnId column = grids_.ColumnAt(grids_.Register().Col());
   if (column == ColumnId::Balance) return context_.ui.Beep();
   if (column == ColumnId::Status) return ToggleCleared(doc_, index);
   if (commands_) commands_->EditTransaction(index, column);
 }
 
 void CKXGridView::SwitchGrid() {
-  if (!bankShown_) return context_.ui.Beep();
-  ClearTypeAhead();
-  activeList_ = 1 - activeList_;
-  GridModel& grid = ActiveGrid();
-  lastSpokenCol_ = grid.Col();
-  lastSpokenRow_ = grid.Row();
+  if (!grids_.BankShown()) return context_.ui.Beep();
+  typeAhead_.Clear();
+  grids_.SetActiveList(1 - grids_.ActiveList());
+  GridModel& grid = grids_.Active();
+  feedback_.TakeAsSaid(grid);
   FocusActiveGrid();
-  if (activeList_ == 0) {
-    ShowDateStatus();
+  if (grids_.ActiveList() == 0) {
+    feedback_.ShowDateStatus();
   } else {
     context_.services.ShowStatus("");
   }
   ExtendToWholeRow(grid);
-  SpeakPosition(SpeakMode::Navigation, false, false);
+  feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
 void CKXGridView::GoToEdge(bool last) {
-  GridModel& grid = ActiveGrid();
+  GridModel& grid = grids_.Active();
   const int row = last ? grid.Rows() - 1 : grid.FixedRows();
   grid.SetRow(row);
-  BringIntoView(grid, row);
+  ViewGrids::BringIntoView(grid, row);
   ExtendToWholeRow(grid);
 }
 
 void CKXGridView::SelectAll() {
-  GridModel& grid = ActiveGrid();
+  GridModel& grid = grids_.Active();
   grid.SetRow(grid.FixedRows());
   grid.SetRowSel(grid.Rows() - 1);
   grid.SetColSel(grid.Cols() - 1);
-  Say("select all", false);
+  feedback_.Say("select all", false);
 }
 
 void CKXGridView::JumpToColumn(ColumnId column) {
-  const int position = PositionOf(column);
+  const int position = grids_.PositionOf(column);
   if (position == -1) return;
-  GridModel& grid = ActiveGrid();
+  GridModel& grid = grids_.Active();
   grid.SetCol(position);
   grid.SetLeftCol(position);
 }
 
 void CKXGridView::ExpandOrFoldSplits() {
-  const int index = CurrentRegisterTransaction();
+  const int index = grids_.CurrentRegisterTransaction();
   if (index < 0) return context_.ui.Beep();
   if (doc_.SplitsExpanded()) {
     FoldSplits(doc_, index);
@@ -264,7 +258,8 @@ void CKXGridView::ExpandOrFoldSplits() {
 
 void CKXGridView::Duplicate() {
   if (commands_) {
-    commands_->DuplicateTransaction(CurrentRegisterTransaction(), ColumnAt(registerGrid_.Col()));
+    commands_->DuplicateTransaction(grids_.CurrentRegisterTransaction(),
+                                    grids_.ColumnAt(grids_.Register().Col()));
   }
 }
 
@@ -275,11 +270,11 @@ void CKXGridView::Print(PrintMode mode, PrintStart start) {
 }
 
 bool CKXGridView::PrepareMouseContextMenu(GridModel* underPointer) {
-  if (underPointer != &registerGrid_ && underPointer != &bankGrid_) {
+  if (underPointer != &grids_.Register() && underPointer != &grids_.Bank()) {
     context_.ui.Beep();
     return false;
   }
-  activeList_ = ListOf(*underPointer);
+  grids_.SetActiveList(grids_.ListOf(*underPointer));
   FocusActiveGrid();
   underPointer->SetRow(underPointer->MouseRow());
   underPointer->SetCol(underPointer->MouseCol());

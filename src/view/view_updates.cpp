@@ -1,4 +1,5 @@
-// What the register view does for each update code of its document.
+#include "view/view_updates.h"
+
 #include <algorithm>
 
 #include "app/app_services.h"
@@ -7,8 +8,9 @@
 #include "model/ckx_doc.h"
 #include "operations/expanded_splits.h"
 #include "operations/go_to_date.h"
-#include "view/ckx_grid_view.h"
-#include "view/view_host.h"
+#include "view/spoken_feedback.h"
+#include "view/view_actions.h"
+#include "view/view_grids.h"
 
 namespace kexa {
 
@@ -43,7 +45,7 @@ class RedrawOff {
 
 }  // namespace
 
-void CKXGridView::OnUpdate(UpdateCode code, const Hint* hint) {
+void ViewUpdates::OnUpdate(UpdateCode code, const Hint* hint) {
   if (CarriesHint(code) != (hint != nullptr)) return;
   switch (code) {
     case UpdateCode::Reloaded:
@@ -65,91 +67,89 @@ void CKXGridView::OnUpdate(UpdateCode code, const Hint* hint) {
     case UpdateCode::DeleteDone:
       return DeleteDone(*hint);
     case UpdateCode::LeaveRestricted:
-      return Unrestrict();
+      return view_.Unrestrict();
     case UpdateCode::ListReplaced:
       return ListReplaced(*hint);
     case UpdateCode::Rebuild:
       return Rebuild(*hint);
     case UpdateCode::EndBatch:
-      ShowDateStatus();
-      quietMode_ = false;
-      return;
+      return EndBatch();
     case UpdateCode::StartBatch:
-      quietMode_ = true;
-      return;
+      return feedback_.SetQuiet(true);
   }
 }
 
-void CKXGridView::Reloaded() {
-  FillGrid(0, false);
-  FillGrid(1, false);
+void ViewUpdates::Reloaded() {
+  view_.FillGrid(0, false);
+  view_.FillGrid(1, false);
   if (doc_.Count(kBankList) > 0) {
-    ShowGrids(true);
-    lastBankRow_ = bankGrid_.Row();
+    view_.ShowGrids(true);
+    view_.MarkBankRowAnnounced();
   } else {
-    if (activeList_ == 1) {
-      activeList_ = 0;
-      FocusActiveGrid();
+    if (grids_.ActiveList() == 1) {
+      grids_.SetActiveList(0);
+      view_.FocusActiveGrid();
     }
-    ShowGrids(false);
+    view_.ShowGrids(false);
   }
   if (!doc_.IsRestricted()) {
-    const int row = registerGrid_.Row();
+    const int row = grids_.Register().Row();
     GoToDate(doc_, context_.calendar.Today(), true);
-    if (registerGrid_.Row() == row) AfterMove(0, false);
+    if (grids_.Register().Row() == row) view_.AfterMove(0, false);
   } else {
-    AfterMove(0, false);
+    view_.AfterMove(0, false);
   }
-  ExtendToWholeRow(registerGrid_);
+  view_.ExtendToWholeRow(grids_.Register());
 }
 
-void CKXGridView::BalancesCleared(bool cleared) {
+void ViewUpdates::BalancesCleared(bool cleared) {
   if (!cleared) context_.services.PlaySoundFile("unclear.wav", false);
-  if (host_) host_->RefreshTitle();
+  view_.RefreshTitle();
   if (cleared) context_.services.PlaySoundFile("Cleared.wav", true);
-  SayBalance(true, false);
-  if (cleared && activeList_ == 1) AnnounceBankMatches();
+  feedback_.SayBalance(true, false);
+  if (cleared && grids_.ActiveList() == 1) view_.AnnounceBankMatches();
 }
 
-void CKXGridView::Inserted(const Hint& hint) {
+void ViewUpdates::Inserted(const Hint& hint) {
   if (hint.index < 0 || hint.index >= doc_.Count(hint.list)) return;
-  GridModel& grid = GridFor(hint.list);
-  const int row = InsertionRow(hint.list, grid.FixedRows(), hint.index);
-  UnpaintCursor(grid);
+  GridModel& grid = grids_.For(hint.list);
+  const int row = grids_.InsertionRow(hint.list, grid.FixedRows(), hint.index);
+  ViewGrids::UnpaintCursor(grid);
   grid.AddItem(doc_.RowText(hint.list, hint.index), row);
   grid.SetRowData(row, hint.index);
   // The new row is a row the cursor arrives on, even where the cursor already stood.
-  if (hint.list == activeList_) ForgetSpokenPosition();
+  if (hint.list == grids_.ActiveList()) feedback_.ForgetPosition();
   const bool stays = grid.Row() == row;
   grid.SetRow(row);
-  if (stays) AfterMove(hint.list, true);
-  ShiftRowData(grid, row + 1, +1);
-  BringIntoView(grid, row);
-  ExtendToWholeRow(grid);
-  if (hint.list != 1 && HasTrailingBlankRow() && (doc_.IsRestricted() || !bankShown_)) {
-    RemoveTrailingBlankRow();
+  if (stays) view_.AfterMove(hint.list, true);
+  ViewGrids::ShiftRowData(grid, row + 1, +1);
+  ViewGrids::BringIntoView(grid, row);
+  view_.ExtendToWholeRow(grid);
+  if (hint.list != 1 && grids_.HasTrailingBlankRow() &&
+      (doc_.IsRestricted() || !grids_.BankShown())) {
+    view_.RemoveTrailingBlankRow();
   }
 }
 
-void CKXGridView::Changed(const Hint& hint) {
+void ViewUpdates::Changed(const Hint& hint) {
   if (hint.index < 0 || hint.index >= doc_.Count(hint.list)) return;
-  GridModel& grid = GridFor(hint.list);
-  const int row = FindTransactionRow(hint.list, grid.FixedRows(), hint.index);
+  GridModel& grid = grids_.For(hint.list);
+  const int row = grids_.FindTransactionRow(hint.list, grid.FixedRows(), hint.index);
   if (row != -1) {
     grid.AddItem(doc_.RowText(hint.list, hint.index), row);
     grid.SetRowData(row, hint.index);
     grid.RemoveItem(row + 1);
   }
   if (grid.RowData(grid.Row()) != hint.index) return;
-  ExtendToWholeRow(grid);
-  ForgetSpokenPosition();
-  SpeakPosition(SpeakMode::Cell, false, false);
+  view_.ExtendToWholeRow(grid);
+  feedback_.ForgetPosition();
+  feedback_.SpeakPosition(SpeakMode::Cell, false, false);
 }
 
-void CKXGridView::BalancesChanged(const Hint& hint) {
-  const int col = PositionOf(ColumnId::Balance);
+void ViewUpdates::BalancesChanged(const Hint& hint) {
+  const int col = grids_.PositionOf(ColumnId::Balance);
   if (col == -1) return;
-  GridModel& grid = GridFor(hint.list);
+  GridModel& grid = grids_.For(hint.list);
   {
     RedrawOff redraw(grid);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
@@ -158,11 +158,11 @@ void CKXGridView::BalancesChanged(const Hint& hint) {
       grid.SetTextMatrix(row, col, AmountText(doc_.At(index, hint.list).balance));
     }
   }
-  if (host_) host_->RefreshTitle();
+  view_.RefreshTitle();
 }
 
-void CKXGridView::RowsChanged(const Hint& hint) {
-  GridModel& grid = GridFor(hint.list);
+void ViewUpdates::RowsChanged(const Hint& hint) {
+  GridModel& grid = grids_.For(hint.list);
   {
     RedrawOff redraw(grid);
     const int last = std::min(grid.FixedRows() + hint.last, grid.Rows() - 1);
@@ -174,28 +174,30 @@ void CKXGridView::RowsChanged(const Hint& hint) {
       grid.RemoveItem(row + 1);
     }
   }
-  ExtendToWholeRow(grid);
+  view_.ExtendToWholeRow(grid);
 }
 
-void CKXGridView::RowsRemoved(const Hint& hint) {
-  GridModel& grid = GridFor(hint.list);
+void ViewUpdates::RowsRemoved(const Hint& hint) {
+  GridModel& grid = grids_.For(hint.list);
   {
     RedrawOff redraw(grid);
     RemoveRows(grid, std::max(hint.first, 0), hint.last);
   }
   if (hint.list != 1) {
-    const int last = registerGrid_.Rows() - 1;
-    if (HasTrailingBlankRow() && last > registerGrid_.FixedRows() && registerGrid_.Row() == last) {
-      registerGrid_.SetRow(last - 1);
+    GridModel& registerGrid = grids_.Register();
+    const int last = registerGrid.Rows() - 1;
+    if (grids_.HasTrailingBlankRow() && last > registerGrid.FixedRows() &&
+        registerGrid.Row() == last) {
+      registerGrid.SetRow(last - 1);
     }
   } else if (doc_.Count(kBankList) == 0) {
     return BankEmptied();
   }
-  ForgetSpokenPosition();
-  AfterMove(ListOf(grid), true);
+  feedback_.ForgetPosition();
+  view_.AfterMove(grids_.ListOf(grid), true);
 }
 
-void CKXGridView::RemoveRows(GridModel& grid, int first, int last) {
+void ViewUpdates::RemoveRows(GridModel& grid, int first, int last) {
   const int fixed = grid.FixedRows();
   const int lastOffset = grid.Rows() - fixed - 1;
   last = std::min(last, lastOffset);
@@ -203,68 +205,73 @@ void CKXGridView::RemoveRows(GridModel& grid, int first, int last) {
   if (first == 0 && last == lastOffset) {
     grid.Clear();
     grid.SetRows(fixed + 1);
-    SetHeader(grid);
+    grids_.SetHeader(grid);
     grid.SetRowData(fixed, -1);
     return;
   }
   for (int row = fixed + last; row >= fixed + first; --row) grid.RemoveItem(row);
-  ShiftRowData(grid, fixed + first, -(last - first + 1));
+  ViewGrids::ShiftRowData(grid, fixed + first, -(last - first + 1));
   const int row = std::min(fixed + first, grid.Rows() - 1);
   grid.SetRow(row);
   grid.SetTopRow(row);
 }
 
-void CKXGridView::BankEmptied() {
-  activeList_ = 0;
-  FocusActiveGrid();
-  ShowGrids(false);
-  RemoveTrailingBlankRow();
+void ViewUpdates::BankEmptied() {
+  grids_.SetActiveList(0);
+  view_.FocusActiveGrid();
+  view_.ShowGrids(false);
+  view_.RemoveTrailingBlankRow();
   context_.services.PlaySoundFile("BankDone.wav", true);
 }
 
-void CKXGridView::DeleteDone(const Hint& hint) {
+void ViewUpdates::DeleteDone(const Hint& hint) {
   if (hint.list == 1) return;
-  if (doc_.IsRestricted() && HoldsOnlyTrailingBlankRow()) Unrestrict();
+  if (doc_.IsRestricted() && grids_.HoldsOnlyTrailingBlankRow()) view_.Unrestrict();
 }
 
-void CKXGridView::ListReplaced(const Hint& hint) {
+void ViewUpdates::ListReplaced(const Hint& hint) {
   const int list = hint.list == 1 ? 1 : 0;
-  FillGrid(list, false);
+  view_.FillGrid(list, false);
   if (list == 0) {
-    Unrestrict();
+    view_.Unrestrict();
   } else if (doc_.Count(kBankList) > 0) {
-    if (doc_.SplitsExpanded()) FoldSplits(doc_, CurrentRegisterTransaction());
-    AddTrailingBlankRow();
-    ShowGrids(true);
-    lastBankRow_ = bankGrid_.Row();
-    activeList_ = 1;
-    FocusActiveGrid();
+    if (doc_.SplitsExpanded()) FoldSplits(doc_, grids_.CurrentRegisterTransaction());
+    grids_.AddTrailingBlankRow();
+    view_.ShowGrids(true);
+    view_.MarkBankRowAnnounced();
+    grids_.SetActiveList(1);
+    view_.FocusActiveGrid();
   }
-  ForgetSpokenPosition();
-  AfterMove(list, true);
-  if (host_) host_->RefreshTitle();
+  feedback_.ForgetPosition();
+  view_.AfterMove(list, true);
+  view_.RefreshTitle();
 }
 
-void CKXGridView::Rebuild(const Hint& hint) {
+void ViewUpdates::Rebuild(const Hint& hint) {
   const int list = hint.list == 1 ? 1 : 0;
-  const bool savedQuiet = quietMode_;
-  quietMode_ = true;
-  FillGrid(list, hint.index == -1);
-  if (list == 0 && doc_.IsRestricted() && HoldsOnlyTrailingBlankRow()) Unrestrict();
+  const bool savedQuiet = feedback_.Quiet();
+  feedback_.SetQuiet(true);
+  view_.FillGrid(list, hint.index == -1);
+  if (list == 0 && doc_.IsRestricted() && grids_.HoldsOnlyTrailingBlankRow()) view_.Unrestrict();
   if (hint.index != -1) {
-    GridModel& grid = GridFor(list);
-    const int row = FindTransactionRow(list, grid.FixedRows(), hint.index);
+    GridModel& grid = grids_.For(list);
+    const int row = grids_.FindTransactionRow(list, grid.FixedRows(), hint.index);
     if (row != -1) {
-      quietMode_ = true;
+      feedback_.SetQuiet(true);
       grid.SetRow(row);
-      BringIntoView(grid, row);
-      AfterMove(list, false);
+      ViewGrids::BringIntoView(grid, row);
+      view_.AfterMove(list, false);
     }
   }
-  quietMode_ = savedQuiet;
+  feedback_.SetQuiet(savedQuiet);
   if (savedQuiet) return;
-  ForgetSpokenPosition();
-  SpeakPosition(SpeakMode::Navigation, false, false);
+  feedback_.ForgetPosition();
+  feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
+}
+
+void ViewUpdates::EndBatch() {
+  feedback_.ShowDateStatus();
+  feedback_.SetQuiet(false);
 }
 
 }  // namespace kexa
