@@ -11,6 +11,7 @@
 #include "model/ckx_doc.h"
 #include "operations/bank_matches.h"
 #include "operations/shown_flags.h"
+#include "view/embosser.h"
 #include "view/font_metrics.h"
 #include "view/grid_font.h"
 #include "view/view_host.h"
@@ -39,9 +40,10 @@ CKXGridView::CKXGridView(CKXDoc& doc, ViewContext context)
       context_(context),
       grids_(doc, context.settings),
       feedback_(doc, context, grids_),
-      typeAhead_(doc, context, grids_, *this),
+      typeAhead_(doc, context, grids_, feedback_, *this),
       widths_(context, grids_),
-      updates_(doc, context, grids_, feedback_, *this) {
+      updates_(doc, context, grids_, feedback_, *this),
+      viewCommands_(doc, context, {grids_, feedback_, typeAhead_, widths_, *this}) {
   grids_.Register().SetListener(this);
   grids_.Bank().SetListener(this);
   doc_.SetView(this);
@@ -186,15 +188,20 @@ void CKXGridView::RefreshTitle() {
   if (host_) host_->RefreshTitle();
 }
 
+void CKXGridView::Print(PrintMode mode, PrintStart start) {
+  printMode_ = mode;
+  if (mode == PrintMode::Emboss && embosser_) return embosser_->EmbossRegister(doc_);
+  if (printing_) printing_->StartPrint(*this, start);
+}
+
+void CKXGridView::CalibrateCheck() {
+  if (printing_) printing_->CalibrateCheck(*this);
+}
+
 void CKXGridView::ApplyFont() {
   if (!host_) return;
   host_->ApplyGridFont(
       GridFontFor(context_.settings.registerFont, context_.metrics.VerticalPixelsPerInch()));
-}
-
-void CKXGridView::CommitTypeAhead() {
-  typeAhead_.Commit();
-  feedback_.ShowDateStatus();
 }
 
 void CKXGridView::OnInitialUpdate() {
@@ -205,10 +212,22 @@ void CKXGridView::OnInitialUpdate() {
 
 void CKXGridView::OnSetFocus() { FocusActiveGrid(); }
 
+bool CKXGridView::PrepareMouseContextMenu(GridModel* underPointer) {
+  if (underPointer != &grids_.Register() && underPointer != &grids_.Bank()) {
+    context_.ui.Beep();
+    return false;
+  }
+  grids_.SetActiveList(grids_.ListOf(*underPointer));
+  FocusActiveGrid();
+  underPointer->SetRow(underPointer->MouseRow());
+  underPointer->SetCol(underPointer->MouseCol());
+  return true;
+}
+
 void CKXGridView::OnUpdate(UpdateCode code, const Hint* hint) { updates_.OnUpdate(code, hint); }
 
 void CKXGridView::OnTick(unsigned tick) {
-  if (typeAhead_.IdleTick()) CommitTypeAhead();
+  if (typeAhead_.IdleTick()) typeAhead_.Commit();
   if (tick % 5 == 0 && initialized_) widths_.PollColumnWidths();
 }
 
@@ -324,13 +343,13 @@ void CKXGridView::Click(GridModel& grid) { grids_.SetActiveList(grids_.ListOf(gr
 void CKXGridView::DblClick(GridModel& grid) {
   if (grids_.ListOf(grid) != 0) return;
   grids_.SetActiveList(0);
-  EnterAction();
+  viewCommands_.EnterAction();
 }
 
 bool CKXGridView::KeyDown(GridModel& grid, const Key& key) {
   const bool plain = !key.shift && !key.ctrl && !key.alt;
   if (plain && key.code == KeyCode::Enter) {
-    EnterAction();
+    viewCommands_.EnterAction();
     return true;
   }
   if (IsArrow(key.code) && !key.ctrl && !key.alt) {

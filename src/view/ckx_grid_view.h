@@ -13,6 +13,7 @@
 #include "view/spoken_feedback.h"
 #include "view/type_ahead.h"
 #include "view/view_actions.h"
+#include "view/view_commands.h"
 #include "view/view_context.h"
 #include "view/view_grids.h"
 #include "view/view_updates.h"
@@ -28,8 +29,8 @@ enum class CommandId : int;
 // The one view of an account: the register grid and, while there is a bank list, the
 // bank grid. It turns the document's lists into rows, follows the cursor with speech,
 // sounds and status messages, answers the document's questions and runs the view's
-// commands. Its parts hold the grids, what is said, the type-ahead, the column widths
-// and the handling of the document's updates.
+// commands. Its parts hold the grids, what is said, the type-ahead, the column widths,
+// the handling of the document's updates and the commands.
 class CKXGridView final : public DocumentView,
                           public GridListener,
                           public FrameWindow,
@@ -43,7 +44,7 @@ class CKXGridView final : public DocumentView,
 
   // Optional partners: none leaves out what they do.
   void SetHost(ViewHost* host) { host_ = host; }
-  void SetCommands(RegisterViewCommands* commands) { commands_ = commands; }
+  void SetCommands(RegisterViewCommands* commands) { viewCommands_.SetCommands(commands); }
   void SetFrame(FrameBroadcast* frame) { widths_.SetFrame(frame); }
   // Carries out printing and check calibration.
   void SetPrinting(PrintCommands* printing) { printing_ = printing; }
@@ -71,11 +72,11 @@ class CKXGridView final : public DocumentView,
   void OnSetFocus();
   // The view's commands; false for a command that is not the view's. A disabled
   // command is ignored.
-  bool OnCommand(CommandId command);
+  bool OnCommand(CommandId command) { return viewCommands_.OnCommand(command); }
   // Whether OnCommand takes the command.
-  static bool HandlesCommand(CommandId command);
-  bool IsEnabled(CommandId command);
-  bool IsChecked(CommandId command);
+  static bool HandlesCommand(CommandId command) { return ViewCommands::HandlesCommand(command); }
+  bool IsEnabled(CommandId command) { return viewCommands_.IsEnabled(command); }
+  bool IsChecked(CommandId command) const { return viewCommands_.IsChecked(command); }
   // A right click: false (and a beep) unless it was on one of the grids, which becomes
   // active with its cursor on the clicked cell. The menu then opens.
   bool PrepareMouseContextMenu(GridModel* underPointer);
@@ -130,29 +131,15 @@ class CKXGridView final : public DocumentView,
   void MarkBankRowAnnounced() override;
   void RemoveTrailingBlankRow() override;
   void RefreshTitle() override;
+  void Print(PrintMode mode, PrintStart start) override;
+  void CalibrateCheck() override;
 
   void ApplyFont();
-  void CommitTypeAhead();
   void ArrowKey(GridModel& grid, const Key& key);
-
-  // view_commands.cpp
-  bool GridCommand(CommandId command);
-  bool PrintCommand(CommandId command);
-  void EnterAction();
-  void SwitchGrid();
-  void GoToEdge(bool last);
-  void SelectAll();
-  void JumpToColumn(ColumnId column);
-  void ExpandOrFoldSplits();
-  void Duplicate();
-  void Print(PrintMode mode, PrintStart start);
-  bool SayCommand(CommandId command);
-  bool HasSplitTransaction() const;
 
   CKXDoc& doc_;
   ViewContext context_;
   ViewHost* host_ = nullptr;
-  RegisterViewCommands* commands_ = nullptr;
   PrintCommands* printing_ = nullptr;
   Embosser* embosser_ = nullptr;
   ViewGrids grids_;
@@ -160,6 +147,7 @@ class CKXGridView final : public DocumentView,
   TypeAhead typeAhead_;
   ViewWidths widths_;
   ViewUpdates updates_;
+  ViewCommands viewCommands_;
   int busyCount_ = 0;
   int lastBankRow_ = -1;
   PrintMode printMode_ = PrintMode::Register;

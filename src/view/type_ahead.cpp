@@ -11,6 +11,7 @@
 #include "operations/hide_selection.h"
 #include "operations/restrict_by_status.h"
 #include "operations/shown_flags.h"
+#include "view/spoken_feedback.h"
 #include "view/view_actions.h"
 #include "view/view_grids.h"
 
@@ -126,6 +127,7 @@ void TypeAhead::ApplyAddMode(std::string_view text) {
 
 void TypeAhead::Commit() {
   if (append_) ApplyAddMode(text_);
+  feedback_.ShowDateStatus();
   Clear();
 }
 

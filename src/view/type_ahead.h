@@ -8,6 +8,7 @@
 namespace kexa {
 
 class CKXDoc;
+class SpokenFeedback;
 class ViewActions;
 class ViewGrids;
 
@@ -17,15 +18,16 @@ class ViewGrids;
 // the typed text; a move of the cursor drops it.
 class TypeAhead {
  public:
-  TypeAhead(CKXDoc& doc, ViewContext context, ViewGrids& grids, ViewActions& view)
-      : doc_(doc), context_(context), grids_(grids), view_(view) {}
+  TypeAhead(CKXDoc& doc, ViewContext context, ViewGrids& grids, SpokenFeedback& feedback,
+            ViewActions& view)
+      : doc_(doc), context_(context), grids_(grids), feedback_(feedback), view_(view) {}
 
   const std::string& Text() const { return text_; }
   bool Append() const { return append_; }
   bool Pending() const { return !text_.empty() || append_; }
   void Clear();
   void Key(char32_t character);
-  // The text typed after | or \ adds its matches; then the text goes.
+  // The text typed after | or \ adds its matches; then the date is shown and the text goes.
   void Commit();
   // Counts a tick of 50 ms; true when the typed text has waited long enough.
   bool IdleTick();
@@ -46,6 +48,7 @@ class TypeAhead {
   CKXDoc& doc_;
   ViewContext context_;
   ViewGrids& grids_;
+  SpokenFeedback& feedback_;
   ViewActions& view_;
   std::string text_;
   bool append_ = false;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "view/register_view_commands.h"
+
 namespace kexa {
 
 class GridModel;
 
 // What the register view does for its parts: it fills and shows its grids, follows a move
-// of the cursor, and leaves a restriction.
+// of the cursor, leaves a restriction and prints.
 class ViewActions {
  public:
   virtual ~ViewActions() = default;
@@ -25,6 +27,9 @@ class ViewActions {
   virtual void MarkBankRowAnnounced() = 0;
   virtual void RemoveTrailingBlankRow() = 0;
   virtual void RefreshTitle() = 0;
+  // The print mode set, the register, a check or the braille copy printed.
+  virtual void Print(PrintMode mode, PrintStart start) = 0;
+  virtual void CalibrateCheck() = 0;
 };
 
 }  // namespace kexa

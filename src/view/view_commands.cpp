@@ -1,4 +1,5 @@
-// The register view's commands and the keys bound to them.
+#include "view/view_commands.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,8 +9,12 @@
 #include "model/ckx_doc.h"
 #include "operations/expanded_splits.h"
 #include "operations/toggle_cleared.h"
-#include "view/ckx_grid_view.h"
-#include "view/embosser.h"
+#include "view/register_view_commands.h"
+#include "view/spoken_feedback.h"
+#include "view/type_ahead.h"
+#include "view/view_actions.h"
+#include "view/view_grids.h"
+#include "view/view_widths.h"
 
 namespace kexa {
 
@@ -54,12 +59,12 @@ constexpr std::array kViewCommands{C::EnterKey,
 
 }  // namespace
 
-bool CKXGridView::HandlesCommand(CommandId command) {
+bool ViewCommands::HandlesCommand(CommandId command) {
   return IsColumnJump(command) ||
          std::find(kViewCommands.begin(), kViewCommands.end(), command) != kViewCommands.end();
 }
 
-bool CKXGridView::OnCommand(CommandId command) {
+bool ViewCommands::OnCommand(CommandId command) {
   if (!IsEnabled(command)) return true;
   if (IsColumnJump(command)) {
     JumpToColumn(JumpTarget(command));
@@ -68,16 +73,16 @@ bool CKXGridView::OnCommand(CommandId command) {
   return GridCommand(command) || SayCommand(command) || PrintCommand(command);
 }
 
-bool CKXGridView::GridCommand(CommandId command) {
+bool ViewCommands::GridCommand(CommandId command) {
   switch (command) {
     case C::EnterKey:
-      typeAhead_.Pending() ? CommitTypeAhead() : EnterAction();
+      typeAhead_.Pending() ? typeAhead_.Commit() : EnterAction();
       return true;
     case C::EscapeKey:
-      doc_.IsRestricted() ? Unrestrict() : context_.ui.Beep();
+      doc_.IsRestricted() ? view_.Unrestrict() : context_.ui.Beep();
       return true;
     case C::Unrestrict:
-      Unrestrict();
+      view_.Unrestrict();
       return true;
     case C::SwitchGrid:
       SwitchGrid();
@@ -110,32 +115,32 @@ bool CKXGridView::GridCommand(CommandId command) {
   }
 }
 
-bool CKXGridView::PrintCommand(CommandId command) {
+bool ViewCommands::PrintCommand(CommandId command) {
   switch (command) {
     case C::FilePrint:
-      Print(PrintMode::Register, PrintStart::WithDialog);
+      view_.Print(PrintMode::Register, PrintStart::WithDialog);
       return true;
     case C::FilePrintDirect:
-      Print(PrintMode::Register, PrintStart::WithoutDialog);
+      view_.Print(PrintMode::Register, PrintStart::WithoutDialog);
       return true;
     case C::FilePrintPreview:
-      Print(PrintMode::Register, PrintStart::Preview);
+      view_.Print(PrintMode::Register, PrintStart::Preview);
       return true;
     case C::EmbossRegister:
-      Print(PrintMode::Emboss, PrintStart::WithDialog);
+      view_.Print(PrintMode::Emboss, PrintStart::WithDialog);
       return true;
     case C::PrintCheck:
-      Print(PrintMode::Check, PrintStart::WithDialog);
+      view_.Print(PrintMode::Check, PrintStart::WithDialog);
       return true;
     case C::CalibrateCheck:
-      if (printing_) printing_->CalibrateCheck(*this);
+      view_.CalibrateCheck();
       return true;
     default:
       return false;
   }
 }
 
-bool CKXGridView::SayCommand(CommandId command) {
+bool ViewCommands::SayCommand(CommandId command) {
   switch (command) {
     case C::SayClearedBalance:
       feedback_.SayBalance(true, true);
@@ -157,7 +162,7 @@ bool CKXGridView::SayCommand(CommandId command) {
   }
 }
 
-bool CKXGridView::IsEnabled(CommandId command) {
+bool ViewCommands::IsEnabled(CommandId command) {
   switch (command) {
     case C::Unrestrict:
       return doc_.IsRestricted();
@@ -188,16 +193,16 @@ bool CKXGridView::IsEnabled(CommandId command) {
   }
 }
 
-bool CKXGridView::IsChecked(CommandId command) {
+bool ViewCommands::IsChecked(CommandId command) const {
   return command == C::ExpandSplits && doc_.SplitsExpanded();
 }
 
-bool CKXGridView::HasSplitTransaction() const {
+bool ViewCommands::HasSplitTransaction() const {
   const TransactionList& list = doc_.List(kRegisterList);
   return std::any_of(list.begin(), list.end(), [](const Transaction& t) { return t.HasSplits(); });
 }
 
-void CKXGridView::EnterAction() {
+void ViewCommands::EnterAction() {
   const int index = grids_.CurrentRegisterTransaction();
   if (grids_.ActiveList() == 1 || index < 0) return context_.ui.Beep();
   const ColumnId column = grids_.ColumnAt(grids_.Register().Col());
@@ -206,31 +211,31 @@ void CKXGridView::EnterAction() {
   if (commands_) commands_->EditTransaction(index, column);
 }
 
-void CKXGridView::SwitchGrid() {
+void ViewCommands::SwitchGrid() {
   if (!grids_.BankShown()) return context_.ui.Beep();
   typeAhead_.Clear();
   grids_.SetActiveList(1 - grids_.ActiveList());
   GridModel& grid = grids_.Active();
   feedback_.TakeAsSaid(grid);
-  FocusActiveGrid();
+  view_.FocusActiveGrid();
   if (grids_.ActiveList() == 0) {
     feedback_.ShowDateStatus();
   } else {
     context_.services.ShowStatus("");
   }
-  ExtendToWholeRow(grid);
+  view_.ExtendToWholeRow(grid);
   feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
-void CKXGridView::GoToEdge(bool last) {
+void ViewCommands::GoToEdge(bool last) {
   GridModel& grid = grids_.Active();
   const int row = last ? grid.Rows() - 1 : grid.FixedRows();
   grid.SetRow(row);
   ViewGrids::BringIntoView(grid, row);
-  ExtendToWholeRow(grid);
+  view_.ExtendToWholeRow(grid);
 }
 
-void CKXGridView::SelectAll() {
+void ViewCommands::SelectAll() {
   GridModel& grid = grids_.Active();
   grid.SetRow(grid.FixedRows());
   grid.SetRowSel(grid.Rows() - 1);
@@ -238,7 +243,7 @@ void CKXGridView::SelectAll() {
   feedback_.Say("select all", false);
 }
 
-void CKXGridView::JumpToColumn(ColumnId column) {
+void ViewCommands::JumpToColumn(ColumnId column) {
   const int position = grids_.PositionOf(column);
   if (position == -1) return;
   GridModel& grid = grids_.Active();
@@ -246,7 +251,7 @@ void CKXGridView::JumpToColumn(ColumnId column) {
   grid.SetLeftCol(position);
 }
 
-void CKXGridView::ExpandOrFoldSplits() {
+void ViewCommands::ExpandOrFoldSplits() {
   const int index = grids_.CurrentRegisterTransaction();
   if (index < 0) return context_.ui.Beep();
   if (doc_.SplitsExpanded()) {
@@ -256,29 +261,11 @@ void CKXGridView::ExpandOrFoldSplits() {
   }
 }
 
-void CKXGridView::Duplicate() {
+void ViewCommands::Duplicate() {
   if (commands_) {
     commands_->DuplicateTransaction(grids_.CurrentRegisterTransaction(),
                                     grids_.ColumnAt(grids_.Register().Col()));
   }
-}
-
-void CKXGridView::Print(PrintMode mode, PrintStart start) {
-  printMode_ = mode;
-  if (mode == PrintMode::Emboss && embosser_) return embosser_->EmbossRegister(doc_);
-  if (printing_) printing_->StartPrint(*this, start);
-}
-
-bool CKXGridView::PrepareMouseContextMenu(GridModel* underPointer) {
-  if (underPointer != &grids_.Register() && underPointer != &grids_.Bank()) {
-    context_.ui.Beep();
-    return false;
-  }
-  grids_.SetActiveList(grids_.ListOf(*underPointer));
-  FocusActiveGrid();
-  underPointer->SetRow(underPointer->MouseRow());
-  underPointer->SetCol(underPointer->MouseCol());
-  return true;
 }
 
 }  // namespace kexa
