@@ -20,11 +20,6 @@ namespace kexa {
 
 namespace {
 
-bool IsArrow(KeyCode code) {
-  return code == KeyCode::Up || code == KeyCode::Down || code == KeyCode::Left ||
-         code == KeyCode::Right;
-}
-
 // The grid keys of the braille display's arrows Up, Down, Left and Right, in that order.
 constexpr std::array<KeyCode, 4> kArrows{KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right};
 
@@ -43,9 +38,10 @@ CKXGridView::CKXGridView(CKXDoc& doc, ViewContext context)
       typeAhead_(doc, context, grids_, feedback_, *this),
       widths_(context, grids_),
       updates_(doc, context, grids_, feedback_, *this),
-      viewCommands_(doc, context, {grids_, feedback_, typeAhead_, widths_, *this}) {
-  grids_.Register().SetListener(this);
-  grids_.Bank().SetListener(this);
+      viewCommands_(doc, context, {grids_, feedback_, typeAhead_, widths_, *this}),
+      events_(context, {grids_, feedback_, typeAhead_, viewCommands_, *this}) {
+  grids_.Register().SetListener(&events_);
+  grids_.Bank().SetListener(&events_);
   doc_.SetView(this);
 }
 
@@ -326,63 +322,6 @@ void CKXGridView::SelectRange(int list, int otherEnd, int anchor) {
 }
 
 void CKXGridView::RefreshCursor() { ExtendToWholeRow(grids_.Active()); }
-
-// GridListener
-
-void CKXGridView::EnterCell(GridModel& grid) { AfterMove(grids_.ListOf(grid), false); }
-
-void CKXGridView::LeaveCell(GridModel& grid) { ViewGrids::UnpaintCursor(grid); }
-
-void CKXGridView::SelChange(GridModel& grid) {
-  if (grid.ShiftHeld() && grids_.ListOf(grid) == grids_.ActiveList())
-    feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
-}
-
-void CKXGridView::Click(GridModel& grid) { grids_.SetActiveList(grids_.ListOf(grid)); }
-
-void CKXGridView::DblClick(GridModel& grid) {
-  if (grids_.ListOf(grid) != 0) return;
-  grids_.SetActiveList(0);
-  viewCommands_.EnterAction();
-}
-
-bool CKXGridView::KeyDown(GridModel& grid, const Key& key) {
-  const bool plain = !key.shift && !key.ctrl && !key.alt;
-  if (plain && key.code == KeyCode::Enter) {
-    viewCommands_.EnterAction();
-    return true;
-  }
-  if (IsArrow(key.code) && !key.ctrl && !key.alt) {
-    ArrowKey(grid, key);
-  } else {
-    grid.ActOnKey(key);
-  }
-  return true;
-}
-
-// At the edge of the grid the status message stays and the key beeps. A selection that
-// grows sideways has not reached the edge.
-void CKXGridView::ArrowKey(GridModel& grid, const Key& key) {
-  const std::string kept = context_.services.LastStatusText();
-  context_.services.ShowStatus("");
-  const int col = grid.Col();
-  const int row = grid.Row();
-  const int rowSel = grid.RowSel();
-  const int colSel = grid.ColSel();
-  grid.ActOnKey(key);
-  // A plain arrow also collapses a whole-row selection, which is no move.
-  if (grid.Col() == col && grid.Row() == row && grid.RowSel() == rowSel &&
-      (!key.shift || grid.ColSel() == colSel)) {
-    context_.services.ShowStatus(kept);
-    context_.ui.Beep();
-  }
-  if (key.code == KeyCode::Up || key.code == KeyCode::Down) ExtendToWholeRow(grid);
-}
-
-void CKXGridView::KeyPress(GridModel& grid, char32_t character) {
-  if (grids_.ListOf(grid) == 0) return typeAhead_.Key(character);
-  if (character == U' ') feedback_.SpeakTransaction(true);
-}
 
 void CKXGridView::BrailleKeyPressed(const BrailleKey& key, BraillePanel& panel) {
   GridModel& grid = grids_.Active();

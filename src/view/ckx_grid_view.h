@@ -7,7 +7,7 @@
 #include "speech/braille_panel.h"
 #include "view/document_view.h"
 #include "view/frame_window.h"
-#include "view/grid_listener.h"
+#include "view/grid_events.h"
 #include "view/grid_model.h"
 #include "view/register_view_commands.h"
 #include "view/spoken_feedback.h"
@@ -30,11 +30,8 @@ enum class CommandId : int;
 // bank grid. It turns the document's lists into rows, follows the cursor with speech,
 // sounds and status messages, answers the document's questions and runs the view's
 // commands. Its parts hold the grids, what is said, the type-ahead, the column widths,
-// the handling of the document's updates and the commands.
-class CKXGridView final : public DocumentView,
-                          public GridListener,
-                          public FrameWindow,
-                          private ViewActions {
+// the handling of the document's updates, the commands and the grids' events.
+class CKXGridView final : public DocumentView, public FrameWindow, private ViewActions {
  public:
   // Becomes the document's view until it goes.
   CKXGridView(CKXDoc& doc, ViewContext context);
@@ -104,15 +101,6 @@ class CKXGridView final : public DocumentView,
   void SelectRange(int list, int otherEnd, int anchor) override;
   void RefreshCursor() override;
 
-  // GridListener, for both grids.
-  void EnterCell(GridModel& grid) override;
-  void LeaveCell(GridModel& grid) override;
-  void SelChange(GridModel& grid) override;
-  void Click(GridModel& grid) override;
-  void DblClick(GridModel& grid) override;
-  bool KeyDown(GridModel& grid, const Key& key) override;
-  void KeyPress(GridModel& grid, char32_t character) override;
-
   // FrameWindow
   void OnTick(unsigned tick) override;
   void OnLayoutChanged() override;
@@ -135,7 +123,6 @@ class CKXGridView final : public DocumentView,
   void CalibrateCheck() override;
 
   void ApplyFont();
-  void ArrowKey(GridModel& grid, const Key& key);
 
   CKXDoc& doc_;
   ViewContext context_;
@@ -148,6 +135,7 @@ class CKXGridView final : public DocumentView,
   ViewWidths widths_;
   ViewUpdates updates_;
   ViewCommands viewCommands_;
+  GridEvents events_;
   int busyCount_ = 0;
   int lastBankRow_ = -1;
   PrintMode printMode_ = PrintMode::Register;
