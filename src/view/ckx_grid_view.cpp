@@ -54,8 +54,25 @@ void CKXGridView::FillGrid(int list, bool keepPosition) {
   const bool savedQuiet = feedback_.Quiet();
   feedback_.SetQuiet(true);
   GridModel& grid = grids_.For(list);
-  grid.SetRedraw(false);
   const int oldIndex = keepPosition ? grid.RowData(grid.Row()) : -1;
+  FillRows(list, grid);
+  if (oldIndex != -1) {
+    const int row = ViewGrids::RowAfterRefill(grid, oldIndex);
+    grid.SetRow(row);
+    ViewGrids::BringIntoView(grid, row);
+    AfterMove(list, false);
+  }
+  busyCount_ = std::max(busyCount_ - 1, 0);
+  feedback_.SetQuiet(savedQuiet);
+  if (!savedQuiet && list == grids_.ActiveList()) {
+    feedback_.ForgetPosition();
+    feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
+  }
+}
+
+// A row for each transaction of the list that is shown, a blank row for none.
+void CKXGridView::FillRows(int list, GridModel& grid) {
+  grid.SetRedraw(false);
   grid.Clear();
   grid.SetRows(grid.FixedRows());
   grid.SetCols(static_cast<int>(context_.settings.columnLayout.VisibleColumns().size()));
@@ -75,18 +92,6 @@ void CKXGridView::FillGrid(int list, bool keepPosition) {
   if (list == kRegisterList && grids_.WantsTrailingBlankRow()) grids_.AddTrailingBlankRow();
   grid.SetRedraw(true);
   grids_.SetHeader(grid);
-  if (keepPosition && oldIndex != -1) {
-    const int row = ViewGrids::RowAfterRefill(grid, oldIndex);
-    grid.SetRow(row);
-    ViewGrids::BringIntoView(grid, row);
-    AfterMove(list, false);
-  }
-  busyCount_ = std::max(busyCount_ - 1, 0);
-  feedback_.SetQuiet(savedQuiet);
-  if (!savedQuiet && list == grids_.ActiveList()) {
-    feedback_.ForgetPosition();
-    feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
-  }
 }
 
 void CKXGridView::RemoveTrailingBlankRow() {
@@ -153,10 +158,15 @@ void CKXGridView::AnnounceBankMatches() {
   if (busyCount_ != 0) return;
   Unrestrict();
   grids_.AddTrailingBlankRow();
-  GridModel& registerGrid = grids_.Register();
   const int bankIndex = grids_.Bank().RowData(grids_.Bank().Row());
   std::vector<int> matches;
   if (bankIndex >= 0 && bankIndex < doc_.Count(kBankList)) FindMatches(doc_, bankIndex, matches);
+  ShowMatches(matches);
+}
+
+// No match puts the cursor on the blank row, one match on its row; more are all shown.
+void CKXGridView::ShowMatches(const std::vector<int>& matches) {
+  GridModel& registerGrid = grids_.Register();
   if (matches.empty()) {
     const int last = registerGrid.Rows() - 1;
     registerGrid.SetRow(last);

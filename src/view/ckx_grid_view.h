@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/column_id.h"
 #include "speech/braille_display.h"
@@ -122,6 +123,8 @@ class CKXGridView final : public DocumentView, public FrameWindow, private ViewA
   void Print(PrintMode mode, PrintStart start) override;
   void CalibrateCheck() override;
 
+  void FillRows(int list, GridModel& grid);
+  void ShowMatches(const std::vector<int>& matches);
   void ApplyFont();
 
   CKXDoc& doc_;
