@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/settings.h"
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/font_metrics.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/bank_matches.h"
 #include "operations/shown_flags.h"
-#include "view/embosser.h"
-#include "view/font_metrics.h"
+#include "printing/embosser.h"
+#include "speech/app_services.h"
 #include "view/grid_font.h"
 #include "view/view_host.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "contracts/document_view.h"
+#include "contracts/register_view_commands.h"
 #include "model/column_id.h"
 #include "speech/braille_display.h"
 #include "speech/braille_panel.h"
-#include "view/document_view.h"
 #include "view/frame_window.h"
 #include "view/grid_events.h"
 #include "view/grid_model.h"
-#include "view/register_view_commands.h"
 #include "view/spoken_feedback.h"
 #include "view/type_ahead.h"
 #include "view/view_actions.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/app_services.h"
-#include "app/ui.h"
+#include "contracts/ui.h"
+#include "speech/app_services.h"
 #include "view/spoken_feedback.h"
 #include "view/type_ahead.h"
 #include "view/view_actions.h"

@@ -3,14 +3,14 @@
 #include <cctype>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/ui.h"
-#include "model/case_fold.h"
-#include "model/ckx_doc.h"
-#include "model/utf8.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/hide_selection.h"
 #include "operations/restrict_by_status.h"
 #include "operations/shown_flags.h"
+#include "speech/app_services.h"
+#include "values/case_fold.h"
+#include "values/utf8.h"
 #include "view/spoken_feedback.h"
 #include "view/view_actions.h"
 #include "view/view_grids.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "app/app_services.h"
-#include "app/command_id.h"
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/command_id.h"
+#include "contracts/register_view_commands.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/expanded_splits.h"
 #include "operations/toggle_cleared.h"
-#include "view/register_view_commands.h"
+#include "speech/app_services.h"
 #include "view/spoken_feedback.h"
 #include "view/type_ahead.h"
 #include "view/view_actions.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/settings.h"
-#include "model/ckx_doc.h"
+#include "contracts/settings.h"
+#include "document/ckx_doc.h"
 
 namespace kexa {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/app_services.h"
-#include "checks/amount_text.h"
-#include "checks/calendar.h"
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "operations/expanded_splits.h"
 #include "operations/go_to_date.h"
+#include "speech/app_services.h"
+#include "values/amount_text.h"
+#include "values/calendar.h"
 #include "view/spoken_feedback.h"
 #include "view/view_actions.h"
 #include "view/view_grids.h"

@@ -1,7 +1,7 @@
 #include "view/view_widths.h"
 
-#include "app/settings.h"
-#include "app/ui.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
 #include "view/column_widths.h"
 #include "view/frame_window.h"
 #include "view/view_grids.h"
