@@ -35,15 +35,17 @@ CKXGridView::CKXGridView(CKXDoc& doc, ViewContext context)
       context_(context),
       grids_(doc, context.settings),
       feedback_(doc, context, grids_),
-      typeAhead_(doc, context, grids_, feedback_, *this),
+      typeAhead_(Part()),
       widths_(context, grids_),
-      updates_(doc, context, grids_, feedback_, *this),
-      viewCommands_(doc, context, {grids_, feedback_, typeAhead_, widths_, *this}),
-      events_(context, {grids_, feedback_, typeAhead_, viewCommands_, *this}) {
+      updates_(Part()),
+      viewCommands_(Part(), typeAhead_, widths_),
+      events_(Part(), typeAhead_, viewCommands_) {
   grids_.Register().SetListener(&events_);
   grids_.Bank().SetListener(&events_);
   doc_.SetView(this);
 }
+
+ViewPart CKXGridView::Part() { return {doc_, context_, grids_, feedback_, *this}; }
 
 CKXGridView::~CKXGridView() {
   if (doc_.View() == this) doc_.SetView(nullptr);

@@ -17,6 +17,7 @@
 #include "view/view_commands.h"
 #include "view/view_context.h"
 #include "view/view_grids.h"
+#include "view/view_part.h"
 #include "view/view_updates.h"
 #include "view/view_widths.h"
 
@@ -123,6 +124,8 @@ class CKXGridView final : public DocumentView, public FrameWindow, private ViewA
   void Print(PrintMode mode, PrintStart start) override;
   void CalibrateCheck() override;
 
+  // What the parts work with, for their construction.
+  ViewPart Part();
   void FillRows(int list, GridModel& grid);
   void ShowMatches(const std::vector<int>& matches);
   void ApplyFont();

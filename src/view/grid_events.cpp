@@ -21,20 +21,20 @@ bool IsArrow(KeyCode code) {
 
 }  // namespace
 
-void GridEvents::EnterCell(GridModel& grid) { view_.AfterMove(grids_.ListOf(grid), false); }
+void GridEvents::EnterCell(GridModel& grid) { view.AfterMove(grids.ListOf(grid), false); }
 
 void GridEvents::LeaveCell(GridModel& grid) { ViewGrids::UnpaintCursor(grid); }
 
 void GridEvents::SelChange(GridModel& grid) {
-  if (grid.ShiftHeld() && grids_.ListOf(grid) == grids_.ActiveList())
-    feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
+  if (grid.ShiftHeld() && grids.ListOf(grid) == grids.ActiveList())
+    feedback.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
-void GridEvents::Click(GridModel& grid) { grids_.SetActiveList(grids_.ListOf(grid)); }
+void GridEvents::Click(GridModel& grid) { grids.SetActiveList(grids.ListOf(grid)); }
 
 void GridEvents::DblClick(GridModel& grid) {
-  if (grids_.ListOf(grid) != 0) return;
-  grids_.SetActiveList(0);
+  if (grids.ListOf(grid) != 0) return;
+  grids.SetActiveList(0);
   commands_.EnterAction();
 }
 
@@ -55,8 +55,8 @@ bool GridEvents::KeyDown(GridModel& grid, const Key& key) {
 // At the edge of the grid the status message stays and the key beeps. A selection that
 // grows sideways has not reached the edge.
 void GridEvents::ArrowKey(GridModel& grid, const Key& key) {
-  const std::string kept = context_.services.LastStatusText();
-  context_.services.ShowStatus("");
+  const std::string kept = context.services.LastStatusText();
+  context.services.ShowStatus("");
   const int col = grid.Col();
   const int row = grid.Row();
   const int rowSel = grid.RowSel();
@@ -65,15 +65,15 @@ void GridEvents::ArrowKey(GridModel& grid, const Key& key) {
   // A plain arrow also collapses a whole-row selection, which is no move.
   if (grid.Col() == col && grid.Row() == row && grid.RowSel() == rowSel &&
       (!key.shift || grid.ColSel() == colSel)) {
-    context_.services.ShowStatus(kept);
-    context_.ui.Beep();
+    context.services.ShowStatus(kept);
+    context.ui.Beep();
   }
-  if (key.code == KeyCode::Up || key.code == KeyCode::Down) view_.ExtendToWholeRow(grid);
+  if (key.code == KeyCode::Up || key.code == KeyCode::Down) view.ExtendToWholeRow(grid);
 }
 
 void GridEvents::KeyPress(GridModel& grid, char32_t character) {
-  if (grids_.ListOf(grid) == 0) return typeAhead_.Key(character);
-  if (character == U' ') feedback_.SpeakTransaction(true);
+  if (grids.ListOf(grid) == 0) return typeAhead_.Key(character);
+  if (character == U' ') feedback.SpeakTransaction(true);
 }
 
 }  // namespace kexa

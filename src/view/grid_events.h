@@ -1,37 +1,20 @@
 #pragma once
 
 #include "view/grid_listener.h"
-#include "view/view_context.h"
+#include "view/view_part.h"
 
 namespace kexa {
 
-class SpokenFeedback;
 class TypeAhead;
-class ViewActions;
 class ViewCommands;
-class ViewGrids;
 
 // The events of a register view's two grids: a move of the cursor is followed, Enter
 // and a double click on the register act on the transaction, a letter typed into the
 // register is type-ahead, and an arrow at the grid's edge beeps.
-class GridEvents final : public GridListener {
+class GridEvents final : public GridListener, private ViewPart {
  public:
-  // The view's parts the events act on.
-  struct Parts {
-    ViewGrids& grids;
-    SpokenFeedback& feedback;
-    TypeAhead& typeAhead;
-    ViewCommands& commands;
-    ViewActions& view;
-  };
-
-  GridEvents(ViewContext context, Parts parts)
-      : context_(context),
-        grids_(parts.grids),
-        feedback_(parts.feedback),
-        typeAhead_(parts.typeAhead),
-        commands_(parts.commands),
-        view_(parts.view) {}
+  GridEvents(const ViewPart& part, TypeAhead& typeAhead, ViewCommands& commands)
+      : ViewPart(part), typeAhead_(typeAhead), commands_(commands) {}
 
   void EnterCell(GridModel& grid) override;
   void LeaveCell(GridModel& grid) override;
@@ -44,12 +27,8 @@ class GridEvents final : public GridListener {
  private:
   void ArrowKey(GridModel& grid, const Key& key);
 
-  ViewContext context_;
-  ViewGrids& grids_;
-  SpokenFeedback& feedback_;
   TypeAhead& typeAhead_;
   ViewCommands& commands_;
-  ViewActions& view_;
 };
 
 }  // namespace kexa

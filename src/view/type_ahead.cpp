@@ -36,7 +36,7 @@ void TypeAhead::Clear() {
 }
 
 void TypeAhead::Key(char32_t character) {
-  if (character == U' ' && text_.empty()) return context_.ui.Beep();
+  if (character == U' ' && text_.empty()) return context.ui.Beep();
   idleTicks_ = 0;
   if (IsStartKey(character)) {
     if (append_) ApplyAddMode(text_);
@@ -48,16 +48,16 @@ void TypeAhead::Key(char32_t character) {
   AppendUtf8(candidate, character);
   if (!append_) {
     const NarrowResult result = Narrow(candidate, MatchLength::OfText);
-    if (result == NarrowResult::Failed) return context_.ui.Beep();
+    if (result == NarrowResult::Failed) return context.ui.Beep();
     if (result == NarrowResult::Command) return;
   }
-  context_.services.ShowStatus(candidate);
+  context.services.ShowStatus(candidate);
   text_ = std::move(candidate);
 }
 
 TypeAhead::NarrowResult TypeAhead::Narrow(std::string candidate, MatchLength match) {
-  const int col = grids_.Register().Col();
-  switch (grids_.ColumnAt(col)) {
+  const int col = grids.Register().Col();
+  switch (grids.ColumnAt(col)) {
     case ColumnId::Status:
       return RunStatusCommand(candidate) ? NarrowResult::Command : NarrowResult::Failed;
     case ColumnId::Date:
@@ -75,11 +75,11 @@ TypeAhead::NarrowResult TypeAhead::Narrow(std::string candidate, MatchLength mat
 }
 
 bool TypeAhead::RunStatusCommand(std::string_view candidate) {
-  if (EqualIgnoringCase(candidate, "r")) return RestrictToRecurring(doc_);
-  if (EqualIgnoringCase(candidate, "s")) return RestrictToSplit(doc_);
-  if (EqualIgnoringCase(candidate, "x")) return RestrictToCleared(doc_, true);
-  if (EqualIgnoringCase(candidate, "u")) return RestrictToCleared(doc_, false);
-  if (EqualIgnoringCase(candidate, "h")) return HideSelection(doc_);
+  if (EqualIgnoringCase(candidate, "r")) return RestrictToRecurring(doc);
+  if (EqualIgnoringCase(candidate, "s")) return RestrictToSplit(doc);
+  if (EqualIgnoringCase(candidate, "x")) return RestrictToCleared(doc, true);
+  if (EqualIgnoringCase(candidate, "u")) return RestrictToCleared(doc, false);
+  if (EqualIgnoringCase(candidate, "h")) return HideSelection(doc);
   return false;
 }
 
@@ -87,12 +87,12 @@ bool TypeAhead::RunStatusCommand(std::string_view candidate) {
 // nothing hidden, when no row's does.
 bool TypeAhead::HideUnmatched(int col, std::string_view text, MatchLength match) {
   const std::size_t length = match == MatchLength::OfText ? Utf8Length(text) : kColumnMatchLength;
-  GridModel& grid = grids_.Register();
+  GridModel& grid = grids.Register();
   std::vector<int> unmatched;
   bool any = false;
   for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
     const int index = grid.RowData(row);
-    if (index < 0 || index >= doc_.Count(kRegisterList)) continue;
+    if (index < 0 || index >= doc.Count(kRegisterList)) continue;
     if (BeginsWith(grid.TextMatrix(row, col), text, length)) {
       any = true;
     } else {
@@ -100,34 +100,34 @@ bool TypeAhead::HideUnmatched(int col, std::string_view text, MatchLength match)
     }
   }
   if (!any) return false;
-  for (int index : unmatched) HideTransaction(doc_, index);
-  doc_.RecomputeBalances(kRegisterList);
-  view_.FillGrid(kRegisterList, true);
+  for (int index : unmatched) HideTransaction(doc, index);
+  doc.RecomputeBalances(kRegisterList);
+  view.FillGrid(kRegisterList, true);
   return true;
 }
 
 void TypeAhead::ApplyAddMode(std::string_view text) {
-  const ColumnId column = grids_.ColumnAt(grids_.Register().Col());
+  const ColumnId column = grids.ColumnAt(grids.Register().Col());
   const bool searchable =
       column != ColumnId::Date && column != ColumnId::Status && column != ColumnId::Balance;
-  if (!searchable || text.empty()) return context_.ui.Beep();
+  if (!searchable || text.empty()) return context.ui.Beep();
   const std::size_t length = Utf8Length(text);
   bool any = false;
-  for (int i = 0; i < doc_.Count(kRegisterList); ++i) {
-    if (doc_.At(i, kRegisterList).shown != 0) continue;
-    if (!BeginsWith(doc_.CellText(kRegisterList, i, column), text, length)) continue;
-    ShowTransaction(doc_, i);
+  for (int i = 0; i < doc.Count(kRegisterList); ++i) {
+    if (doc.At(i, kRegisterList).shown != 0) continue;
+    if (!BeginsWith(doc.CellText(kRegisterList, i, column), text, length)) continue;
+    ShowTransaction(doc, i);
     any = true;
   }
-  if (!any) return context_.ui.Beep();
-  doc_.UpdateRestricted();
-  doc_.RecomputeBalances(kRegisterList);
-  view_.FillGrid(kRegisterList, true);
+  if (!any) return context.ui.Beep();
+  doc.UpdateRestricted();
+  doc.RecomputeBalances(kRegisterList);
+  view.FillGrid(kRegisterList, true);
 }
 
 void TypeAhead::Commit() {
   if (append_) ApplyAddMode(text_);
-  feedback_.ShowDateStatus();
+  feedback.ShowDateStatus();
   Clear();
 }
 
@@ -138,11 +138,11 @@ bool TypeAhead::IdleTick() {
 
 void TypeAhead::RestrictByColumnMatches() {
   if (append_) return;
-  const GridModel& grid = grids_.Register();
+  const GridModel& grid = grids.Register();
   const std::string_view cell = grid.TextMatrix(grid.Row(), grid.Col());
   const std::string text(Utf8Prefix(cell, kColumnMatchLength));
   if (Narrow(text, MatchLength::ColumnMatch) == NarrowResult::Failed) {
-    context_.ui.Beep();
+    context.ui.Beep();
   }
 }
 

@@ -3,24 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "view/view_context.h"
+#include "view/view_part.h"
 
 namespace kexa {
-
-class CKXDoc;
-class SpokenFeedback;
-class ViewActions;
-class ViewGrids;
 
 // Typing into the register grid narrows the register to the transactions whose cell in
 // the cursor's column begins with the typed text; after | or \ the typed text adds the
 // hidden transactions that match it instead. Enter, or three seconds without a key, ends
 // the typed text; a move of the cursor drops it.
-class TypeAhead {
+class TypeAhead : private ViewPart {
  public:
-  TypeAhead(CKXDoc& doc, ViewContext context, ViewGrids& grids, SpokenFeedback& feedback,
-            ViewActions& view)
-      : doc_(doc), context_(context), grids_(grids), feedback_(feedback), view_(view) {}
+  explicit TypeAhead(const ViewPart& part) : ViewPart(part) {}
 
   const std::string& Text() const { return text_; }
   bool Append() const { return append_; }
@@ -45,11 +38,6 @@ class TypeAhead {
   bool HideUnmatched(int col, std::string_view text, MatchLength match);
   void ApplyAddMode(std::string_view text);
 
-  CKXDoc& doc_;
-  ViewContext context_;
-  ViewGrids& grids_;
-  SpokenFeedback& feedback_;
-  ViewActions& view_;
   std::string text_;
   bool append_ = false;
   unsigned idleTicks_ = 0;

@@ -79,10 +79,10 @@ bool ViewCommands::GridCommand(CommandId command) {
       typeAhead_.Pending() ? typeAhead_.Commit() : EnterAction();
       return true;
     case C::EscapeKey:
-      doc_.IsRestricted() ? view_.Unrestrict() : context_.ui.Beep();
+      doc.IsRestricted() ? view.Unrestrict() : context.ui.Beep();
       return true;
     case C::Unrestrict:
-      view_.Unrestrict();
+      view.Unrestrict();
       return true;
     case C::SwitchGrid:
       SwitchGrid();
@@ -118,22 +118,22 @@ bool ViewCommands::GridCommand(CommandId command) {
 bool ViewCommands::PrintCommand(CommandId command) {
   switch (command) {
     case C::FilePrint:
-      view_.Print(PrintMode::Register, PrintStart::WithDialog);
+      view.Print(PrintMode::Register, PrintStart::WithDialog);
       return true;
     case C::FilePrintDirect:
-      view_.Print(PrintMode::Register, PrintStart::WithoutDialog);
+      view.Print(PrintMode::Register, PrintStart::WithoutDialog);
       return true;
     case C::FilePrintPreview:
-      view_.Print(PrintMode::Register, PrintStart::Preview);
+      view.Print(PrintMode::Register, PrintStart::Preview);
       return true;
     case C::EmbossRegister:
-      view_.Print(PrintMode::Emboss, PrintStart::WithDialog);
+      view.Print(PrintMode::Emboss, PrintStart::WithDialog);
       return true;
     case C::PrintCheck:
-      view_.Print(PrintMode::Check, PrintStart::WithDialog);
+      view.Print(PrintMode::Check, PrintStart::WithDialog);
       return true;
     case C::CalibrateCheck:
-      view_.CalibrateCheck();
+      view.CalibrateCheck();
       return true;
     default:
       return false;
@@ -143,19 +143,19 @@ bool ViewCommands::PrintCommand(CommandId command) {
 bool ViewCommands::SayCommand(CommandId command) {
   switch (command) {
     case C::SayClearedBalance:
-      feedback_.SayBalance(true, true);
+      feedback.SayBalance(true, true);
       return true;
     case C::SayTotalBalance:
-      feedback_.SayBalance(false, true);
+      feedback.SayBalance(false, true);
       return true;
     case C::SayCurrentTransaction:
-      feedback_.SpeakTransaction(true);
+      feedback.SpeakTransaction(true);
       return true;
     case C::SayCurrentCell:
-      feedback_.SpeakPosition(SpeakMode::Cell, true, true);
+      feedback.SpeakPosition(SpeakMode::Cell, true, true);
       return true;
     case C::SayAccountName:
-      feedback_.Say(doc_.Title(), true);
+      feedback.Say(doc.Title(), true);
       return true;
     default:
       return false;
@@ -165,27 +165,27 @@ bool ViewCommands::SayCommand(CommandId command) {
 bool ViewCommands::IsEnabled(CommandId command) {
   switch (command) {
     case C::Unrestrict:
-      return doc_.IsRestricted();
+      return doc.IsRestricted();
     case C::SelectAll:
-      return doc_.Count(grids_.ActiveList()) > 0;
+      return doc.Count(grids.ActiveList()) > 0;
     case C::RestrictByColumnMatches:
-      return grids_.ActiveList() == 0;
+      return grids.ActiveList() == 0;
     case C::ExpandSplits:
-      return !grids_.BankShown() && HasSplitTransaction();
+      return !grids.BankShown() && HasSplitTransaction();
     case C::FilePrint:
     case C::FilePrintDirect:
     case C::FilePrintPreview:
     case C::EmbossRegister:
-      return grids_.SelectionRange(grids_.ActiveList()).first != -1;
+      return grids.SelectionRange(grids.ActiveList()).first != -1;
     case C::PrintCheck:
     case C::CalibrateCheck: {
-      const int index = grids_.CurrentRegisterTransaction();
-      return grids_.ActiveList() == 0 && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
+      const int index = grids.CurrentRegisterTransaction();
+      return grids.ActiveList() == 0 && index >= 0 && doc.At(index, kRegisterList).amount < 0;
     }
     case C::Duplicate: {
-      const int index = grids_.CurrentRegisterTransaction();
-      if (grids_.ActiveList() != 0 || index < 0) return false;
-      const Transaction& t = doc_.At(index, kRegisterList);
+      const int index = grids.CurrentRegisterTransaction();
+      if (grids.ActiveList() != 0 || index < 0) return false;
+      const Transaction& t = doc.At(index, kRegisterList);
       return t.recurType == 0 && t.splitIndex == -1;
     }
     default:
@@ -194,77 +194,77 @@ bool ViewCommands::IsEnabled(CommandId command) {
 }
 
 bool ViewCommands::IsChecked(CommandId command) const {
-  return command == C::ExpandSplits && doc_.SplitsExpanded();
+  return command == C::ExpandSplits && doc.SplitsExpanded();
 }
 
 bool ViewCommands::HasSplitTransaction() const {
-  const TransactionList& list = doc_.List(kRegisterList);
+  const TransactionList& list = doc.List(kRegisterList);
   return std::any_of(list.begin(), list.end(), [](const Transaction& t) { return t.HasSplits(); });
 }
 
 void ViewCommands::EnterAction() {
-  const int index = grids_.CurrentRegisterTransaction();
-  if (grids_.ActiveList() == 1 || index < 0) return context_.ui.Beep();
-  const ColumnId column = grids_.ColumnAt(grids_.Register().Col());
-  if (column == ColumnId::Balance) return context_.ui.Beep();
-  if (column == ColumnId::Status) return ToggleCleared(doc_, index);
+  const int index = grids.CurrentRegisterTransaction();
+  if (grids.ActiveList() == 1 || index < 0) return context.ui.Beep();
+  const ColumnId column = grids.ColumnAt(grids.Register().Col());
+  if (column == ColumnId::Balance) return context.ui.Beep();
+  if (column == ColumnId::Status) return ToggleCleared(doc, index);
   if (commands_) commands_->EditTransaction(index, column);
 }
 
 void ViewCommands::SwitchGrid() {
-  if (!grids_.BankShown()) return context_.ui.Beep();
+  if (!grids.BankShown()) return context.ui.Beep();
   typeAhead_.Clear();
-  grids_.SetActiveList(1 - grids_.ActiveList());
-  GridModel& grid = grids_.Active();
-  feedback_.TakeAsSaid(grid);
-  view_.FocusActiveGrid();
-  if (grids_.ActiveList() == 0) {
-    feedback_.ShowDateStatus();
+  grids.SetActiveList(1 - grids.ActiveList());
+  GridModel& grid = grids.Active();
+  feedback.TakeAsSaid(grid);
+  view.FocusActiveGrid();
+  if (grids.ActiveList() == 0) {
+    feedback.ShowDateStatus();
   } else {
-    context_.services.ShowStatus("");
+    context.services.ShowStatus("");
   }
-  view_.ExtendToWholeRow(grid);
-  feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
+  view.ExtendToWholeRow(grid);
+  feedback.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
 void ViewCommands::GoToEdge(bool last) {
-  GridModel& grid = grids_.Active();
+  GridModel& grid = grids.Active();
   const int row = last ? grid.Rows() - 1 : grid.FixedRows();
   grid.SetRow(row);
   ViewGrids::BringIntoView(grid, row);
-  view_.ExtendToWholeRow(grid);
+  view.ExtendToWholeRow(grid);
 }
 
 void ViewCommands::SelectAll() {
-  GridModel& grid = grids_.Active();
+  GridModel& grid = grids.Active();
   grid.SetRow(grid.FixedRows());
   grid.SetRowSel(grid.Rows() - 1);
   grid.SetColSel(grid.Cols() - 1);
-  feedback_.Say("select all", false);
+  feedback.Say("select all", false);
 }
 
 void ViewCommands::JumpToColumn(ColumnId column) {
-  const int position = grids_.PositionOf(column);
+  const int position = grids.PositionOf(column);
   if (position == -1) return;
-  GridModel& grid = grids_.Active();
+  GridModel& grid = grids.Active();
   grid.SetCol(position);
   grid.SetLeftCol(position);
 }
 
 void ViewCommands::ExpandOrFoldSplits() {
-  const int index = grids_.CurrentRegisterTransaction();
-  if (index < 0) return context_.ui.Beep();
-  if (doc_.SplitsExpanded()) {
-    FoldSplits(doc_, index);
+  const int index = grids.CurrentRegisterTransaction();
+  if (index < 0) return context.ui.Beep();
+  if (doc.SplitsExpanded()) {
+    FoldSplits(doc, index);
   } else {
-    ExpandSplits(doc_, index);
+    ExpandSplits(doc, index);
   }
 }
 
 void ViewCommands::Duplicate() {
   if (commands_) {
-    commands_->DuplicateTransaction(grids_.CurrentRegisterTransaction(),
-                                    grids_.ColumnAt(grids_.Register().Col()));
+    commands_->DuplicateTransaction(grids.CurrentRegisterTransaction(),
+                                    grids.ColumnAt(grids.Register().Col()));
   }
 }
 

@@ -1,40 +1,21 @@
 #pragma once
 
 #include "model/column_id.h"
-#include "view/view_context.h"
+#include "view/view_part.h"
 
 namespace kexa {
 
-class CKXDoc;
 class RegisterViewCommands;
-class SpokenFeedback;
 class TypeAhead;
-class ViewActions;
-class ViewGrids;
 class ViewWidths;
 enum class CommandId : int;
 
 // The register view's commands and the keys bound to them. Printing is the view's; the
 // transaction dialog's commands go to the view's partner for them, when it has one.
-class ViewCommands {
+class ViewCommands : private ViewPart {
  public:
-  // The view's parts the commands act on.
-  struct Parts {
-    ViewGrids& grids;
-    SpokenFeedback& feedback;
-    TypeAhead& typeAhead;
-    ViewWidths& widths;
-    ViewActions& view;
-  };
-
-  ViewCommands(CKXDoc& doc, ViewContext context, Parts parts)
-      : doc_(doc),
-        context_(context),
-        grids_(parts.grids),
-        feedback_(parts.feedback),
-        typeAhead_(parts.typeAhead),
-        widths_(parts.widths),
-        view_(parts.view) {}
+  ViewCommands(const ViewPart& part, TypeAhead& typeAhead, ViewWidths& widths)
+      : ViewPart(part), typeAhead_(typeAhead), widths_(widths) {}
 
   void SetCommands(RegisterViewCommands* commands) { commands_ = commands; }
   // Whether OnCommand takes the command.
@@ -59,13 +40,8 @@ class ViewCommands {
   void Duplicate();
   bool HasSplitTransaction() const;
 
-  CKXDoc& doc_;
-  ViewContext context_;
-  ViewGrids& grids_;
-  SpokenFeedback& feedback_;
   TypeAhead& typeAhead_;
   ViewWidths& widths_;
-  ViewActions& view_;
   RegisterViewCommands* commands_ = nullptr;
 };
 

@@ -67,7 +67,7 @@ void ViewUpdates::OnUpdate(UpdateCode code, const Hint* hint) {
     case UpdateCode::DeleteDone:
       return DeleteDone(*hint);
     case UpdateCode::LeaveRestricted:
-      return view_.Unrestrict();
+      return view.Unrestrict();
     case UpdateCode::ListReplaced:
       return ListReplaced(*hint);
     case UpdateCode::Rebuild:
@@ -75,126 +75,125 @@ void ViewUpdates::OnUpdate(UpdateCode code, const Hint* hint) {
     case UpdateCode::EndBatch:
       return EndBatch();
     case UpdateCode::StartBatch:
-      return feedback_.SetQuiet(true);
+      return feedback.SetQuiet(true);
   }
 }
 
 void ViewUpdates::Reloaded() {
-  view_.FillGrid(0, false);
-  view_.FillGrid(1, false);
-  if (doc_.Count(kBankList) > 0) {
-    view_.ShowGrids(true);
-    view_.MarkBankRowAnnounced();
+  view.FillGrid(0, false);
+  view.FillGrid(1, false);
+  if (doc.Count(kBankList) > 0) {
+    view.ShowGrids(true);
+    view.MarkBankRowAnnounced();
   } else {
-    if (grids_.ActiveList() == 1) {
-      grids_.SetActiveList(0);
-      view_.FocusActiveGrid();
+    if (grids.ActiveList() == 1) {
+      grids.SetActiveList(0);
+      view.FocusActiveGrid();
     }
-    view_.ShowGrids(false);
+    view.ShowGrids(false);
   }
-  if (!doc_.IsRestricted()) {
-    const int row = grids_.Register().Row();
-    GoToDate(doc_, context_.calendar.Today(), true);
-    if (grids_.Register().Row() == row) view_.AfterMove(0, false);
+  if (!doc.IsRestricted()) {
+    const int row = grids.Register().Row();
+    GoToDate(doc, context.calendar.Today(), true);
+    if (grids.Register().Row() == row) view.AfterMove(0, false);
   } else {
-    view_.AfterMove(0, false);
+    view.AfterMove(0, false);
   }
-  view_.ExtendToWholeRow(grids_.Register());
+  view.ExtendToWholeRow(grids.Register());
 }
 
 void ViewUpdates::BalancesCleared(bool cleared) {
-  if (!cleared) context_.services.PlaySoundFile("unclear.wav", false);
-  view_.RefreshTitle();
-  if (cleared) context_.services.PlaySoundFile("Cleared.wav", true);
-  feedback_.SayBalance(true, false);
-  if (cleared && grids_.ActiveList() == 1) view_.AnnounceBankMatches();
+  if (!cleared) context.services.PlaySoundFile("unclear.wav", false);
+  view.RefreshTitle();
+  if (cleared) context.services.PlaySoundFile("Cleared.wav", true);
+  feedback.SayBalance(true, false);
+  if (cleared && grids.ActiveList() == 1) view.AnnounceBankMatches();
 }
 
 void ViewUpdates::Inserted(const Hint& hint) {
-  if (hint.index < 0 || hint.index >= doc_.Count(hint.list)) return;
-  GridModel& grid = grids_.For(hint.list);
-  const int row = grids_.InsertionRow(hint.list, grid.FixedRows(), hint.index);
+  if (hint.index < 0 || hint.index >= doc.Count(hint.list)) return;
+  GridModel& grid = grids.For(hint.list);
+  const int row = grids.InsertionRow(hint.list, grid.FixedRows(), hint.index);
   ViewGrids::UnpaintCursor(grid);
-  grid.AddItem(doc_.RowText(hint.list, hint.index), row);
+  grid.AddItem(doc.RowText(hint.list, hint.index), row);
   grid.SetRowData(row, hint.index);
   // The new row is a row the cursor arrives on, even where the cursor already stood.
-  if (hint.list == grids_.ActiveList()) feedback_.ForgetPosition();
+  if (hint.list == grids.ActiveList()) feedback.ForgetPosition();
   const bool stays = grid.Row() == row;
   grid.SetRow(row);
-  if (stays) view_.AfterMove(hint.list, true);
+  if (stays) view.AfterMove(hint.list, true);
   ViewGrids::ShiftRowData(grid, row + 1, +1);
   ViewGrids::BringIntoView(grid, row);
-  view_.ExtendToWholeRow(grid);
-  if (hint.list != 1 && grids_.HasTrailingBlankRow() &&
-      (doc_.IsRestricted() || !grids_.BankShown())) {
-    view_.RemoveTrailingBlankRow();
+  view.ExtendToWholeRow(grid);
+  if (hint.list != 1 && grids.HasTrailingBlankRow() && (doc.IsRestricted() || !grids.BankShown())) {
+    view.RemoveTrailingBlankRow();
   }
 }
 
 void ViewUpdates::Changed(const Hint& hint) {
-  if (hint.index < 0 || hint.index >= doc_.Count(hint.list)) return;
-  GridModel& grid = grids_.For(hint.list);
-  const int row = grids_.FindTransactionRow(hint.list, grid.FixedRows(), hint.index);
+  if (hint.index < 0 || hint.index >= doc.Count(hint.list)) return;
+  GridModel& grid = grids.For(hint.list);
+  const int row = grids.FindTransactionRow(hint.list, grid.FixedRows(), hint.index);
   if (row != -1) {
-    grid.AddItem(doc_.RowText(hint.list, hint.index), row);
+    grid.AddItem(doc.RowText(hint.list, hint.index), row);
     grid.SetRowData(row, hint.index);
     grid.RemoveItem(row + 1);
   }
   if (grid.RowData(grid.Row()) != hint.index) return;
-  view_.ExtendToWholeRow(grid);
-  feedback_.ForgetPosition();
-  feedback_.SpeakPosition(SpeakMode::Cell, false, false);
+  view.ExtendToWholeRow(grid);
+  feedback.ForgetPosition();
+  feedback.SpeakPosition(SpeakMode::Cell, false, false);
 }
 
 void ViewUpdates::BalancesChanged(const Hint& hint) {
-  const int col = grids_.PositionOf(ColumnId::Balance);
+  const int col = grids.PositionOf(ColumnId::Balance);
   if (col == -1) return;
-  GridModel& grid = grids_.For(hint.list);
+  GridModel& grid = grids.For(hint.list);
   {
     RedrawOff redraw(grid);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
       const int index = grid.RowData(row);
-      if (index < 0 || index >= doc_.Count(hint.list)) continue;
-      grid.SetTextMatrix(row, col, AmountText(doc_.At(index, hint.list).balance));
+      if (index < 0 || index >= doc.Count(hint.list)) continue;
+      grid.SetTextMatrix(row, col, AmountText(doc.At(index, hint.list).balance));
     }
   }
-  view_.RefreshTitle();
+  view.RefreshTitle();
 }
 
 void ViewUpdates::RowsChanged(const Hint& hint) {
-  GridModel& grid = grids_.For(hint.list);
+  GridModel& grid = grids.For(hint.list);
   {
     RedrawOff redraw(grid);
     const int last = std::min(grid.FixedRows() + hint.last, grid.Rows() - 1);
     for (int row = grid.FixedRows() + std::max(hint.first, 0); row <= last; ++row) {
       const int index = grid.RowData(row);
-      if (index < 0 || index >= doc_.Count(hint.list)) continue;
-      grid.AddItem(doc_.RowText(hint.list, index), row);
+      if (index < 0 || index >= doc.Count(hint.list)) continue;
+      grid.AddItem(doc.RowText(hint.list, index), row);
       grid.SetRowData(row, index);
       grid.RemoveItem(row + 1);
     }
   }
-  view_.ExtendToWholeRow(grid);
+  view.ExtendToWholeRow(grid);
 }
 
 void ViewUpdates::RowsRemoved(const Hint& hint) {
-  GridModel& grid = grids_.For(hint.list);
+  GridModel& grid = grids.For(hint.list);
   {
     RedrawOff redraw(grid);
     RemoveRows(grid, std::max(hint.first, 0), hint.last);
   }
   if (hint.list != 1) {
-    GridModel& registerGrid = grids_.Register();
+    GridModel& registerGrid = grids.Register();
     const int last = registerGrid.Rows() - 1;
-    if (grids_.HasTrailingBlankRow() && last > registerGrid.FixedRows() &&
+    if (grids.HasTrailingBlankRow() && last > registerGrid.FixedRows() &&
         registerGrid.Row() == last) {
       registerGrid.SetRow(last - 1);
     }
-  } else if (doc_.Count(kBankList) == 0) {
+  } else if (doc.Count(kBankList) == 0) {
     return BankEmptied();
   }
-  feedback_.ForgetPosition();
-  view_.AfterMove(grids_.ListOf(grid), true);
+  feedback.ForgetPosition();
+  view.AfterMove(grids.ListOf(grid), true);
 }
 
 void ViewUpdates::RemoveRows(GridModel& grid, int first, int last) {
@@ -205,7 +204,7 @@ void ViewUpdates::RemoveRows(GridModel& grid, int first, int last) {
   if (first == 0 && last == lastOffset) {
     grid.Clear();
     grid.SetRows(fixed + 1);
-    grids_.SetHeader(grid);
+    grids.SetHeader(grid);
     grid.SetRowData(fixed, -1);
     return;
   }
@@ -217,61 +216,61 @@ void ViewUpdates::RemoveRows(GridModel& grid, int first, int last) {
 }
 
 void ViewUpdates::BankEmptied() {
-  grids_.SetActiveList(0);
-  view_.FocusActiveGrid();
-  view_.ShowGrids(false);
-  view_.RemoveTrailingBlankRow();
-  context_.services.PlaySoundFile("BankDone.wav", true);
+  grids.SetActiveList(0);
+  view.FocusActiveGrid();
+  view.ShowGrids(false);
+  view.RemoveTrailingBlankRow();
+  context.services.PlaySoundFile("BankDone.wav", true);
 }
 
 void ViewUpdates::DeleteDone(const Hint& hint) {
   if (hint.list == 1) return;
-  if (doc_.IsRestricted() && grids_.HoldsOnlyTrailingBlankRow()) view_.Unrestrict();
+  if (doc.IsRestricted() && grids.HoldsOnlyTrailingBlankRow()) view.Unrestrict();
 }
 
 void ViewUpdates::ListReplaced(const Hint& hint) {
   const int list = hint.list == 1 ? 1 : 0;
-  view_.FillGrid(list, false);
+  view.FillGrid(list, false);
   if (list == 0) {
-    view_.Unrestrict();
-  } else if (doc_.Count(kBankList) > 0) {
-    if (doc_.SplitsExpanded()) FoldSplits(doc_, grids_.CurrentRegisterTransaction());
-    grids_.AddTrailingBlankRow();
-    view_.ShowGrids(true);
-    view_.MarkBankRowAnnounced();
-    grids_.SetActiveList(1);
-    view_.FocusActiveGrid();
+    view.Unrestrict();
+  } else if (doc.Count(kBankList) > 0) {
+    if (doc.SplitsExpanded()) FoldSplits(doc, grids.CurrentRegisterTransaction());
+    grids.AddTrailingBlankRow();
+    view.ShowGrids(true);
+    view.MarkBankRowAnnounced();
+    grids.SetActiveList(1);
+    view.FocusActiveGrid();
   }
-  feedback_.ForgetPosition();
-  view_.AfterMove(list, true);
-  view_.RefreshTitle();
+  feedback.ForgetPosition();
+  view.AfterMove(list, true);
+  view.RefreshTitle();
 }
 
 void ViewUpdates::Rebuild(const Hint& hint) {
   const int list = hint.list == 1 ? 1 : 0;
-  const bool savedQuiet = feedback_.Quiet();
-  feedback_.SetQuiet(true);
-  view_.FillGrid(list, hint.index == -1);
-  if (list == 0 && doc_.IsRestricted() && grids_.HoldsOnlyTrailingBlankRow()) view_.Unrestrict();
+  const bool savedQuiet = feedback.Quiet();
+  feedback.SetQuiet(true);
+  view.FillGrid(list, hint.index == -1);
+  if (list == 0 && doc.IsRestricted() && grids.HoldsOnlyTrailingBlankRow()) view.Unrestrict();
   if (hint.index != -1) {
-    GridModel& grid = grids_.For(list);
-    const int row = grids_.FindTransactionRow(list, grid.FixedRows(), hint.index);
+    GridModel& grid = grids.For(list);
+    const int row = grids.FindTransactionRow(list, grid.FixedRows(), hint.index);
     if (row != -1) {
-      feedback_.SetQuiet(true);
+      feedback.SetQuiet(true);
       grid.SetRow(row);
       ViewGrids::BringIntoView(grid, row);
-      view_.AfterMove(list, false);
+      view.AfterMove(list, false);
     }
   }
-  feedback_.SetQuiet(savedQuiet);
+  feedback.SetQuiet(savedQuiet);
   if (savedQuiet) return;
-  feedback_.ForgetPosition();
-  feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
+  feedback.ForgetPosition();
+  feedback.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
 void ViewUpdates::EndBatch() {
-  feedback_.ShowDateStatus();
-  feedback_.SetQuiet(false);
+  feedback.ShowDateStatus();
+  feedback.SetQuiet(false);
 }
 
 }  // namespace kexa

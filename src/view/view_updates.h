@@ -1,23 +1,17 @@
 #pragma once
 
 #include "contracts/document_view.h"
-#include "view/view_context.h"
+#include "view/view_part.h"
 
 namespace kexa {
 
-class CKXDoc;
 class GridModel;
-class SpokenFeedback;
-class ViewActions;
-class ViewGrids;
 
 // What a register view does for each update code of its document: it brings its grids
 // in line with the lists and says what changed.
-class ViewUpdates {
+class ViewUpdates : private ViewPart {
  public:
-  ViewUpdates(CKXDoc& doc, ViewContext context, ViewGrids& grids, SpokenFeedback& feedback,
-              ViewActions& view)
-      : doc_(doc), context_(context), grids_(grids), feedback_(feedback), view_(view) {}
+  explicit ViewUpdates(const ViewPart& part) : ViewPart(part) {}
 
   // A code that carries a hint comes with one, the others without; else it is ignored.
   void OnUpdate(UpdateCode code, const Hint* hint);
@@ -36,12 +30,6 @@ class ViewUpdates {
   void ListReplaced(const Hint& hint);
   void Rebuild(const Hint& hint);
   void EndBatch();
-
-  CKXDoc& doc_;
-  ViewContext context_;
-  ViewGrids& grids_;
-  SpokenFeedback& feedback_;
-  ViewActions& view_;
 };
 
 }  // namespace kexa
