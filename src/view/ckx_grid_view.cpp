@@ -1,58 +1,84 @@
 #include "view/ckx_grid_view.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
+#include "contracts/font_metrics.h"
 #include "contracts/settings.h"
+#include "contracts/ui.h"
 #include "document/ckx_doc.h"
+#include "operations/bank_matches.h"
 #include "operations/shown_flags.h"
+#include "printing/embosser.h"
+#include "speech/app_services.h"
+#include "view/grid_font.h"
 #include "view/view_host.h"
 
 namespace kexa {
 
-CKXGridView::CKXGridView(CKXDoc& doc, ViewContext context) : doc_(doc), context_(context) {
-  registerGrid_.SetListener(this);
-  bankGrid_.SetListener(this);
+namespace {
+
+// The grid keys of the braille display's arrows Up, Down, Left and Right, in that order.
+constexpr std::array<KeyCode, 4> kArrows{KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right};
+
+KeyCode ArrowFor(BrailleKeyKind kind) {
+  const auto index = static_cast<std::size_t>(kind) - static_cast<std::size_t>(BrailleKeyKind::Up);
+  return kArrows.at(index);
+}
+
+}  // namespace
+
+CKXGridView::CKXGridView(CKXDoc& doc, ViewContext context)
+    : doc_(doc),
+      context_(context),
+      grids_(doc, context.settings),
+      feedback_(doc, context, grids_),
+      typeAhead_(Part()),
+      widths_(context, grids_),
+      updates_(Part()),
+      viewCommands_(Part(), typeAhead_, widths_),
+      events_(Part(), typeAhead_, viewCommands_) {
+  grids_.Register().SetListener(&events_);
+  grids_.Bank().SetListener(&events_);
   doc_.SetView(this);
 }
+
+ViewPart CKXGridView::Part() { return {doc_, context_, grids_, feedback_, *this}; }
 
 CKXGridView::~CKXGridView() {
   if (doc_.View() == this) doc_.SetView(nullptr);
 }
 
-ColumnId CKXGridView::ColumnAt(int position) const {
-  const auto& visible = context_.settings.columnLayout.VisibleColumns();
-  if (position < 0 || position >= static_cast<int>(visible.size())) return ColumnId::Amount;
-  return visible[position];
-}
-
-int CKXGridView::PositionOf(ColumnId column) const {
-  const auto& visible = context_.settings.columnLayout.VisibleColumns();
-  auto found = std::find(visible.begin(), visible.end(), column);
-  return found == visible.end() ? -1 : static_cast<int>(found - visible.begin());
-}
-
-void CKXGridView::SetHeader(GridModel& grid) {
-  std::string format;
-  for (ColumnId column : context_.settings.columnLayout.VisibleColumns()) {
-    if (!format.empty()) format += '|';
-    const bool right = column == ColumnId::Amount || column == ColumnId::Balance;
-    format += right ? '>' : '<';
-    format += ColumnName(column);
-  }
-  grid.SetFormatString(format);
-}
-
 void CKXGridView::FillGrid(int list, bool keepPosition) {
   ++busyCount_;
-  const bool savedQuiet = quietMode_;
-  quietMode_ = true;
-  GridModel& grid = GridFor(list);
-  grid.SetRedraw(false);
+  const bool savedQuiet = feedback_.Quiet();
+  feedback_.SetQuiet(true);
+  GridModel& grid = grids_.For(list);
   const int oldIndex = keepPosition ? grid.RowData(grid.Row()) : -1;
+  FillRows(list, grid);
+  if (oldIndex != -1) {
+    const int row = ViewGrids::RowAfterRefill(grid, oldIndex);
+    grid.SetRow(row);
+    ViewGrids::BringIntoView(grid, row);
+    AfterMove(list, false);
+  }
+  busyCount_ = std::max(busyCount_ - 1, 0);
+  feedback_.SetQuiet(savedQuiet);
+  if (!savedQuiet && list == grids_.ActiveList()) {
+    feedback_.ForgetPosition();
+    feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
+  }
+}
+
+// A row for each transaction of the list that is shown, a blank row for none.
+void CKXGridView::FillRows(int list, GridModel& grid) {
+  grid.SetRedraw(false);
   grid.Clear();
   grid.SetRows(grid.FixedRows());
   grid.SetCols(static_cast<int>(context_.settings.columnLayout.VisibleColumns().size()));
-  ApplyWidths(grid);
+  widths_.Apply(grid);
   std::string text;
   for (int i = 0; i < doc_.Count(list); ++i) {
     if (doc_.At(i, list).shown != 1) continue;
@@ -65,133 +91,37 @@ void CKXGridView::FillGrid(int list, bool keepPosition) {
     grid.SetRows(grid.FixedRows() + 1);
     grid.SetRowData(grid.FixedRows(), -1);
   }
-  if (list == kRegisterList && WantsTrailingBlankRow()) AddTrailingBlankRow();
+  if (list == kRegisterList && grids_.WantsTrailingBlankRow()) grids_.AddTrailingBlankRow();
   grid.SetRedraw(true);
-  SetHeader(grid);
-  if (keepPosition && oldIndex != -1) {
-    const int row = RowAfterRefill(grid, oldIndex);
-    grid.SetRow(row);
-    BringIntoView(grid, row);
-    AfterMove(list, false);
-  }
-  busyCount_ = std::max(busyCount_ - 1, 0);
-  quietMode_ = savedQuiet;
-  if (!savedQuiet && list == activeList_) {
-    ForgetSpokenPosition();
-    SpeakPosition(SpeakMode::Navigation, false, false);
-  }
-}
-
-// The row of oldIndex, else the first row of a later transaction, else the last row.
-int CKXGridView::RowAfterRefill(const GridModel& grid, int oldIndex) const {
-  int later = -1;
-  for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
-    const int index = grid.RowData(row);
-    if (index == oldIndex) return row;
-    if (later == -1 && index > oldIndex) later = row;
-  }
-  return later != -1 ? later : grid.Rows() - 1;
-}
-
-int CKXGridView::FindTransactionRow(int list, int startRow, int index) {
-  GridModel& grid = GridFor(list);
-  if (!doc_.IsRestricted()) {
-    const int row = startRow + index;
-    return index >= 0 && row < grid.Rows() ? row : -1;
-  }
-  for (int row = startRow; row < grid.Rows(); ++row) {
-    if (grid.RowData(row) == index) return row;
-  }
-  return -1;
-}
-
-int CKXGridView::InsertionRow(int list, int startRow, int index) {
-  GridModel& grid = GridFor(list);
-  if (!doc_.IsRestricted()) return startRow + index;
-  for (int row = startRow; row < grid.Rows(); ++row) {
-    if (grid.RowData(row) >= index) return row;
-  }
-  const bool beforeBlank = list != 1 && HasTrailingBlankRow();
-  return beforeBlank ? grid.Rows() - 1 : grid.Rows();
-}
-
-void CKXGridView::ShiftRowData(GridModel& grid, int fromRow, int delta) {
-  for (int row = std::max(fromRow, 0); row < grid.Rows(); ++row) {
-    const int index = grid.RowData(row);
-    if (index != -1) grid.SetRowData(row, index + delta);
-  }
-}
-
-bool CKXGridView::HasTrailingBlankRow() {
-  return registerGrid_.RowData(registerGrid_.Rows() - 1) == -1;
-}
-
-// While there is a bank list, the full register ends with a blank row.
-bool CKXGridView::WantsTrailingBlankRow() const {
-  return doc_.Count(kBankList) > 0 && !doc_.IsRestricted();
-}
-
-bool CKXGridView::HoldsOnlyTrailingBlankRow() {
-  return registerGrid_.Rows() - registerGrid_.FixedRows() == 1 && HasTrailingBlankRow();
-}
-
-void CKXGridView::AddTrailingBlankRow() {
-  if (HasTrailingBlankRow()) return;
-  registerGrid_.SetRows(registerGrid_.Rows() + 1);
-  registerGrid_.SetRowData(registerGrid_.Rows() - 1, -1);
+  grids_.SetHeader(grid);
 }
 
 void CKXGridView::RemoveTrailingBlankRow() {
-  if (!HasTrailingBlankRow() || registerGrid_.Rows() - registerGrid_.FixedRows() < 2) return;
-  const int last = registerGrid_.Rows() - 1;
-  const bool onIt = registerGrid_.Row() == last;
-  registerGrid_.RemoveItem(last);
+  GridModel& grid = grids_.Register();
+  if (!grids_.HasTrailingBlankRow() || grid.Rows() - grid.FixedRows() < 2) return;
+  const int last = grid.Rows() - 1;
+  const bool onIt = grid.Row() == last;
+  grid.RemoveItem(last);
   if (!onIt) return;
-  ForgetSpokenPosition();
+  feedback_.ForgetPosition();
   AfterMove(0, false);
-}
-
-CKXGridView::Range CKXGridView::SelectionRange(int list) {
-  GridModel& grid = GridFor(list);
-  const int fixed = grid.FixedRows();
-  const int lo = std::min(grid.Row(), grid.RowSel()) - fixed;
-  int hi = std::max(grid.Row(), grid.RowSel()) - fixed;
-  int lastUsable = grid.Rows() - fixed - 1;
-  if (list != 1 && HasTrailingBlankRow()) --lastUsable;
-  hi = std::min(hi, lastUsable);
-  if (lo > hi) return Range{};
-  return Range{lo, hi};
-}
-
-void CKXGridView::BringIntoView(GridModel& grid, int row) {
-  if (!grid.RowIsVisible(row)) grid.SetTopRow(row);
-}
-
-void CKXGridView::PaintCursor(GridModel& grid) {
-  grid.SetCellBackColor(CellColor::Highlight);
-  grid.SetCellForeColor(CellColor::HighlightText);
-}
-
-void CKXGridView::UnpaintCursor(GridModel& grid) {
-  grid.SetCellBackColor(CellColor::Default);
-  grid.SetCellForeColor(CellColor::Default);
 }
 
 void CKXGridView::ExtendToWholeRow(GridModel& grid) {
   if (context_.settings.highlightRow != 0) {
     if (grid.Col() != 0) {
-      skipNextSpeech_ = true;
+      feedback_.SkipNextSpeech();
       grid.SetCol(0);
     }
     grid.SetColSel(grid.Cols() - 1);
   }
-  PaintCursor(grid);
+  ViewGrids::PaintCursor(grid);
 }
 
 void CKXGridView::AfterMove(int list, bool force) {
-  ClearTypeAhead();
-  GridModel& grid = GridFor(list);
-  PaintCursor(grid);
+  typeAhead_.Clear();
+  GridModel& grid = grids_.For(list);
+  ViewGrids::PaintCursor(grid);
   const int row = grid.Row();
   if (list == 1) {
     if (row != lastBankRow_ || force) {
@@ -199,27 +129,23 @@ void CKXGridView::AfterMove(int list, bool force) {
       lastBankRow_ = row;
     }
   } else {
-    ShowDateStatus();
+    feedback_.ShowDateStatus();
   }
-  if (list != activeList_) return;
-  if (quietMode_) {
-    lastSpokenCol_ = grid.Col();
-    lastSpokenRow_ = row;
-    skipNextSpeech_ = false;
-    return;
-  }
-  if (list == 0 && row != lastSpokenRow_) CheckMinimumBalance();
-  SpeakPosition(SpeakMode::Navigation, false, false);
+  if (list != grids_.ActiveList()) return;
+  if (feedback_.Quiet()) return feedback_.MovedQuietly(grid);
+  if (list == 0 && !feedback_.RowSaid(row)) feedback_.CheckMinimumBalance();
+  feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
 void CKXGridView::ShowGrids(bool bankShown) {
-  bankShown_ = bankShown;
+  grids_.SetBankShown(bankShown);
   if (host_) host_->ShowBankGrid(bankShown);
 }
 
 void CKXGridView::FocusActiveGrid() {
-  if (host_) host_->FocusGrid(activeList_);
-  Say(activeList_ == 1 ? "bank" : "register", ReaderSpeaks());
+  const int list = grids_.ActiveList();
+  if (host_) host_->FocusGrid(list);
+  feedback_.Say(list == 1 ? "bank" : "register", feedback_.ReaderSpeaks());
 }
 
 void CKXGridView::Unrestrict() {
@@ -227,12 +153,63 @@ void CKXGridView::Unrestrict() {
   ShowAll(doc_);
   doc_.RecomputeBalances(kRegisterList);
   FillGrid(0, true);
-  ClearTypeAhead();
+  typeAhead_.Clear();
 }
 
-void CKXGridView::ForgetSpokenPosition() {
-  lastSpokenCol_ = -1;
-  lastSpokenRow_ = -1;
+void CKXGridView::AnnounceBankMatches() {
+  if (busyCount_ != 0) return;
+  Unrestrict();
+  grids_.AddTrailingBlankRow();
+  const int bankIndex = grids_.Bank().RowData(grids_.Bank().Row());
+  std::vector<int> matches;
+  if (bankIndex >= 0 && bankIndex < doc_.Count(kBankList)) FindMatches(doc_, bankIndex, matches);
+  ShowMatches(matches);
+}
+
+// No match puts the cursor on the blank row, one match on its row; more are all shown.
+void CKXGridView::ShowMatches(const std::vector<int>& matches) {
+  GridModel& registerGrid = grids_.Register();
+  if (matches.empty()) {
+    const int last = registerGrid.Rows() - 1;
+    registerGrid.SetRow(last);
+    registerGrid.SetTopRow(last);
+    context_.services.ShowStatus("No match found");
+    context_.services.PlaySoundFile("NoMatch.wav", false);
+  } else if (matches.size() == 1) {
+    const int row = grids_.FindTransactionRow(0, registerGrid.FixedRows(), matches.front());
+    if (row != -1) {
+      registerGrid.SetRow(row);
+      ViewGrids::BringIntoView(registerGrid, row);
+    }
+    context_.services.ShowStatus("Match");
+    context_.services.PlaySoundFile("match.wav", false);
+  } else {
+    RestrictToMatches(doc_, matches);
+    context_.services.ShowStatus(std::to_string(matches.size()) + " possible matches");
+    context_.services.PlaySoundFile("multiple.wav", false);
+  }
+}
+
+void CKXGridView::MarkBankRowAnnounced() { lastBankRow_ = grids_.Bank().Row(); }
+
+void CKXGridView::RefreshTitle() {
+  if (host_) host_->RefreshTitle();
+}
+
+void CKXGridView::Print(PrintMode mode, PrintStart start) {
+  printMode_ = mode;
+  if (mode == PrintMode::Emboss && embosser_) return embosser_->EmbossRegister(doc_);
+  if (printing_) printing_->StartPrint(*this, start);
+}
+
+void CKXGridView::CalibrateCheck() {
+  if (printing_) printing_->CalibrateCheck(*this);
+}
+
+void CKXGridView::ApplyFont() {
+  if (!host_) return;
+  host_->ApplyGridFont(
+      GridFontFor(context_.settings.registerFont, context_.metrics.VerticalPixelsPerInch()));
 }
 
 void CKXGridView::OnInitialUpdate() {
@@ -242,5 +219,139 @@ void CKXGridView::OnInitialUpdate() {
 }
 
 void CKXGridView::OnSetFocus() { FocusActiveGrid(); }
+
+bool CKXGridView::PrepareMouseContextMenu(GridModel* underPointer) {
+  if (underPointer != &grids_.Register() && underPointer != &grids_.Bank()) {
+    context_.ui.Beep();
+    return false;
+  }
+  grids_.SetActiveList(grids_.ListOf(*underPointer));
+  FocusActiveGrid();
+  underPointer->SetRow(underPointer->MouseRow());
+  underPointer->SetCol(underPointer->MouseCol());
+  return true;
+}
+
+void CKXGridView::OnUpdate(UpdateCode code, const Hint* hint) { updates_.OnUpdate(code, hint); }
+
+void CKXGridView::OnTick(unsigned tick) {
+  if (typeAhead_.IdleTick()) typeAhead_.Commit();
+  if (tick % 5 == 0 && initialized_) widths_.PollColumnWidths();
+}
+
+void CKXGridView::OnLayoutChanged() {
+  FillGrid(0, true);
+  FillGrid(1, true);
+}
+
+void CKXGridView::OnFontChanged() {
+  ApplyFont();
+  OnWidthsChanged();
+}
+
+void CKXGridView::OnWidthsChanged() { widths_.ApplyToGrids(); }
+
+// DocumentView
+
+int CKXGridView::GetRowOffset(int list) {
+  GridModel& grid = grids_.For(list);
+  return grid.Row() - grid.FixedRows();
+}
+
+void CKXGridView::SelectTransaction(int list, int index) {
+  GridModel& grid = grids_.For(list);
+  const int row = grids_.FindTransactionRow(list, grid.FixedRows(), index);
+  if (row == -1) return;
+  feedback_.ForgetPosition();
+  grid.SetRow(row);
+  ViewGrids::BringIntoView(grid, row);
+}
+
+int CKXGridView::GetCurrentTransaction(int list) {
+  GridModel& grid = grids_.For(list);
+  return grid.RowData(grid.Row());
+}
+
+int CKXGridView::GetSelectionFirst(int list) { return grids_.SelectionRange(list).first; }
+
+int CKXGridView::GetSelectionLast(int list) { return grids_.SelectionRange(list).last; }
+
+void CKXGridView::Busy(bool begin) {
+  if (begin) {
+    ++busyCount_;
+  } else {
+    busyCount_ = std::max(busyCount_ - 1, 0);
+  }
+}
+
+int CKXGridView::GetTransactionAt(int list, int offset) {
+  GridModel& grid = grids_.For(list);
+  return grid.RowData(grid.FixedRows() + offset);
+}
+
+int CKXGridView::GetOffsetOf(int list, int index) {
+  GridModel& grid = grids_.For(list);
+  const int row = grids_.FindTransactionRow(list, grid.FixedRows(), index);
+  return row == -1 ? -1 : row - grid.FixedRows();
+}
+
+bool CKXGridView::IsRestricted() { return doc_.IsRestricted(); }
+
+void CKXGridView::SelectOffset(int list, int offset) {
+  GridModel& grid = grids_.For(list);
+  const int row = grid.FixedRows() + offset;
+  if (offset < 0 || row >= grid.Rows()) return;
+  feedback_.ForgetPosition();
+  grid.SetRow(row);
+  ViewGrids::BringIntoView(grid, row);
+}
+
+int CKXGridView::GetRowCount(int list) {
+  GridModel& grid = grids_.For(list);
+  const int rows = grid.Rows() - grid.FixedRows();
+  return list != 1 && grids_.HasTrailingBlankRow() ? rows - 1 : rows;
+}
+
+double CKXGridView::GetClearedBalance() { return doc_.ClearedAndTotal().cleared; }
+
+void CKXGridView::EditNewAccount() { doc_.EditProperties(); }
+
+int CKXGridView::GetColumn(int list) { return grids_.For(list).Col(); }
+
+void CKXGridView::SetColumn(int list, int position) { grids_.For(list).SetCol(position); }
+
+void CKXGridView::AnnounceMatches() {
+  if (grids_.ActiveList() == 1) AnnounceBankMatches();
+}
+
+void CKXGridView::SayAccountName() { feedback_.Say(doc_.Title(), false); }
+
+void CKXGridView::SelectRange(int list, int otherEnd, int anchor) {
+  GridModel& grid = grids_.For(list);
+  grid.SetRow(grid.FixedRows() + anchor);
+  grid.SetRowSel(grid.FixedRows() + otherEnd);
+  grid.SetTopRow(otherEnd);
+}
+
+void CKXGridView::RefreshCursor() { ExtendToWholeRow(grids_.Active()); }
+
+void CKXGridView::BrailleKeyPressed(const BrailleKey& key, BraillePanel& panel) {
+  GridModel& grid = grids_.Active();
+  switch (key.kind) {
+    case BrailleKeyKind::PanLeft:
+      return panel.PanLeft();
+    case BrailleKeyKind::PanRight:
+      return panel.PanRight();
+    case BrailleKeyKind::Route: {
+      const int column = panel.ColumnAt(key.cell);
+      if (column >= 0 && column < grid.Cols() && column != grid.Col()) {
+        grid.ClickCell(grid.Row(), column, false);
+      }
+      return;
+    }
+    default:
+      return grid.PressKey(Key::Plain(ArrowFor(key.kind)));
+  }
+}
 
 }  // namespace kexa

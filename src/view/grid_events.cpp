@@ -1,9 +1,14 @@
-// The events of the register and bank grids.
+#include "view/grid_events.h"
+
 #include <string>
 
 #include "contracts/ui.h"
 #include "speech/app_services.h"
-#include "view/ckx_grid_view.h"
+#include "view/spoken_feedback.h"
+#include "view/type_ahead.h"
+#include "view/view_actions.h"
+#include "view/view_commands.h"
+#include "view/view_grids.h"
 
 namespace kexa {
 
@@ -16,27 +21,27 @@ bool IsArrow(KeyCode code) {
 
 }  // namespace
 
-void CKXGridView::EnterCell(GridModel& grid) { AfterMove(ListOf(grid), false); }
+void GridEvents::EnterCell(GridModel& grid) { view.AfterMove(grids.ListOf(grid), false); }
 
-void CKXGridView::LeaveCell(GridModel& grid) { UnpaintCursor(grid); }
+void GridEvents::LeaveCell(GridModel& grid) { ViewGrids::UnpaintCursor(grid); }
 
-void CKXGridView::SelChange(GridModel& grid) {
-  if (grid.ShiftHeld() && ListOf(grid) == activeList_)
-    SpeakPosition(SpeakMode::Navigation, false, false);
+void GridEvents::SelChange(GridModel& grid) {
+  if (grid.ShiftHeld() && grids.ListOf(grid) == grids.ActiveList())
+    feedback.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
-void CKXGridView::Click(GridModel& grid) { activeList_ = ListOf(grid); }
+void GridEvents::Click(GridModel& grid) { grids.SetActiveList(grids.ListOf(grid)); }
 
-void CKXGridView::DblClick(GridModel& grid) {
-  if (ListOf(grid) != 0) return;
-  activeList_ = 0;
-  EnterAction();
+void GridEvents::DblClick(GridModel& grid) {
+  if (grids.ListOf(grid) != 0) return;
+  grids.SetActiveList(0);
+  commands_.EnterAction();
 }
 
-bool CKXGridView::KeyDown(GridModel& grid, const Key& key) {
+bool GridEvents::KeyDown(GridModel& grid, const Key& key) {
   const bool plain = !key.shift && !key.ctrl && !key.alt;
   if (plain && key.code == KeyCode::Enter) {
-    EnterAction();
+    commands_.EnterAction();
     return true;
   }
   if (IsArrow(key.code) && !key.ctrl && !key.alt) {
@@ -49,9 +54,9 @@ bool CKXGridView::KeyDown(GridModel& grid, const Key& key) {
 
 // At the edge of the grid the status message stays and the key beeps. A selection that
 // grows sideways has not reached the edge.
-void CKXGridView::ArrowKey(GridModel& grid, const Key& key) {
-  const std::string kept = context_.services.LastStatusText();
-  context_.services.ShowStatus("");
+void GridEvents::ArrowKey(GridModel& grid, const Key& key) {
+  const std::string kept = context.services.LastStatusText();
+  context.services.ShowStatus("");
   const int col = grid.Col();
   const int row = grid.Row();
   const int rowSel = grid.RowSel();
@@ -60,15 +65,15 @@ void CKXGridView::ArrowKey(GridModel& grid, const Key& key) {
   // A plain arrow also collapses a whole-row selection, which is no move.
   if (grid.Col() == col && grid.Row() == row && grid.RowSel() == rowSel &&
       (!key.shift || grid.ColSel() == colSel)) {
-    context_.services.ShowStatus(kept);
-    context_.ui.Beep();
+    context.services.ShowStatus(kept);
+    context.ui.Beep();
   }
-  if (key.code == KeyCode::Up || key.code == KeyCode::Down) ExtendToWholeRow(grid);
+  if (key.code == KeyCode::Up || key.code == KeyCode::Down) view.ExtendToWholeRow(grid);
 }
 
-void CKXGridView::KeyPress(GridModel& grid, char32_t character) {
-  if (ListOf(grid) == 0) return TypeAheadKey(character);
-  if (character == U' ') SpeakTransaction(true);
+void GridEvents::KeyPress(GridModel& grid, char32_t character) {
+  if (grids.ListOf(grid) == 0) return typeAhead_.Key(character);
+  if (character == U' ') feedback.SpeakTransaction(true);
 }
 
 }  // namespace kexa

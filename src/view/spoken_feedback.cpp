@@ -1,17 +1,17 @@
-// What the register view says and announces while the user moves.
+#include "view/spoken_feedback.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
 #include "contracts/settings.h"
 #include "document/ckx_doc.h"
-#include "operations/bank_matches.h"
 #include "speech/app_services.h"
 #include "values/amount_text.h"
 #include "values/calendar.h"
 #include "values/money_in_words.h"
 #include "values/utf8.h"
-#include "view/ckx_grid_view.h"
+#include "view/view_grids.h"
 
 namespace kexa {
 
@@ -47,28 +47,31 @@ class SpokenLine {
 
 }  // namespace
 
-void CKXGridView::Say(std::string_view text, bool always) { context_.services.Speak(text, always); }
+void SpokenFeedback::Say(std::string_view text, bool always) {
+  context_.services.Speak(text, always);
+}
 
-void CKXGridView::SayPosition(std::string_view text, bool always,
-                              std::vector<BrailleField> fields) {
+void SpokenFeedback::SayPosition(std::string_view text, bool always,
+                                 std::vector<BrailleField> fields) {
   context_.services.Speak(text, always, SpeechKind::Position, std::move(fields));
 }
 
 // A screen reader reads the grid itself while the program's own voice is off.
-bool CKXGridView::ReaderSpeaks() {
+bool SpokenFeedback::ReaderSpeaks() const {
   return context_.services.ScreenReaderRunning() && !context_.services.HookRunning();
 }
 
-void CKXGridView::SpeakPosition(SpeakMode mode, bool cellOnly, bool always) {
+void SpokenFeedback::SpeakPosition(SpeakMode mode, bool cellOnly, bool always) {
   if (skipNextSpeech_) {
     skipNextSpeech_ = false;
     return;
   }
-  GridModel& grid = ActiveGrid();
+  GridModel& grid = grids_.Active();
   const int row = grid.RowSel();
   const int col = grid.ColSel();
   const std::string heading(grid.TextMatrix(0, col));
-  const std::string cell = SpokenCell(SpokenFigures(ColumnAt(col), grid.TextMatrix(row, col)));
+  const std::string cell =
+      SpokenCell(SpokenFigures(grids_.ColumnAt(col), grid.TextMatrix(row, col)));
   const bool movedInRow = col != lastSpokenCol_ && row == lastSpokenRow_;
   if (mode == SpeakMode::Cell || movedInRow) {
     SpeakCell(heading, cell, cellOnly, always);
@@ -79,30 +82,29 @@ void CKXGridView::SpeakPosition(SpeakMode mode, bool cellOnly, bool always) {
   lastSpokenRow_ = row;
 }
 
-void CKXGridView::SpeakCell(const std::string& heading, const std::string& cell, bool cellOnly,
-                            bool always) {
+void SpokenFeedback::SpeakCell(const std::string& heading, const std::string& cell, bool cellOnly,
+                               bool always) {
   const int headingMode = context_.settings.headingMode;
   std::string text = cell;
   if (!cellOnly && headingMode == kHeadingBefore) text = heading + " " + cell;
   if (!cellOnly && headingMode == kHeadingAfter) text = cell + " " + heading;
-  std::vector<BrailleField> fields{{0, ActiveGrid().ColSel()}};
+  std::vector<BrailleField> fields{{0, grids_.Active().ColSel()}};
   if (!ReaderSpeaks() || always) return SayPosition(text, always, std::move(fields));
   if (headingMode == kHeadingBefore || headingMode == kHeadingAfter) {
     SayPosition(heading, true, std::move(fields));
   }
 }
 
-void CKXGridView::SpeakRow(int row, int col, const std::string& cell, bool always) {
+void SpokenFeedback::SpeakRow(int row, int col, const std::string& cell, bool always) {
   if (context_.settings.highlightRow != 0) return SpeakTransaction(false);
-  GridModel& grid = ActiveGrid();
-  if (row - grid.FixedRows() >= doc_.Count(activeList_))
+  GridModel& grid = grids_.Active();
+  if (row - grid.FixedRows() >= doc_.Count(grids_.ActiveList()))
     return SayPosition("empty transaction", always);
-  const std::string amount =
-      SpokenFigures(ColumnId::Amount, grid.TextMatrix(row, PositionOf(ColumnId::Amount)));
-  const std::string payName(grid.TextMatrix(row, PositionOf(ColumnId::PayName)));
-  const int amountAt = PositionOf(ColumnId::Amount);
-  const int payNameAt = PositionOf(ColumnId::PayName);
-  const ColumnId column = ColumnAt(col);
+  const int amountAt = grids_.PositionOf(ColumnId::Amount);
+  const int payNameAt = grids_.PositionOf(ColumnId::PayName);
+  const std::string amount = SpokenFigures(ColumnId::Amount, grid.TextMatrix(row, amountAt));
+  const std::string payName(grid.TextMatrix(row, payNameAt));
+  const ColumnId column = grids_.ColumnAt(col);
   const bool onAmountOrPayName = column == ColumnId::Amount || column == ColumnId::PayName;
   SpokenLine line;
   if (!onAmountOrPayName) line.Add(cell, col);
@@ -116,32 +118,34 @@ void CKXGridView::SpeakRow(int row, int col, const std::string& cell, bool alway
   SayPosition(line.Text(), always, std::move(line.Fields()));
 }
 
-void CKXGridView::SpeakTransaction(bool always) {
-  GridModel& grid = ActiveGrid();
+void SpokenFeedback::SpeakTransaction(bool always) {
+  GridModel& grid = grids_.Active();
+  const int list = grids_.ActiveList();
   const int index = grid.RowData(grid.Row());
-  if (index < 0 || index >= doc_.Count(activeList_)) return SayPosition("blank transaction", true);
-  std::string line = doc_.RowText(activeList_, index);
+  if (index < 0 || index >= doc_.Count(list)) return SayPosition("blank transaction", true);
+  std::string line = doc_.RowText(list, index);
   if (line.empty()) return;
   if (line.front() == '+') line.erase(0, 1);
   SpokenLine spoken;
   std::size_t start = 0;
   for (int position = 0; start <= line.size(); ++position) {
     const std::size_t tab = std::min(line.find('\t', start), line.size());
-    spoken.Add(SpokenFigures(ColumnAt(position), std::string_view(line).substr(start, tab - start)),
-               position);
+    spoken.Add(
+        SpokenFigures(grids_.ColumnAt(position), std::string_view(line).substr(start, tab - start)),
+        position);
     start = tab + 1;
   }
   SayPosition(spoken.Text(), always, std::move(spoken.Fields()));
 }
 
 // Amounts and balances as money when the user asked for it, else the figures as shown.
-std::string CKXGridView::SpokenFigures(ColumnId column, std::string_view text) const {
+std::string SpokenFeedback::SpokenFigures(ColumnId column, std::string_view text) const {
   const bool figures = column == ColumnId::Amount || column == ColumnId::Balance;
   if (!figures || context_.settings.moneyInWords == 0) return std::string(text);
   return MoneyInWords(text);
 }
 
-void CKXGridView::SayBalance(bool cleared, bool always) {
+void SpokenFeedback::SayBalance(bool cleared, bool always) {
   const RegisterBalances balances = doc_.ClearedAndTotal();
   if (cleared) {
     Say("cleared balance is " + SpokenFigures(ColumnId::Balance, AmountText(balances.cleared)),
@@ -151,8 +155,9 @@ void CKXGridView::SayBalance(bool cleared, bool always) {
   }
 }
 
-void CKXGridView::ShowDateStatus() {
-  const int index = registerGrid_.RowData(registerGrid_.Row());
+void SpokenFeedback::ShowDateStatus() {
+  GridModel& grid = grids_.Register();
+  const int index = grid.RowData(grid.Row());
   if (index < 0 || index >= doc_.Count(kRegisterList)) return context_.services.ShowStatus("");
   const DateValue date = doc_.At(index, kRegisterList).date;
   std::string text(kWeekdays[static_cast<std::size_t>(WeekdayOfDate(date))]);
@@ -161,8 +166,9 @@ void CKXGridView::ShowDateStatus() {
   context_.services.ShowStatus(text);
 }
 
-void CKXGridView::CheckMinimumBalance() {
-  const int index = registerGrid_.RowData(registerGrid_.Row());
+void SpokenFeedback::CheckMinimumBalance() {
+  GridModel& grid = grids_.Register();
+  const int index = grid.RowData(grid.Row());
   if (index < 0 || index >= doc_.Count(kRegisterList)) return;
   const Transaction& t = doc_.At(index, kRegisterList);
   if (!doc_.IsRestricted() && t.balance < doc_.MinBal()) {
@@ -173,32 +179,19 @@ void CKXGridView::CheckMinimumBalance() {
   if (!t.IsCleared()) context_.services.PlaySoundFile("unclear.wav", false);
 }
 
-void CKXGridView::AnnounceBankMatches() {
-  if (busyCount_ != 0) return;
-  Unrestrict();
-  AddTrailingBlankRow();
-  const int bankIndex = bankGrid_.RowData(bankGrid_.Row());
-  std::vector<int> matches;
-  if (bankIndex >= 0 && bankIndex < doc_.Count(kBankList)) FindMatches(doc_, bankIndex, matches);
-  if (matches.empty()) {
-    const int last = registerGrid_.Rows() - 1;
-    registerGrid_.SetRow(last);
-    registerGrid_.SetTopRow(last);
-    context_.services.ShowStatus("No match found");
-    context_.services.PlaySoundFile("NoMatch.wav", false);
-  } else if (matches.size() == 1) {
-    const int row = FindTransactionRow(0, registerGrid_.FixedRows(), matches.front());
-    if (row != -1) {
-      registerGrid_.SetRow(row);
-      BringIntoView(registerGrid_, row);
-    }
-    context_.services.ShowStatus("Match");
-    context_.services.PlaySoundFile("match.wav", false);
-  } else {
-    RestrictToMatches(doc_, matches);
-    context_.services.ShowStatus(std::to_string(matches.size()) + " possible matches");
-    context_.services.PlaySoundFile("multiple.wav", false);
-  }
+void SpokenFeedback::ForgetPosition() {
+  lastSpokenCol_ = -1;
+  lastSpokenRow_ = -1;
+}
+
+void SpokenFeedback::TakeAsSaid(const GridModel& grid) {
+  lastSpokenCol_ = grid.Col();
+  lastSpokenRow_ = grid.Row();
+}
+
+void SpokenFeedback::MovedQuietly(const GridModel& grid) {
+  TakeAsSaid(grid);
+  skipNextSpeech_ = false;
 }
 
 }  // namespace kexa

@@ -1,5 +1,7 @@
-// Typing into the register grid narrows the register to the matching transactions.
+#include "view/type_ahead.h"
+
 #include <cctype>
+#include <vector>
 
 #include "contracts/ui.h"
 #include "document/ckx_doc.h"
@@ -9,7 +11,9 @@
 #include "speech/app_services.h"
 #include "values/case_fold.h"
 #include "values/utf8.h"
-#include "view/ckx_grid_view.h"
+#include "view/spoken_feedback.h"
+#include "view/view_actions.h"
+#include "view/view_grids.h"
 
 namespace kexa {
 
@@ -26,34 +30,34 @@ bool IsStartKey(char32_t character) { return character == U'|' || character == U
 
 }  // namespace
 
-void CKXGridView::ClearTypeAhead() {
-  typeAheadText_.clear();
-  typeAheadAppend_ = false;
+void TypeAhead::Clear() {
+  text_.clear();
+  append_ = false;
 }
 
-void CKXGridView::TypeAheadKey(char32_t character) {
-  if (character == U' ' && typeAheadText_.empty()) return context_.ui.Beep();
+void TypeAhead::Key(char32_t character) {
+  if (character == U' ' && text_.empty()) return context.ui.Beep();
   idleTicks_ = 0;
   if (IsStartKey(character)) {
-    if (typeAheadAppend_) ApplyAddMode(typeAheadText_);
-    typeAheadAppend_ = true;
-    typeAheadText_.clear();
+    if (append_) ApplyAddMode(text_);
+    append_ = true;
+    text_.clear();
     return;
   }
-  std::string candidate = typeAheadText_;
+  std::string candidate = text_;
   AppendUtf8(candidate, character);
-  if (!typeAheadAppend_) {
+  if (!append_) {
     const NarrowResult result = Narrow(candidate, MatchLength::OfText);
-    if (result == NarrowResult::Failed) return context_.ui.Beep();
+    if (result == NarrowResult::Failed) return context.ui.Beep();
     if (result == NarrowResult::Command) return;
   }
-  context_.services.ShowStatus(candidate);
-  typeAheadText_ = std::move(candidate);
+  context.services.ShowStatus(candidate);
+  text_ = std::move(candidate);
 }
 
-CKXGridView::NarrowResult CKXGridView::Narrow(std::string candidate, MatchLength match) {
-  const int col = registerGrid_.Col();
-  switch (ColumnAt(col)) {
+TypeAhead::NarrowResult TypeAhead::Narrow(std::string candidate, MatchLength match) {
+  const int col = grids.Register().Col();
+  switch (grids.ColumnAt(col)) {
     case ColumnId::Status:
       return RunStatusCommand(candidate) ? NarrowResult::Command : NarrowResult::Failed;
     case ColumnId::Date:
@@ -70,69 +74,75 @@ CKXGridView::NarrowResult CKXGridView::Narrow(std::string candidate, MatchLength
   return HideUnmatched(col, candidate, match) ? NarrowResult::Narrowed : NarrowResult::Failed;
 }
 
-bool CKXGridView::RunStatusCommand(std::string_view candidate) {
-  if (EqualIgnoringCase(candidate, "r")) return RestrictToRecurring(doc_);
-  if (EqualIgnoringCase(candidate, "s")) return RestrictToSplit(doc_);
-  if (EqualIgnoringCase(candidate, "x")) return RestrictToCleared(doc_, true);
-  if (EqualIgnoringCase(candidate, "u")) return RestrictToCleared(doc_, false);
-  if (EqualIgnoringCase(candidate, "h")) return HideSelection(doc_);
+bool TypeAhead::RunStatusCommand(std::string_view candidate) {
+  if (EqualIgnoringCase(candidate, "r")) return RestrictToRecurring(doc);
+  if (EqualIgnoringCase(candidate, "s")) return RestrictToSplit(doc);
+  if (EqualIgnoringCase(candidate, "x")) return RestrictToCleared(doc, true);
+  if (EqualIgnoringCase(candidate, "u")) return RestrictToCleared(doc, false);
+  if (EqualIgnoringCase(candidate, "h")) return HideSelection(doc);
   return false;
 }
 
 // Hides the transactions whose cell in the column does not match text; false, with
 // nothing hidden, when no row's does.
-bool CKXGridView::HideUnmatched(int col, std::string_view text, MatchLength match) {
+bool TypeAhead::HideUnmatched(int col, std::string_view text, MatchLength match) {
   const std::size_t length = match == MatchLength::OfText ? Utf8Length(text) : kColumnMatchLength;
-  const int fixed = registerGrid_.FixedRows();
+  GridModel& grid = grids.Register();
   std::vector<int> unmatched;
   bool any = false;
-  for (int row = fixed; row < registerGrid_.Rows(); ++row) {
-    const int index = registerGrid_.RowData(row);
-    if (index < 0 || index >= doc_.Count(kRegisterList)) continue;
-    if (BeginsWith(registerGrid_.TextMatrix(row, col), text, length)) {
+  for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
+    const int index = grid.RowData(row);
+    if (index < 0 || index >= doc.Count(kRegisterList)) continue;
+    if (BeginsWith(grid.TextMatrix(row, col), text, length)) {
       any = true;
     } else {
       unmatched.push_back(index);
     }
   }
   if (!any) return false;
-  for (int index : unmatched) HideTransaction(doc_, index);
-  doc_.RecomputeBalances(kRegisterList);
-  FillGrid(0, true);
+  for (int index : unmatched) HideTransaction(doc, index);
+  doc.RecomputeBalances(kRegisterList);
+  view.FillGrid(kRegisterList, true);
   return true;
 }
 
-void CKXGridView::ApplyAddMode(std::string_view text) {
-  const ColumnId column = ColumnAt(registerGrid_.Col());
+void TypeAhead::ApplyAddMode(std::string_view text) {
+  const ColumnId column = grids.ColumnAt(grids.Register().Col());
   const bool searchable =
       column != ColumnId::Date && column != ColumnId::Status && column != ColumnId::Balance;
-  if (!searchable || text.empty()) return context_.ui.Beep();
+  if (!searchable || text.empty()) return context.ui.Beep();
   const std::size_t length = Utf8Length(text);
   bool any = false;
-  for (int i = 0; i < doc_.Count(kRegisterList); ++i) {
-    if (doc_.At(i, kRegisterList).shown != 0) continue;
-    if (!BeginsWith(doc_.CellText(kRegisterList, i, column), text, length)) continue;
-    ShowTransaction(doc_, i);
+  for (int i = 0; i < doc.Count(kRegisterList); ++i) {
+    if (doc.At(i, kRegisterList).shown != 0) continue;
+    if (!BeginsWith(doc.CellText(kRegisterList, i, column), text, length)) continue;
+    ShowTransaction(doc, i);
     any = true;
   }
-  if (!any) return context_.ui.Beep();
-  doc_.UpdateRestricted();
-  doc_.RecomputeBalances(kRegisterList);
-  FillGrid(0, true);
+  if (!any) return context.ui.Beep();
+  doc.UpdateRestricted();
+  doc.RecomputeBalances(kRegisterList);
+  view.FillGrid(kRegisterList, true);
 }
 
-void CKXGridView::CommitTypeAhead() {
-  if (typeAheadAppend_) ApplyAddMode(typeAheadText_);
-  ShowDateStatus();
-  ClearTypeAhead();
+void TypeAhead::Commit() {
+  if (append_) ApplyAddMode(text_);
+  feedback.ShowDateStatus();
+  Clear();
 }
 
-void CKXGridView::RestrictByColumnMatches() {
-  if (typeAheadAppend_) return;
-  const std::string_view cell = registerGrid_.TextMatrix(registerGrid_.Row(), registerGrid_.Col());
+bool TypeAhead::IdleTick() {
+  ++idleTicks_;
+  return idleTicks_ % 60 == 0 && Pending();
+}
+
+void TypeAhead::RestrictByColumnMatches() {
+  if (append_) return;
+  const GridModel& grid = grids.Register();
+  const std::string_view cell = grid.TextMatrix(grid.Row(), grid.Col());
   const std::string text(Utf8Prefix(cell, kColumnMatchLength));
   if (Narrow(text, MatchLength::ColumnMatch) == NarrowResult::Failed) {
-    context_.ui.Beep();
+    context.ui.Beep();
   }
 }
 

@@ -1,15 +1,20 @@
-// The register view's commands and the keys bound to them.
+#include "view/view_commands.h"
+
 #include <algorithm>
 #include <array>
 
 #include "contracts/command_id.h"
+#include "contracts/register_view_commands.h"
 #include "contracts/ui.h"
 #include "document/ckx_doc.h"
 #include "operations/expanded_splits.h"
 #include "operations/toggle_cleared.h"
-#include "printing/embosser.h"
 #include "speech/app_services.h"
-#include "view/ckx_grid_view.h"
+#include "view/spoken_feedback.h"
+#include "view/type_ahead.h"
+#include "view/view_actions.h"
+#include "view/view_grids.h"
+#include "view/view_widths.h"
 
 namespace kexa {
 
@@ -54,12 +59,12 @@ constexpr std::array kViewCommands{C::EnterKey,
 
 }  // namespace
 
-bool CKXGridView::HandlesCommand(CommandId command) {
+bool ViewCommands::HandlesCommand(CommandId command) {
   return IsColumnJump(command) ||
          std::find(kViewCommands.begin(), kViewCommands.end(), command) != kViewCommands.end();
 }
 
-bool CKXGridView::OnCommand(CommandId command) {
+bool ViewCommands::OnCommand(CommandId command) {
   if (!IsEnabled(command)) return true;
   if (IsColumnJump(command)) {
     JumpToColumn(JumpTarget(command));
@@ -68,16 +73,16 @@ bool CKXGridView::OnCommand(CommandId command) {
   return GridCommand(command) || SayCommand(command) || PrintCommand(command);
 }
 
-bool CKXGridView::GridCommand(CommandId command) {
+bool ViewCommands::GridCommand(CommandId command) {
   switch (command) {
     case C::EnterKey:
-      TypeAheadPending() ? CommitTypeAhead() : EnterAction();
+      typeAhead_.Pending() ? typeAhead_.Commit() : EnterAction();
       return true;
     case C::EscapeKey:
-      doc_.IsRestricted() ? Unrestrict() : context_.ui.Beep();
+      doc.IsRestricted() ? view.Unrestrict() : context.ui.Beep();
       return true;
     case C::Unrestrict:
-      Unrestrict();
+      view.Unrestrict();
       return true;
     case C::SwitchGrid:
       SwitchGrid();
@@ -91,10 +96,10 @@ bool CKXGridView::GridCommand(CommandId command) {
       return true;
     case C::NarrowColumn:
     case C::WidenColumn:
-      ResizeColumn(command == C::WidenColumn);
+      widths_.ResizeColumn(command == C::WidenColumn);
       return true;
     case C::RestrictByColumnMatches:
-      RestrictByColumnMatches();
+      typeAhead_.RestrictByColumnMatches();
       return true;
     case C::ExpandSplits:
       ExpandOrFoldSplits();
@@ -110,77 +115,77 @@ bool CKXGridView::GridCommand(CommandId command) {
   }
 }
 
-bool CKXGridView::PrintCommand(CommandId command) {
+bool ViewCommands::PrintCommand(CommandId command) {
   switch (command) {
     case C::FilePrint:
-      Print(PrintMode::Register, PrintStart::WithDialog);
+      view.Print(PrintMode::Register, PrintStart::WithDialog);
       return true;
     case C::FilePrintDirect:
-      Print(PrintMode::Register, PrintStart::WithoutDialog);
+      view.Print(PrintMode::Register, PrintStart::WithoutDialog);
       return true;
     case C::FilePrintPreview:
-      Print(PrintMode::Register, PrintStart::Preview);
+      view.Print(PrintMode::Register, PrintStart::Preview);
       return true;
     case C::EmbossRegister:
-      Print(PrintMode::Emboss, PrintStart::WithDialog);
+      view.Print(PrintMode::Emboss, PrintStart::WithDialog);
       return true;
     case C::PrintCheck:
-      Print(PrintMode::Check, PrintStart::WithDialog);
+      view.Print(PrintMode::Check, PrintStart::WithDialog);
       return true;
     case C::CalibrateCheck:
-      if (printing_) printing_->CalibrateCheck(*this);
+      view.CalibrateCheck();
       return true;
     default:
       return false;
   }
 }
 
-bool CKXGridView::SayCommand(CommandId command) {
+bool ViewCommands::SayCommand(CommandId command) {
   switch (command) {
     case C::SayClearedBalance:
-      SayBalance(true, true);
+      feedback.SayBalance(true, true);
       return true;
     case C::SayTotalBalance:
-      SayBalance(false, true);
+      feedback.SayBalance(false, true);
       return true;
     case C::SayCurrentTransaction:
-      SpeakTransaction(true);
+      feedback.SpeakTransaction(true);
       return true;
     case C::SayCurrentCell:
-      SpeakPosition(SpeakMode::Cell, true, true);
+      feedback.SpeakPosition(SpeakMode::Cell, true, true);
       return true;
     case C::SayAccountName:
-      Say(doc_.Title(), true);
+      feedback.Say(doc.Title(), true);
       return true;
     default:
       return false;
   }
 }
 
-bool CKXGridView::IsEnabled(CommandId command) {
+bool ViewCommands::IsEnabled(CommandId command) {
   switch (command) {
     case C::Unrestrict:
-      return doc_.IsRestricted();
+      return doc.IsRestricted();
     case C::SelectAll:
-      return doc_.Count(activeList_) > 0;
+      return doc.Count(grids.ActiveList()) > 0;
     case C::RestrictByColumnMatches:
-      return activeList_ == 0;
+      return grids.ActiveList() == 0;
     case C::ExpandSplits:
-      return !bankShown_ && HasSplitTransaction();
+      return !grids.BankShown() && HasSplitTransaction();
     case C::FilePrint:
     case C::FilePrintDirect:
     case C::FilePrintPreview:
     case C::EmbossRegister:
-      return SelectionRange(activeList_).first != -1;
+      return grids.SelectionRange(grids.ActiveList()).first != -1;
     case C::PrintCheck:
     case C::CalibrateCheck: {
-      const int index = CurrentRegisterTransaction();
-      return activeList_ == 0 && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
+      const int index = grids.CurrentRegisterTransaction();
+      return grids.ActiveList() == 0 && index >= 0 && doc.At(index, kRegisterList).amount < 0;
     }
     case C::Duplicate: {
-      const int index = CurrentRegisterTransaction();
-      if (activeList_ != 0 || index < 0) return false;
-      const Transaction& t = doc_.At(index, kRegisterList);
+      const int index = grids.CurrentRegisterTransaction();
+      if (grids.ActiveList() != 0 || index < 0) return false;
+      const Transaction& t = doc.At(index, kRegisterList);
       return t.recurType == 0 && t.splitIndex == -1;
     }
     default:
@@ -188,102 +193,79 @@ bool CKXGridView::IsEnabled(CommandId command) {
   }
 }
 
-bool CKXGridView::IsChecked(CommandId command) {
-  return command == C::ExpandSplits && doc_.SplitsExpanded();
+bool ViewCommands::IsChecked(CommandId command) const {
+  return command == C::ExpandSplits && doc.SplitsExpanded();
 }
 
-bool CKXGridView::HasSplitTransaction() const {
-  const TransactionList& list = doc_.List(kRegisterList);
+bool ViewCommands::HasSplitTransaction() const {
+  const TransactionList& list = doc.List(kRegisterList);
   return std::any_of(list.begin(), list.end(), [](const Transaction& t) { return t.HasSplits(); });
 }
 
-int CKXGridView::CurrentRegisterTransaction() {
-  const int index = GetCurrentTransaction(0);
-  return index < doc_.Count(kRegisterList) ? index : -1;
-}
-
-void CKXGridView::EnterAction() {
-  const int index = CurrentRegisterTransaction();
-  if (activeList_ == 1 || index < 0) return context_.ui.Beep();
-  const ColumnId column = ColumnAt(registerGrid_.Col());
-  if (column == ColumnId::Balance) return context_.ui.Beep();
-  if (column == ColumnId::Status) return ToggleCleared(doc_, index);
+void ViewCommands::EnterAction() {
+  const int index = grids.CurrentRegisterTransaction();
+  if (grids.ActiveList() == 1 || index < 0) return context.ui.Beep();
+  const ColumnId column = grids.ColumnAt(grids.Register().Col());
+  if (column == ColumnId::Balance) return context.ui.Beep();
+  if (column == ColumnId::Status) return ToggleCleared(doc, index);
   if (commands_) commands_->EditTransaction(index, column);
 }
 
-void CKXGridView::SwitchGrid() {
-  if (!bankShown_) return context_.ui.Beep();
-  ClearTypeAhead();
-  activeList_ = 1 - activeList_;
-  GridModel& grid = ActiveGrid();
-  lastSpokenCol_ = grid.Col();
-  lastSpokenRow_ = grid.Row();
-  FocusActiveGrid();
-  if (activeList_ == 0) {
-    ShowDateStatus();
+void ViewCommands::SwitchGrid() {
+  if (!grids.BankShown()) return context.ui.Beep();
+  typeAhead_.Clear();
+  grids.SetActiveList(1 - grids.ActiveList());
+  GridModel& grid = grids.Active();
+  feedback.TakeAsSaid(grid);
+  view.FocusActiveGrid();
+  if (grids.ActiveList() == 0) {
+    feedback.ShowDateStatus();
   } else {
-    context_.services.ShowStatus("");
+    context.services.ShowStatus("");
   }
-  ExtendToWholeRow(grid);
-  SpeakPosition(SpeakMode::Navigation, false, false);
+  view.ExtendToWholeRow(grid);
+  feedback.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
-void CKXGridView::GoToEdge(bool last) {
-  GridModel& grid = ActiveGrid();
+void ViewCommands::GoToEdge(bool last) {
+  GridModel& grid = grids.Active();
   const int row = last ? grid.Rows() - 1 : grid.FixedRows();
   grid.SetRow(row);
-  BringIntoView(grid, row);
-  ExtendToWholeRow(grid);
+  ViewGrids::BringIntoView(grid, row);
+  view.ExtendToWholeRow(grid);
 }
 
-void CKXGridView::SelectAll() {
-  GridModel& grid = ActiveGrid();
+void ViewCommands::SelectAll() {
+  GridModel& grid = grids.Active();
   grid.SetRow(grid.FixedRows());
   grid.SetRowSel(grid.Rows() - 1);
   grid.SetColSel(grid.Cols() - 1);
-  Say("select all", false);
+  feedback.Say("select all", false);
 }
 
-void CKXGridView::JumpToColumn(ColumnId column) {
-  const int position = PositionOf(column);
+void ViewCommands::JumpToColumn(ColumnId column) {
+  const int position = grids.PositionOf(column);
   if (position == -1) return;
-  GridModel& grid = ActiveGrid();
+  GridModel& grid = grids.Active();
   grid.SetCol(position);
   grid.SetLeftCol(position);
 }
 
-void CKXGridView::ExpandOrFoldSplits() {
-  const int index = CurrentRegisterTransaction();
-  if (index < 0) return context_.ui.Beep();
-  if (doc_.SplitsExpanded()) {
-    FoldSplits(doc_, index);
+void ViewCommands::ExpandOrFoldSplits() {
+  const int index = grids.CurrentRegisterTransaction();
+  if (index < 0) return context.ui.Beep();
+  if (doc.SplitsExpanded()) {
+    FoldSplits(doc, index);
   } else {
-    ExpandSplits(doc_, index);
+    ExpandSplits(doc, index);
   }
 }
 
-void CKXGridView::Duplicate() {
+void ViewCommands::Duplicate() {
   if (commands_) {
-    commands_->DuplicateTransaction(CurrentRegisterTransaction(), ColumnAt(registerGrid_.Col()));
+    commands_->DuplicateTransaction(grids.CurrentRegisterTransaction(),
+                                    grids.ColumnAt(grids.Register().Col()));
   }
-}
-
-void CKXGridView::Print(PrintMode mode, PrintStart start) {
-  printMode_ = mode;
-  if (mode == PrintMode::Emboss && embosser_) return embosser_->EmbossRegister(doc_);
-  if (printing_) printing_->StartPrint(*this, start);
-}
-
-bool CKXGridView::PrepareMouseContextMenu(GridModel* underPointer) {
-  if (underPointer != &registerGrid_ && underPointer != &bankGrid_) {
-    context_.ui.Beep();
-    return false;
-  }
-  activeList_ = ListOf(*underPointer);
-  FocusActiveGrid();
-  underPointer->SetRow(underPointer->MouseRow());
-  underPointer->SetCol(underPointer->MouseCol());
-  return true;
 }
 
 }  // namespace kexa

@@ -1,4 +1,5 @@
-// What the register view does for each update code of its document.
+#include "view/view_updates.h"
+
 #include <algorithm>
 
 #include "document/ckx_doc.h"
@@ -7,8 +8,9 @@
 #include "speech/app_services.h"
 #include "values/amount_text.h"
 #include "values/calendar.h"
-#include "view/ckx_grid_view.h"
-#include "view/view_host.h"
+#include "view/spoken_feedback.h"
+#include "view/view_actions.h"
+#include "view/view_grids.h"
 
 namespace kexa {
 
@@ -43,7 +45,7 @@ class RedrawOff {
 
 }  // namespace
 
-void CKXGridView::OnUpdate(UpdateCode code, const Hint* hint) {
+void ViewUpdates::OnUpdate(UpdateCode code, const Hint* hint) {
   if (CarriesHint(code) != (hint != nullptr)) return;
   switch (code) {
     case UpdateCode::Reloaded:
@@ -65,137 +67,136 @@ void CKXGridView::OnUpdate(UpdateCode code, const Hint* hint) {
     case UpdateCode::DeleteDone:
       return DeleteDone(*hint);
     case UpdateCode::LeaveRestricted:
-      return Unrestrict();
+      return view.Unrestrict();
     case UpdateCode::ListReplaced:
       return ListReplaced(*hint);
     case UpdateCode::Rebuild:
       return Rebuild(*hint);
     case UpdateCode::EndBatch:
-      ShowDateStatus();
-      quietMode_ = false;
-      return;
+      return EndBatch();
     case UpdateCode::StartBatch:
-      quietMode_ = true;
-      return;
+      return feedback.SetQuiet(true);
   }
 }
 
-void CKXGridView::Reloaded() {
-  FillGrid(0, false);
-  FillGrid(1, false);
-  if (doc_.Count(kBankList) > 0) {
-    ShowGrids(true);
-    lastBankRow_ = bankGrid_.Row();
+void ViewUpdates::Reloaded() {
+  view.FillGrid(0, false);
+  view.FillGrid(1, false);
+  if (doc.Count(kBankList) > 0) {
+    view.ShowGrids(true);
+    view.MarkBankRowAnnounced();
   } else {
-    if (activeList_ == 1) {
-      activeList_ = 0;
-      FocusActiveGrid();
+    if (grids.ActiveList() == 1) {
+      grids.SetActiveList(0);
+      view.FocusActiveGrid();
     }
-    ShowGrids(false);
+    view.ShowGrids(false);
   }
-  if (!doc_.IsRestricted()) {
-    const int row = registerGrid_.Row();
-    GoToDate(doc_, context_.calendar.Today(), true);
-    if (registerGrid_.Row() == row) AfterMove(0, false);
+  if (!doc.IsRestricted()) {
+    const int row = grids.Register().Row();
+    GoToDate(doc, context.calendar.Today(), true);
+    if (grids.Register().Row() == row) view.AfterMove(0, false);
   } else {
-    AfterMove(0, false);
+    view.AfterMove(0, false);
   }
-  ExtendToWholeRow(registerGrid_);
+  view.ExtendToWholeRow(grids.Register());
 }
 
-void CKXGridView::BalancesCleared(bool cleared) {
-  if (!cleared) context_.services.PlaySoundFile("unclear.wav", false);
-  if (host_) host_->RefreshTitle();
-  if (cleared) context_.services.PlaySoundFile("Cleared.wav", true);
-  SayBalance(true, false);
-  if (cleared && activeList_ == 1) AnnounceBankMatches();
+void ViewUpdates::BalancesCleared(bool cleared) {
+  if (!cleared) context.services.PlaySoundFile("unclear.wav", false);
+  view.RefreshTitle();
+  if (cleared) context.services.PlaySoundFile("Cleared.wav", true);
+  feedback.SayBalance(true, false);
+  if (cleared && grids.ActiveList() == 1) view.AnnounceBankMatches();
 }
 
-void CKXGridView::Inserted(const Hint& hint) {
-  if (hint.index < 0 || hint.index >= doc_.Count(hint.list)) return;
-  GridModel& grid = GridFor(hint.list);
-  const int row = InsertionRow(hint.list, grid.FixedRows(), hint.index);
-  UnpaintCursor(grid);
-  grid.AddItem(doc_.RowText(hint.list, hint.index), row);
+void ViewUpdates::Inserted(const Hint& hint) {
+  if (hint.index < 0 || hint.index >= doc.Count(hint.list)) return;
+  GridModel& grid = grids.For(hint.list);
+  const int row = grids.InsertionRow(hint.list, grid.FixedRows(), hint.index);
+  ViewGrids::UnpaintCursor(grid);
+  grid.AddItem(doc.RowText(hint.list, hint.index), row);
   grid.SetRowData(row, hint.index);
   // The new row is a row the cursor arrives on, even where the cursor already stood.
-  if (hint.list == activeList_) ForgetSpokenPosition();
+  if (hint.list == grids.ActiveList()) feedback.ForgetPosition();
   const bool stays = grid.Row() == row;
   grid.SetRow(row);
-  if (stays) AfterMove(hint.list, true);
-  ShiftRowData(grid, row + 1, +1);
-  BringIntoView(grid, row);
-  ExtendToWholeRow(grid);
-  if (hint.list != 1 && HasTrailingBlankRow() && (doc_.IsRestricted() || !bankShown_)) {
-    RemoveTrailingBlankRow();
+  if (stays) view.AfterMove(hint.list, true);
+  ViewGrids::ShiftRowData(grid, row + 1, +1);
+  ViewGrids::BringIntoView(grid, row);
+  view.ExtendToWholeRow(grid);
+  if (hint.list != 1 && grids.HasTrailingBlankRow() && (doc.IsRestricted() || !grids.BankShown())) {
+    view.RemoveTrailingBlankRow();
   }
 }
 
-void CKXGridView::Changed(const Hint& hint) {
-  if (hint.index < 0 || hint.index >= doc_.Count(hint.list)) return;
-  GridModel& grid = GridFor(hint.list);
-  const int row = FindTransactionRow(hint.list, grid.FixedRows(), hint.index);
+void ViewUpdates::Changed(const Hint& hint) {
+  if (hint.index < 0 || hint.index >= doc.Count(hint.list)) return;
+  GridModel& grid = grids.For(hint.list);
+  const int row = grids.FindTransactionRow(hint.list, grid.FixedRows(), hint.index);
   if (row != -1) {
-    grid.AddItem(doc_.RowText(hint.list, hint.index), row);
+    grid.AddItem(doc.RowText(hint.list, hint.index), row);
     grid.SetRowData(row, hint.index);
     grid.RemoveItem(row + 1);
   }
   if (grid.RowData(grid.Row()) != hint.index) return;
-  ExtendToWholeRow(grid);
-  ForgetSpokenPosition();
-  SpeakPosition(SpeakMode::Cell, false, false);
+  view.ExtendToWholeRow(grid);
+  feedback.ForgetPosition();
+  feedback.SpeakPosition(SpeakMode::Cell, false, false);
 }
 
-void CKXGridView::BalancesChanged(const Hint& hint) {
-  const int col = PositionOf(ColumnId::Balance);
+void ViewUpdates::BalancesChanged(const Hint& hint) {
+  const int col = grids.PositionOf(ColumnId::Balance);
   if (col == -1) return;
-  GridModel& grid = GridFor(hint.list);
+  GridModel& grid = grids.For(hint.list);
   {
     RedrawOff redraw(grid);
     for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
       const int index = grid.RowData(row);
-      if (index < 0 || index >= doc_.Count(hint.list)) continue;
-      grid.SetTextMatrix(row, col, AmountText(doc_.At(index, hint.list).balance));
+      if (index < 0 || index >= doc.Count(hint.list)) continue;
+      grid.SetTextMatrix(row, col, AmountText(doc.At(index, hint.list).balance));
     }
   }
-  if (host_) host_->RefreshTitle();
+  view.RefreshTitle();
 }
 
-void CKXGridView::RowsChanged(const Hint& hint) {
-  GridModel& grid = GridFor(hint.list);
+void ViewUpdates::RowsChanged(const Hint& hint) {
+  GridModel& grid = grids.For(hint.list);
   {
     RedrawOff redraw(grid);
     const int last = std::min(grid.FixedRows() + hint.last, grid.Rows() - 1);
     for (int row = grid.FixedRows() + std::max(hint.first, 0); row <= last; ++row) {
       const int index = grid.RowData(row);
-      if (index < 0 || index >= doc_.Count(hint.list)) continue;
-      grid.AddItem(doc_.RowText(hint.list, index), row);
+      if (index < 0 || index >= doc.Count(hint.list)) continue;
+      grid.AddItem(doc.RowText(hint.list, index), row);
       grid.SetRowData(row, index);
       grid.RemoveItem(row + 1);
     }
   }
-  ExtendToWholeRow(grid);
+  view.ExtendToWholeRow(grid);
 }
 
-void CKXGridView::RowsRemoved(const Hint& hint) {
-  GridModel& grid = GridFor(hint.list);
+void ViewUpdates::RowsRemoved(const Hint& hint) {
+  GridModel& grid = grids.For(hint.list);
   {
     RedrawOff redraw(grid);
     RemoveRows(grid, std::max(hint.first, 0), hint.last);
   }
   if (hint.list != 1) {
-    const int last = registerGrid_.Rows() - 1;
-    if (HasTrailingBlankRow() && last > registerGrid_.FixedRows() && registerGrid_.Row() == last) {
-      registerGrid_.SetRow(last - 1);
+    GridModel& registerGrid = grids.Register();
+    const int last = registerGrid.Rows() - 1;
+    if (grids.HasTrailingBlankRow() && last > registerGrid.FixedRows() &&
+        registerGrid.Row() == last) {
+      registerGrid.SetRow(last - 1);
     }
-  } else if (doc_.Count(kBankList) == 0) {
+  } else if (doc.Count(kBankList) == 0) {
     return BankEmptied();
   }
-  ForgetSpokenPosition();
-  AfterMove(ListOf(grid), true);
+  feedback.ForgetPosition();
+  view.AfterMove(grids.ListOf(grid), true);
 }
 
-void CKXGridView::RemoveRows(GridModel& grid, int first, int last) {
+void ViewUpdates::RemoveRows(GridModel& grid, int first, int last) {
   const int fixed = grid.FixedRows();
   const int lastOffset = grid.Rows() - fixed - 1;
   last = std::min(last, lastOffset);
@@ -203,68 +204,73 @@ void CKXGridView::RemoveRows(GridModel& grid, int first, int last) {
   if (first == 0 && last == lastOffset) {
     grid.Clear();
     grid.SetRows(fixed + 1);
-    SetHeader(grid);
+    grids.SetHeader(grid);
     grid.SetRowData(fixed, -1);
     return;
   }
   for (int row = fixed + last; row >= fixed + first; --row) grid.RemoveItem(row);
-  ShiftRowData(grid, fixed + first, -(last - first + 1));
+  ViewGrids::ShiftRowData(grid, fixed + first, -(last - first + 1));
   const int row = std::min(fixed + first, grid.Rows() - 1);
   grid.SetRow(row);
   grid.SetTopRow(row);
 }
 
-void CKXGridView::BankEmptied() {
-  activeList_ = 0;
-  FocusActiveGrid();
-  ShowGrids(false);
-  RemoveTrailingBlankRow();
-  context_.services.PlaySoundFile("BankDone.wav", true);
+void ViewUpdates::BankEmptied() {
+  grids.SetActiveList(0);
+  view.FocusActiveGrid();
+  view.ShowGrids(false);
+  view.RemoveTrailingBlankRow();
+  context.services.PlaySoundFile("BankDone.wav", true);
 }
 
-void CKXGridView::DeleteDone(const Hint& hint) {
+void ViewUpdates::DeleteDone(const Hint& hint) {
   if (hint.list == 1) return;
-  if (doc_.IsRestricted() && HoldsOnlyTrailingBlankRow()) Unrestrict();
+  if (doc.IsRestricted() && grids.HoldsOnlyTrailingBlankRow()) view.Unrestrict();
 }
 
-void CKXGridView::ListReplaced(const Hint& hint) {
+void ViewUpdates::ListReplaced(const Hint& hint) {
   const int list = hint.list == 1 ? 1 : 0;
-  FillGrid(list, false);
+  view.FillGrid(list, false);
   if (list == 0) {
-    Unrestrict();
-  } else if (doc_.Count(kBankList) > 0) {
-    if (doc_.SplitsExpanded()) FoldSplits(doc_, CurrentRegisterTransaction());
-    AddTrailingBlankRow();
-    ShowGrids(true);
-    lastBankRow_ = bankGrid_.Row();
-    activeList_ = 1;
-    FocusActiveGrid();
+    view.Unrestrict();
+  } else if (doc.Count(kBankList) > 0) {
+    if (doc.SplitsExpanded()) FoldSplits(doc, grids.CurrentRegisterTransaction());
+    grids.AddTrailingBlankRow();
+    view.ShowGrids(true);
+    view.MarkBankRowAnnounced();
+    grids.SetActiveList(1);
+    view.FocusActiveGrid();
   }
-  ForgetSpokenPosition();
-  AfterMove(list, true);
-  if (host_) host_->RefreshTitle();
+  feedback.ForgetPosition();
+  view.AfterMove(list, true);
+  view.RefreshTitle();
 }
 
-void CKXGridView::Rebuild(const Hint& hint) {
+void ViewUpdates::Rebuild(const Hint& hint) {
   const int list = hint.list == 1 ? 1 : 0;
-  const bool savedQuiet = quietMode_;
-  quietMode_ = true;
-  FillGrid(list, hint.index == -1);
-  if (list == 0 && doc_.IsRestricted() && HoldsOnlyTrailingBlankRow()) Unrestrict();
+  const bool savedQuiet = feedback.Quiet();
+  feedback.SetQuiet(true);
+  view.FillGrid(list, hint.index == -1);
+  if (list == 0 && doc.IsRestricted() && grids.HoldsOnlyTrailingBlankRow()) view.Unrestrict();
   if (hint.index != -1) {
-    GridModel& grid = GridFor(list);
-    const int row = FindTransactionRow(list, grid.FixedRows(), hint.index);
+    GridModel& grid = grids.For(list);
+    const int row = grids.FindTransactionRow(list, grid.FixedRows(), hint.index);
     if (row != -1) {
-      quietMode_ = true;
+      feedback.SetQuiet(true);
       grid.SetRow(row);
-      BringIntoView(grid, row);
-      AfterMove(list, false);
+      ViewGrids::BringIntoView(grid, row);
+      view.AfterMove(list, false);
     }
   }
-  quietMode_ = savedQuiet;
+  feedback.SetQuiet(savedQuiet);
   if (savedQuiet) return;
-  ForgetSpokenPosition();
-  SpeakPosition(SpeakMode::Navigation, false, false);
+  feedback.ForgetPosition();
+  feedback.SpeakPosition(SpeakMode::Navigation, false, false);
+}
+
+void ViewUpdates::EndBatch() {
+  feedback.ShowDateStatus();
+  feedback.SetQuiet(false);
 }
 
 }  // namespace kexa

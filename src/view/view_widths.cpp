@@ -1,29 +1,27 @@
-// Column widths and the grid font of a register view.
-#include "contracts/font_metrics.h"
+#include "view/view_widths.h"
+
 #include "contracts/settings.h"
 #include "contracts/ui.h"
-#include "view/ckx_grid_view.h"
 #include "view/column_widths.h"
-#include "view/grid_font.h"
-#include "view/view_host.h"
+#include "view/frame_window.h"
+#include "view/view_grids.h"
 
 namespace kexa {
 
-void CKXGridView::ApplyWidths(GridModel& grid) {
+void ViewWidths::Apply(GridModel& grid) {
   const ColumnWidths& widths = context_.settings.columnWidths;
   for (int position = 0; position < grid.Cols(); ++position) {
-    grid.SetColWidth(position, widths[static_cast<std::size_t>(ColumnAt(position))]);
+    grid.SetColWidth(position, widths[static_cast<std::size_t>(grids_.ColumnAt(position))]);
   }
 }
 
-void CKXGridView::ApplyFont() {
-  if (!host_) return;
-  host_->ApplyGridFont(
-      GridFontFor(context_.settings.registerFont, context_.metrics.VerticalPixelsPerInch()));
+void ViewWidths::ApplyToGrids() {
+  Apply(grids_.Register());
+  Apply(grids_.Bank());
 }
 
-void CKXGridView::ResizeColumn(bool widen) {
-  const ColumnId column = ColumnAt(ActiveGrid().Col());
+void ViewWidths::ResizeColumn(bool widen) {
+  const ColumnId column = grids_.ColumnAt(grids_.Active().Col());
   int& width = context_.settings.columnWidths[static_cast<std::size_t>(column)];
   const RegisterFont& font = context_.settings.registerFont;
   const std::optional<int> resized = widen ? WidenedWidth(context_.metrics, font, width)
@@ -33,46 +31,23 @@ void CKXGridView::ResizeColumn(bool widen) {
   SendWidthsChanged();
 }
 
-// Widths dragged with the mouse in the active grid become everyone's.
-void CKXGridView::PollColumnWidths() {
-  if (!initialized_) return;
-  GridModel& grid = ActiveGrid();
+void ViewWidths::PollColumnWidths() {
+  GridModel& grid = grids_.Active();
   ColumnWidths widths = context_.settings.columnWidths;
   for (int position = 0; position < grid.Cols(); ++position) {
-    widths[static_cast<std::size_t>(ColumnAt(position))] = grid.ColWidth(position);
+    widths[static_cast<std::size_t>(grids_.ColumnAt(position))] = grid.ColWidth(position);
   }
   if (widths == context_.settings.columnWidths) return;
   context_.settings.columnWidths = widths;
   SendWidthsChanged();
 }
 
-void CKXGridView::SendWidthsChanged() {
+void ViewWidths::SendWidthsChanged() {
   if (frame_) {
     frame_->SendWidthsChanged();
   } else {
-    OnWidthsChanged();
+    ApplyToGrids();
   }
-}
-
-void CKXGridView::OnTick(unsigned tick) {
-  ++idleTicks_;
-  if (idleTicks_ % 60 == 0 && TypeAheadPending()) CommitTypeAhead();
-  if (tick % 5 == 0) PollColumnWidths();
-}
-
-void CKXGridView::OnLayoutChanged() {
-  FillGrid(0, true);
-  FillGrid(1, true);
-}
-
-void CKXGridView::OnFontChanged() {
-  ApplyFont();
-  OnWidthsChanged();
-}
-
-void CKXGridView::OnWidthsChanged() {
-  ApplyWidths(registerGrid_);
-  ApplyWidths(bankGrid_);
 }
 
 }  // namespace kexa
