@@ -21,8 +21,9 @@ namespace kexa {
 
 // The engine's core: texts are synthesized on a worker thread and their samples written
 // to the audio output as they come. Speak returns at once; a new text cuts off the one
-// being spoken and drops any that was waiting. A text is heard once its samples' duration
-// has passed since it began and, when the output can tell, once it has really played.
+// being spoken and drops any that was waiting. A text sounds once its first samples have
+// played, and is heard once its samples' duration has passed since it began and, when the
+// output can tell, once it has really played.
 class SonaEngine {
  public:
   SonaEngine(std::unique_ptr<EspeakSynthesizer> synthesizer, std::unique_ptr<AudioOutput> output,
@@ -60,9 +61,22 @@ class SonaEngine {
   bool HasWork() const;
   std::optional<Work> TakeWork();
   void DropPendingText();
+  // A text being written to the output.
+  struct Playing {
+    const std::string& text;
+    int rate;
+    std::size_t written = 0;  // samples
+    bool sounding = false;    // told that it sounds
+
+    std::chrono::microseconds Length() const;
+  };
+
   bool Render(const std::string& text, std::uint64_t generation);
-  bool WaitUntilPlayed(std::chrono::steady_clock::time_point end, std::uint64_t generation);
-  bool WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation);
+  void TellSounding(Playing& playing);
+  bool WaitUntilPlayed(std::chrono::steady_clock::time_point end, std::uint64_t generation,
+                       Playing& playing);
+  bool WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation,
+                 Playing& playing);
   void Tell(Hearing hearing, const std::string& text) const;
 
   std::unique_ptr<EspeakSynthesizer> synthesizer_;
