@@ -10,8 +10,13 @@
 namespace kexa {
 
 CKXGridView::CKXGridView(CKXDoc& doc, ViewContext context) : doc_(doc), context_(context) {
-  registerGrid_.SetListener(this);
-  bankGrid_.SetListener(this);
+  for (const int list : {kRegisterList, kBankList}) {
+    GridFor(list).SetListener(this);
+    // Rows are filled with their transaction's index; the text is made when shown or said.
+    GridFor(list).SetItemMaker([this, list](std::string& text, std::int32_t index) {
+      if (index >= 0 && index < doc_.Count(list)) doc_.AppendRowText(text, list, index);
+    });
+  }
   doc_.SetView(this);
 }
 
@@ -53,13 +58,8 @@ void CKXGridView::FillGrid(int list, bool keepPosition) {
   grid.SetRows(grid.FixedRows());
   grid.SetCols(static_cast<int>(context_.settings.columnLayout.VisibleColumns().size()));
   ApplyWidths(grid);
-  std::string text;
   for (int i = 0; i < doc_.Count(list); ++i) {
-    if (doc_.At(i, list).shown != 1) continue;
-    text.clear();
-    doc_.AppendRowText(text, list, i);
-    grid.AddItem(text);
-    grid.SetRowData(grid.Rows() - 1, i);
+    if (doc_.At(i, list).shown == 1) grid.AddItemMadeLater(i);
   }
   if (grid.Rows() == grid.FixedRows()) {
     grid.SetRows(grid.FixedRows() + 1);

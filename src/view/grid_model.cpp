@@ -111,6 +111,13 @@ bool GridModel::AddItem(std::string_view text, int row) {
   return true;
 }
 
+void GridModel::AddItemMadeLater(std::int32_t rowData) {
+  const int row = Rows();
+  cells_.AppendRowMadeLater(rowData, itemMaker_);
+  KeepCursorInRange();
+  TellRows(&GridObserver::RowsInserted, row, 1);
+}
+
 bool GridModel::RemoveItem(int row) {
   if (row < fixedRows_ || row >= Rows() || Rows() - fixedRows_ < 2) return false;
   cells_.RemoveRow(row);
