@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/date_value.h"
 #include "interchange/import_selection.h"
 #include "model/transaction.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "checks/date_value.h"
 #include "model/transaction.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

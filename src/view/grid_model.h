@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "contracts/key.h"
 #include "view/grid_cells.h"
-#include "view/key.h"
 
 namespace kexa {
 
