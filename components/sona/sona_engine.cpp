@@ -22,7 +22,6 @@ SonaEngine::SonaEngine(std::unique_ptr<EspeakSynthesizer> synthesizer,
     : synthesizer_(std::move(synthesizer)),
       output_(std::move(output)),
       hearing_(std::move(hearing)),
-      voices_(synthesizer_->Voices()),
       version_(synthesizer_->Version()),
       settings_(settings.Clamped()) {
   pending_.settings = settings_;
@@ -98,7 +97,21 @@ VoiceSettings SonaEngine::Settings() const {
   return settings_;
 }
 
+const std::vector<VoiceInfo>& SonaEngine::Voices() const {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return voicesListed_; });
+  return voices_;
+}
+
+// Reading the voice files takes a while, so it is done here rather than at the start.
 void SonaEngine::Run() {
+  std::vector<VoiceInfo> voices = synthesizer_->Voices();
+  {
+    std::lock_guard lock(mutex_);
+    voices_ = std::move(voices);
+    voicesListed_ = true;
+  }
+  changed_.notify_all();
   while (true) {
     const std::optional<Work> next = TakeWork();
     if (!next) {

@@ -44,7 +44,8 @@ class SonaEngine {
   void SetVoiceSettings(const VoiceSettings& settings);
 
   VoiceSettings Settings() const;
-  const std::vector<VoiceInfo>& Voices() const { return voices_; }
+  // Listed on the worker once it starts; waits for that the first time.
+  const std::vector<VoiceInfo>& Voices() const;
   const std::string& SynthesizerVersion() const { return version_; }
 
  private:
@@ -82,13 +83,14 @@ class SonaEngine {
   std::unique_ptr<EspeakSynthesizer> synthesizer_;
   std::unique_ptr<AudioOutput> output_;
   const HearingLog hearing_;
-  const std::vector<VoiceInfo> voices_;
   const std::string version_;
 
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  mutable std::condition_variable changed_;
   Work pending_;
   VoiceSettings settings_;
+  std::vector<VoiceInfo> voices_;
+  bool voicesListed_ = false;
   bool stopping_ = false;
   std::atomic<std::uint64_t> generation_ = 0;
   std::thread worker_;
