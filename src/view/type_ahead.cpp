@@ -84,12 +84,14 @@ bool CKXGridView::RunStatusCommand(std::string_view candidate) {
 bool CKXGridView::HideUnmatched(int col, std::string_view text, MatchLength match) {
   const std::size_t length = match == MatchLength::OfText ? Utf8Length(text) : kColumnMatchLength;
   const int fixed = registerGrid_.FixedRows();
+  const ColumnId column = ColumnAt(col);
   std::vector<int> unmatched;
   bool any = false;
+  // The cell as its row shows it, without making the texts of rows not shown yet.
   for (int row = fixed; row < registerGrid_.Rows(); ++row) {
     const int index = registerGrid_.RowData(row);
     if (index < 0 || index >= doc_.Count(kRegisterList)) continue;
-    if (BeginsWith(registerGrid_.TextMatrix(row, col), text, length)) {
+    if (BeginsWith(doc_.CellText(kRegisterList, index, column), text, length)) {
       any = true;
     } else {
       unmatched.push_back(index);
