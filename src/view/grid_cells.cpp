@@ -45,9 +45,9 @@ void GridCells::SetColCount(int cols) {
 
 std::string& GridCells::Cells(int row) const {
   Row& made = rows_[row];
-  if (made.maker != nullptr) {
+  if (std::exchange(made.later, false) && maker_ != nullptr) {
     std::string cells;
-    (*std::exchange(made.maker, nullptr))(cells, made.data);
+    (*maker_)(cells, made.data);
     made.cells.assign(FirstCells(cells, ColCount()));
   }
   return made.cells;
@@ -81,10 +81,10 @@ void GridCells::InsertRow(int row, std::string_view text) {
   rows_.insert(rows_.begin() + row, std::move(added));
 }
 
-void GridCells::AppendRowMadeLater(std::int32_t data, const RowMaker& maker) {
+void GridCells::AppendRowMadeLater(std::int32_t data) {
   Row& added = rows_.emplace_back();
   added.data = data;
-  added.maker = &maker;
+  added.later = true;
 }
 
 void GridCells::RemoveRow(int row) { rows_.erase(rows_.begin() + row); }
@@ -93,7 +93,7 @@ void GridCells::Clear() {
   for (Row& row : rows_) {
     row.cells.clear();
     row.colors.reset();
-    row.maker = nullptr;
+    row.later = false;
   }
 }
 

@@ -42,8 +42,10 @@ class GridCells {
   // Inserts a row at `row` whose cells are the tab-separated parts of text; parts beyond
   // the last column are dropped.
   void InsertRow(int row, std::string_view text);
-  // Adds a row at the end whose cells `maker` makes from `data` when first needed.
-  void AppendRowMadeLater(std::int32_t data, const RowMaker& maker);
+  // The maker of the rows added by AppendRowMadeLater; it must outlive them.
+  void SetRowMaker(const RowMaker* maker) { maker_ = maker; }
+  // Adds a row at the end whose cells the row maker makes from `data` when first needed.
+  void AppendRowMadeLater(std::int32_t data);
   void RemoveRow(int row);
   // Empties every cell and drops every colour; rows, columns and RowData stay.
   void Clear();
@@ -66,8 +68,8 @@ class GridCells {
   struct Row {
     std::string cells;  // tab-separated; cells missing at the end are empty
     std::int32_t data = 0;
+    bool later = false;                               // the cells are still to make
     std::unique_ptr<std::vector<CellColors>> colors;  // none while every cell is default
-    const RowMaker* maker = nullptr;                  // while the cells are still to make
   };
   struct Column {
     int width = kDefaultColumnWidth;
@@ -82,6 +84,7 @@ class GridCells {
 
   mutable std::vector<Row> rows_;  // reading a row can make its cells
   std::vector<Column> columns_;
+  const RowMaker* maker_ = nullptr;
 };
 
 }  // namespace kexa
