@@ -2,7 +2,8 @@
 # Whole processes on generated accounts of 1,000, 10,000 and 34,500 transactions, each
 # beside a process that only reads the same file and exits: `kexa-cli info`,
 # `kexa-cli resave`, and the program from its start to the first text it hands to the
-# speech engine (speak) and to the first heard to its end (heard), under Xvfb with a window
+# speech engine (speak), to the first whose sound has reached the ear (sounding: what a
+# person hears first) and to the first heard to its end (heard), under Xvfb with a window
 # manager and a sound server of its own. Prints the medians and the peak memory.
 # The heard text is the opening's whole, so its time is mostly the time it takes to say.
 # Usage: bench/whole_process.sh [BUILD_FOLDER]
@@ -56,5 +57,6 @@ for count in 1000 10000 34500; do
   program_medians speak "$account" "$runs"
   echo "  peak memory of the program to its first spoken text:" \
     "$(tail -n "$runs" "$PEAK_FILE" | median | awk '{ printf "%.1f", $1 / 1024 }') MB"
+  program_medians sounding "$account" "$runs"
   program_medians heard "$account" "${HEARD_RUNS:-3}"
 done

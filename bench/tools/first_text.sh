@@ -1,7 +1,8 @@
 #!/bin/bash
 # Starts a command and ends it once $KEXA_TRACE holds a line that begins with WHAT (speak:
-# a text handed to the speech engine; heard: one played to its end), after which the
-# command's peak memory in kB is appended to $PEAK_FILE.
+# a text handed to the speech engine; sounding: one whose first samples have played;
+# heard: one played to its end), after which the command's peak memory in kB is appended
+# to $PEAK_FILE.
 # Usage: first_text.sh WHAT COMMAND [ARGUMENT...]
 set -u
 what=$1

@@ -29,7 +29,9 @@ int OnSamples(short* samples, int count, espeak_EVENT* events) {
   return 0;
 }
 
-std::vector<VoiceInfo> ListVoices() {
+}  // namespace
+
+std::vector<VoiceInfo> EspeakSynthesizer::Voices() const {
   std::vector<VoiceInfo> voices;
   for (const espeak_VOICE** voice = espeak_ListVoices(nullptr); *voice != nullptr; ++voice) {
     // languages: a priority byte, then the language name.
@@ -38,8 +40,6 @@ std::vector<VoiceInfo> ListVoices() {
   }
   return voices;
 }
-
-}  // namespace
 
 std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::Create() {
   // espeak-ng cannot start again after espeak_Terminate (it hangs): start it once and let
@@ -53,7 +53,7 @@ std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::Create() {
 }
 
 EspeakSynthesizer::EspeakSynthesizer(int sampleRate)
-    : sampleRate_(sampleRate), version_(espeak_Info(nullptr)), voices_(ListVoices()) {
+    : sampleRate_(sampleRate), version_(espeak_Info(nullptr)) {
   espeak_SetSynthCallback(OnSamples);
 }
 

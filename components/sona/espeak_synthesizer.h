@@ -31,7 +31,8 @@ class EspeakSynthesizer {
 
   int SampleRate() const { return sampleRate_; }
   const std::string& Version() const { return version_; }
-  const std::vector<VoiceInfo>& Voices() const { return voices_; }
+  // Read from espeak-ng's voice files on each call, on the thread that synthesizes.
+  std::vector<VoiceInfo> Voices() const;
 
   // False when the voice is unknown; the numbers are set all the same.
   bool Apply(const VoiceSettings& settings);
@@ -43,7 +44,6 @@ class EspeakSynthesizer {
 
   int sampleRate_;
   std::string version_;
-  std::vector<VoiceInfo> voices_;
 };
 
 }  // namespace kexa

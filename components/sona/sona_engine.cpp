@@ -22,7 +22,6 @@ SonaEngine::SonaEngine(std::unique_ptr<EspeakSynthesizer> synthesizer,
     : synthesizer_(std::move(synthesizer)),
       output_(std::move(output)),
       hearing_(std::move(hearing)),
-      voices_(synthesizer_->Voices()),
       version_(synthesizer_->Version()),
       settings_(settings.Clamped()) {
   pending_.settings = settings_;
@@ -98,7 +97,21 @@ VoiceSettings SonaEngine::Settings() const {
   return settings_;
 }
 
+const std::vector<VoiceInfo>& SonaEngine::Voices() const {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return voicesListed_; });
+  return voices_;
+}
+
+// Reading the voice files takes a while, so it is done here rather than at the start.
 void SonaEngine::Run() {
+  std::vector<VoiceInfo> voices = synthesizer_->Voices();
+  {
+    std::lock_guard lock(mutex_);
+    voices_ = std::move(voices);
+    voicesListed_ = true;
+  }
+  changed_.notify_all();
   while (true) {
     const std::optional<Work> next = TakeWork();
     if (!next) {
@@ -146,29 +159,44 @@ bool SonaEngine::Render(const std::string& text, std::uint64_t generation) {
   const int rate = synthesizer_->SampleRate();
   const auto piece = static_cast<std::size_t>(rate * kPieceMilliseconds / 1000);
   const auto start = std::chrono::steady_clock::now();
-  std::size_t written = 0;
+  Playing playing{text, rate};
   const bool whole = synthesizer_->Synthesize(text, [&](std::span<const std::int16_t> samples) {
     for (std::size_t at = 0; at < samples.size(); at += piece) {
-      const auto due = start + std::chrono::microseconds(written * 1'000'000 / rate) -
-                       std::chrono::milliseconds(kAheadMilliseconds);
-      if (!WaitUntil(due, generation)) {
+      const auto due = start + playing.Length() - std::chrono::milliseconds(kAheadMilliseconds);
+      if (!WaitUntil(due, generation, playing)) {
         return false;
       }
       const auto part = samples.subspan(at, std::min(piece, samples.size() - at));
       output_->Write(part);
-      written += part.size();
+      playing.written += part.size();
+      TellSounding(playing);
     }
     return generation_ == generation;
   });
-  const auto end = start + std::chrono::microseconds(written * 1'000'000 / rate);
-  return whole && WaitUntilPlayed(end, generation);
+  return whole && WaitUntilPlayed(start + playing.Length(), generation, playing);
+}
+
+std::chrono::microseconds SonaEngine::Playing::Length() const {
+  return std::chrono::microseconds(static_cast<std::int64_t>(written) * 1'000'000 / rate);
+}
+
+// Once some of what was written has played; at once when the output cannot tell.
+void SonaEngine::TellSounding(Playing& playing) {
+  if (playing.sounding || playing.written == 0) {
+    return;
+  }
+  const std::optional<std::chrono::microseconds> unplayed = output_->Unplayed();
+  if (!unplayed || *unplayed < playing.Length()) {
+    playing.sounding = true;
+    Tell(Hearing::Sounding, playing.text);
+  }
 }
 
 // Until the samples' duration has passed and the output, when it can tell, has played
 // them all; false when a new text came first. What is still unplayed when the output has
 // played everything is its device's latency alone, so the earliest end it told holds.
 bool SonaEngine::WaitUntilPlayed(std::chrono::steady_clock::time_point end,
-                                 std::uint64_t generation) {
+                                 std::uint64_t generation, Playing& playing) {
   auto played = std::chrono::steady_clock::time_point::max();
   while (true) {
     const auto now = std::chrono::steady_clock::now();
@@ -176,19 +204,32 @@ bool SonaEngine::WaitUntilPlayed(std::chrono::steady_clock::time_point end,
     played = unplayed ? std::min(played, now + *unplayed) : end;
     const auto due = std::max(end, played);
     if (now >= due) {
+      TellSounding(playing);
       return true;
     }
-    if (!WaitUntil(std::min(due, now + kPlayedPoll), generation)) {
+    if (!WaitUntil(std::min(due, now + kPlayedPoll), generation, playing)) {
       return false;
     }
   }
 }
 
-// False when a new text came first.
-bool SonaEngine::WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation) {
-  std::unique_lock lock(mutex_);
-  changed_.wait_until(lock, due, [&] { return generation_ != generation; });
-  return generation_ == generation;
+// False when a new text came first. While the text has not begun to sound, the output is
+// asked every few milliseconds whether it has.
+bool SonaEngine::WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation,
+                           Playing& playing) {
+  while (true) {
+    TellSounding(playing);
+    const auto until = playing.sounding || playing.written == 0
+                           ? due
+                           : std::min(due, std::chrono::steady_clock::now() + kPlayedPoll);
+    std::unique_lock lock(mutex_);
+    if (changed_.wait_until(lock, until, [&] { return generation_ != generation; })) {
+      return false;
+    }
+    if (until == due) {
+      return true;
+    }
+  }
 }
 
 void SonaEngine::Tell(Hearing hearing, const std::string& text) const {

@@ -21,8 +21,9 @@ namespace kexa {
 
 // The engine's core: texts are synthesized on a worker thread and their samples written
 // to the audio output as they come. Speak returns at once; a new text cuts off the one
-// being spoken and drops any that was waiting. A text is heard once its samples' duration
-// has passed since it began and, when the output can tell, once it has really played.
+// being spoken and drops any that was waiting. A text sounds once its first samples have
+// played, and is heard once its samples' duration has passed since it began and, when the
+// output can tell, once it has really played.
 class SonaEngine {
  public:
   SonaEngine(std::unique_ptr<EspeakSynthesizer> synthesizer, std::unique_ptr<AudioOutput> output,
@@ -43,7 +44,8 @@ class SonaEngine {
   void SetVoiceSettings(const VoiceSettings& settings);
 
   VoiceSettings Settings() const;
-  const std::vector<VoiceInfo>& Voices() const { return voices_; }
+  // Listed on the worker once it starts; waits for that the first time.
+  const std::vector<VoiceInfo>& Voices() const;
   const std::string& SynthesizerVersion() const { return version_; }
 
  private:
@@ -60,21 +62,35 @@ class SonaEngine {
   bool HasWork() const;
   std::optional<Work> TakeWork();
   void DropPendingText();
+  // A text being written to the output.
+  struct Playing {
+    const std::string& text;
+    int rate;
+    std::size_t written = 0;  // samples
+    bool sounding = false;    // told that it sounds
+
+    std::chrono::microseconds Length() const;
+  };
+
   bool Render(const std::string& text, std::uint64_t generation);
-  bool WaitUntilPlayed(std::chrono::steady_clock::time_point end, std::uint64_t generation);
-  bool WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation);
+  void TellSounding(Playing& playing);
+  bool WaitUntilPlayed(std::chrono::steady_clock::time_point end, std::uint64_t generation,
+                       Playing& playing);
+  bool WaitUntil(std::chrono::steady_clock::time_point due, std::uint64_t generation,
+                 Playing& playing);
   void Tell(Hearing hearing, const std::string& text) const;
 
   std::unique_ptr<EspeakSynthesizer> synthesizer_;
   std::unique_ptr<AudioOutput> output_;
   const HearingLog hearing_;
-  const std::vector<VoiceInfo> voices_;
   const std::string version_;
 
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
+  mutable std::condition_variable changed_;
   Work pending_;
   VoiceSettings settings_;
+  std::vector<VoiceInfo> voices_;
+  bool voicesListed_ = false;
   bool stopping_ = false;
   std::atomic<std::uint64_t> generation_ = 0;
   std::thread worker_;

@@ -29,16 +29,28 @@ std::unique_ptr<AudioOutput> SpeechStream(const AudioFormat& format) {
   return std::make_unique<PulseAudioStream>(std::move(options));
 }
 
-// With KEXA_TRACE=FILE, "heard TEXT" and "cut TEXT" are appended to the program's trace.
+const char* HearingWord(Hearing hearing) {
+  switch (hearing) {
+    case Hearing::Sounding:
+      return "sounding";
+    case Hearing::Heard:
+      return "heard";
+    case Hearing::Cut:
+      break;
+  }
+  return "cut";
+}
+
+// With KEXA_TRACE=FILE, "sounding TEXT", "heard TEXT" and "cut TEXT" are appended to the
+// program's trace.
 HearingLog HearingTrace() {
   const char* path = std::getenv("KEXA_TRACE");
   if (path == nullptr || *path == '\0') {
     return {};
   }
   auto file = std::make_shared<TraceFile>(path);
-  return [file](Hearing hearing, const std::string& text) {
-    file->Write(hearing == Hearing::Heard ? "heard" : "cut", text);
-  };
+  return
+      [file](Hearing hearing, const std::string& text) { file->Write(HearingWord(hearing), text); };
 }
 
 std::int32_t Start(std::intptr_t mainWindow) {

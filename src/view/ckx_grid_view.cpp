@@ -40,8 +40,13 @@ CKXGridView::CKXGridView(CKXDoc& doc, ViewContext context)
       updates_(Part()),
       viewCommands_(Part(), typeAhead_, widths_),
       events_(Part(), typeAhead_, viewCommands_) {
-  grids_.Register().SetListener(&events_);
-  grids_.Bank().SetListener(&events_);
+  for (const int list : {kRegisterList, kBankList}) {
+    grids_.For(list).SetListener(&events_);
+    // Rows are filled with their transaction's index; the text is made when shown or said.
+    grids_.For(list).SetItemMaker([this, list](std::string& text, std::int32_t index) {
+      if (index >= 0 && index < doc_.Count(list)) doc_.AppendRowText(text, list, index);
+    });
+  }
   doc_.SetView(this);
 }
 
@@ -79,13 +84,8 @@ void CKXGridView::FillRows(int list, GridModel& grid) {
   grid.SetRows(grid.FixedRows());
   grid.SetCols(static_cast<int>(context_.settings.columnLayout.VisibleColumns().size()));
   widths_.Apply(grid);
-  std::string text;
   for (int i = 0; i < doc_.Count(list); ++i) {
-    if (doc_.At(i, list).shown != 1) continue;
-    text.clear();
-    doc_.AppendRowText(text, list, i);
-    grid.AddItem(text);
-    grid.SetRowData(grid.Rows() - 1, i);
+    if (doc_.At(i, list).shown == 1) grid.AddItemMadeLater(i);
   }
   if (grid.Rows() == grid.FixedRows()) {
     grid.SetRows(grid.FixedRows() + 1);

@@ -1,6 +1,7 @@
 #include "view/grid_cells.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kexa {
 
@@ -32,6 +33,7 @@ GridCells::GridCells(int rows, int cols) : rows_(rows), columns_(cols) {}
 void GridCells::SetRowCount(int rows) { rows_.resize(rows); }
 
 void GridCells::SetColCount(int cols) {
+  for (int row = 0; row < RowCount(); ++row) Cells(row);
   columns_.resize(cols);
   for (Row& row : rows_) {
     row.cells.resize(FirstCells(row.cells, cols).size());
@@ -41,8 +43,18 @@ void GridCells::SetColCount(int cols) {
   }
 }
 
+std::string& GridCells::Cells(int row) const {
+  Row& made = rows_[row];
+  if (std::exchange(made.later, false) && maker_ != nullptr) {
+    std::string cells;
+    (*maker_)(cells, made.data);
+    made.cells.assign(FirstCells(cells, ColCount()));
+  }
+  return made.cells;
+}
+
 std::string_view GridCells::Text(int row, int col) const {
-  std::string_view cells = rows_[row].cells;
+  std::string_view cells = Cells(row);
   std::size_t start = CellStart(cells, col);
   if (start == kNone) return {};
   std::size_t end = cells.find('\t', start);
@@ -50,7 +62,7 @@ std::string_view GridCells::Text(int row, int col) const {
 }
 
 void GridCells::SetText(int row, int col, std::string_view text) {
-  std::string& cells = rows_[row].cells;
+  std::string& cells = Cells(row);
   std::size_t start = CellStart(cells, col);
   if (start == kNone) {
     const auto present = static_cast<int>(std::count(cells.begin(), cells.end(), '\t')) + 1;
@@ -69,12 +81,19 @@ void GridCells::InsertRow(int row, std::string_view text) {
   rows_.insert(rows_.begin() + row, std::move(added));
 }
 
+void GridCells::AppendRowMadeLater(std::int32_t data) {
+  Row& added = rows_.emplace_back();
+  added.data = data;
+  added.later = true;
+}
+
 void GridCells::RemoveRow(int row) { rows_.erase(rows_.begin() + row); }
 
 void GridCells::Clear() {
   for (Row& row : rows_) {
     row.cells.clear();
     row.colors.reset();
+    row.later = false;
   }
 }
 

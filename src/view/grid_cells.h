@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +19,14 @@ inline constexpr int kDefaultColumnWidth = 1440;  // twips
 // The contents of a grid: rows of cell texts, each row with its RowData, colours for the
 // few cells that have them, and the width and alignment of each column. Rows and columns
 // are numbered from 0; callers check the numbers. A row keeps its cells as one text,
-// separated by tabs, so a cell text set alone has its tabs turned into spaces.
+// separated by tabs, so a cell text set alone has its tabs turned into spaces. A row can
+// be added with its data alone: its cells are made from the data when first needed, from
+// what the data stands for at that moment.
 class GridCells {
  public:
+  // Makes the tab-separated cells of a row from its data.
+  using RowMaker = std::function<void(std::string& cells, std::int32_t data)>;
+
   GridCells(int rows, int cols);
 
   int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -36,6 +42,10 @@ class GridCells {
   // Inserts a row at `row` whose cells are the tab-separated parts of text; parts beyond
   // the last column are dropped.
   void InsertRow(int row, std::string_view text);
+  // The maker of the rows added by AppendRowMadeLater; it must outlive them.
+  void SetRowMaker(const RowMaker* maker) { maker_ = maker; }
+  // Adds a row at the end whose cells the row maker makes from `data` when first needed.
+  void AppendRowMadeLater(std::int32_t data);
   void RemoveRow(int row);
   // Empties every cell and drops every colour; rows, columns and RowData stay.
   void Clear();
@@ -58,6 +68,7 @@ class GridCells {
   struct Row {
     std::string cells;  // tab-separated; cells missing at the end are empty
     std::int32_t data = 0;
+    bool later = false;                               // the cells are still to make
     std::unique_ptr<std::vector<CellColors>> colors;  // none while every cell is default
   };
   struct Column {
@@ -65,12 +76,15 @@ class GridCells {
     ColumnAlignment alignment = ColumnAlignment::Left;
   };
 
+  // The row's cells, made first when they were still to make.
+  std::string& Cells(int row) const;
   const CellColors* ColorsAt(int row, int col) const;
   CellColors& ColorsFor(int row, int col);
   void DropDefaultColors(int row);
 
-  std::vector<Row> rows_;
+  mutable std::vector<Row> rows_;  // reading a row can make its cells
   std::vector<Column> columns_;
+  const RowMaker* maker_ = nullptr;
 };
 
 }  // namespace kexa

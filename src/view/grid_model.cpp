@@ -35,7 +35,9 @@ GridModel::GridModel(int fixedRows)
       fixedRows_(std::max(fixedRows, 0)),
       row_(fixedRows_),
       rowSel_(fixedRows_),
-      topRow_(fixedRows_) {}
+      topRow_(fixedRows_) {
+  cells_.SetRowMaker(&itemMaker_);
+}
 
 bool GridModel::SetRows(int rows) {
   if (rows < std::max(fixedRows_, 1)) return false;
@@ -109,6 +111,13 @@ bool GridModel::AddItem(std::string_view text, int row) {
   KeepCursorInRange();
   TellRows(&GridObserver::RowsInserted, row, 1);
   return true;
+}
+
+void GridModel::AddItemMadeLater(std::int32_t rowData) {
+  const int row = Rows();
+  cells_.AppendRowMadeLater(rowData);
+  KeepCursorInRange();
+  TellRows(&GridObserver::RowsInserted, row, 1);
 }
 
 bool GridModel::RemoveItem(int row) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "contracts/key.h"
 #include "view/grid_cells.h"
@@ -81,6 +82,12 @@ class GridModel {
   // Adds a row of tab-separated cell texts at the end, or at `row` (FixedRows to Rows).
   void AddItem(std::string_view text);
   bool AddItem(std::string_view text, int row);
+  // Makes the tab-separated cell texts of a row from its RowData.
+  using ItemMaker = GridCells::RowMaker;
+  void SetItemMaker(ItemMaker maker) { itemMaker_ = std::move(maker); }
+  // Adds a row with this RowData at the end, as AddItem would with the text the item maker
+  // makes; the text is made when first read, for the row's RowData at that moment.
+  void AddItemMadeLater(std::int32_t rowData);
   // Removes a data row; the last data row cannot be removed.
   bool RemoveItem(int row);
   // Empties every cell, headers included, and drops every colour; the size stays.
@@ -133,6 +140,7 @@ class GridModel {
   void TellColumnsFormatted();
   bool Telling();
 
+  ItemMaker itemMaker_;
   GridCells cells_;
   int fixedRows_;
   int row_;

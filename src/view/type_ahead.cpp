@@ -88,12 +88,14 @@ bool TypeAhead::RunStatusCommand(std::string_view candidate) {
 bool TypeAhead::HideUnmatched(int col, std::string_view text, MatchLength match) {
   const std::size_t length = match == MatchLength::OfText ? Utf8Length(text) : kColumnMatchLength;
   GridModel& grid = grids.Register();
+  const ColumnId column = grids.ColumnAt(col);
   std::vector<int> unmatched;
   bool any = false;
+  // The cell as its row shows it, without making the texts of rows not shown yet.
   for (int row = grid.FixedRows(); row < grid.Rows(); ++row) {
     const int index = grid.RowData(row);
     if (index < 0 || index >= doc.Count(kRegisterList)) continue;
-    if (BeginsWith(grid.TextMatrix(row, col), text, length)) {
+    if (BeginsWith(doc.CellText(kRegisterList, index, column), text, length)) {
       any = true;
     } else {
       unmatched.push_back(index);

@@ -33,6 +33,16 @@ class SonaEngineTest : public ::testing::Test {
                                            settings, hearing_.Log());
   }
 
+  // A new engine on a new output that tells what it played after `latency`, or cannot.
+  void StartAfresh(std::optional<std::chrono::milliseconds> latency) {
+    engine_.reset();
+    log_ = std::make_shared<CaptureLog>();
+    log_->latency = latency;
+    hearing_.entries.clear();
+    hearing_.soundings.clear();
+    Start();
+  }
+
   // The samples of one text spoken alone.
   std::vector<std::int16_t> SpokenAlone(const std::string& text) {
     engine_->Speak(text);
@@ -101,10 +111,7 @@ TEST_F(SonaEngineTest, SilenceFlushesAndStopsTheText) {
 TEST_F(SonaEngineTest, TextIsHeardAfterItsDurationOrWhenTheStreamHasPlayedIt) {
   for (const auto latency : {std::optional<std::chrono::milliseconds>(), std::optional(400ms)}) {
     SCOPED_TRACE(latency ? "stream" : "no stream");
-    log_ = std::make_shared<CaptureLog>();
-    log_->latency = latency;
-    hearing_.entries.clear();
-    Start();
+    StartAfresh(latency);
     const auto start = std::chrono::steady_clock::now();
     engine_->Speak(kBalance);
     const auto entries = hearing_.WaitFor(1);
@@ -115,6 +122,28 @@ TEST_F(SonaEngineTest, TextIsHeardAfterItsDurationOrWhenTheStreamHasPlayedIt) {
     const auto took = entries[0].at - start;
     EXPECT_GE(took, duration + latency.value_or(0ms));
     EXPECT_LT(took, duration + latency.value_or(0ms) + 300ms);
+  }
+}
+
+// A text sounds once its first samples have played: at once without a stream, after the
+// stream's latency with one; long before its end, and a text cut before it could sound
+// never sounds.
+TEST_F(SonaEngineTest, TextSoundsOnceItsFirstSamplesHavePlayed) {
+  for (const auto latency : {std::optional<std::chrono::milliseconds>(), std::optional(400ms)}) {
+    SCOPED_TRACE(latency ? "stream" : "no stream");
+    StartAfresh(latency);
+    engine_->Speak("first");
+    engine_->Speak(kBalance);  // before "first" could begin
+    const auto entries = hearing_.WaitFor(2);
+    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(hearing_.soundings.size(), 1u);
+    const auto& sounding = hearing_.soundings[0];
+    EXPECT_EQ(sounding.text, kBalance);
+    ASSERT_TRUE(log_->firstWriteAfterFlush);
+    const auto after = sounding.at - *log_->firstWriteAfterFlush;
+    EXPECT_GE(after, latency.value_or(0ms));
+    EXPECT_LT(after, latency.value_or(0ms) + 50ms);
+    EXPECT_LT(sounding.at + Duration(log_->Count()) / 2, entries[1].at);
   }
 }
 

@@ -10,7 +10,7 @@
 
 namespace kexa {
 
-// How the engine said its texts ended, and when.
+// How the engine said its texts began to sound and ended, and when.
 struct HearingRecord {
   struct Entry {
     Hearing hearing;
@@ -19,7 +19,8 @@ struct HearingRecord {
   };
   std::mutex mutex;
   std::condition_variable changed;
-  std::vector<Entry> entries;
+  std::vector<Entry> entries;    // how texts ended
+  std::vector<Entry> soundings;  // when texts began to sound
 
   // "heard TEXT" or "cut TEXT", as the trace writes it.
   static std::string Line(const Entry& entry) {
@@ -29,7 +30,8 @@ struct HearingRecord {
   HearingLog Log() {
     return [this](Hearing hearing, const std::string& text) {
       std::lock_guard lock(mutex);
-      entries.push_back({hearing, text, std::chrono::steady_clock::now()});
+      (hearing == Hearing::Sounding ? soundings : entries)
+          .push_back({hearing, text, std::chrono::steady_clock::now()});
       changed.notify_all();
     };
   }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,8 +29,9 @@ class SonaSpeechEngineTest : public ::testing::Test {
   }
   void TearDown() override { unsetenv("KEXA_TRACE"); }
 
-  // The trace once it holds `count` lines, or after 10 s.
-  QStringList TraceLines(int count) {
+  // The trace's lines of how texts ended once it holds `count` of them, or after 10 s; the
+  // lines of texts beginning to sound go to `soundings`.
+  QStringList TraceLines(int count, QStringList* soundings = nullptr) {
     QStringList lines;
     for (int i = 0; i < 100 && lines.size() < count; ++i) {
       QTest::qWait(100);
@@ -37,6 +39,8 @@ class SonaSpeechEngineTest : public ::testing::Test {
       if (trace.open(QIODevice::ReadOnly)) {
         lines = QString::fromUtf8(trace.readAll()).split('\n', Qt::SkipEmptyParts);
       }
+      if (soundings) *soundings = lines.filter(QRegularExpression("^sounding "));
+      lines.removeIf([](const QString& line) { return line.startsWith("sounding "); });
     }
     return lines;
   }
@@ -63,7 +67,9 @@ TEST_F(SonaSpeechEngineTest, ATurnsPositionComesLastAndTheTraceSaysWhatWasHeard)
   engine_.Speak("register", SpeechKind::Message);
   QCoreApplication::processEvents();
   engine_.Speak("bank", SpeechKind::Message);
-  EXPECT_EQ(TraceLines(2), (QStringList{"cut register. -40.00 Grocer", "heard bank"}));
+  QStringList soundings;
+  EXPECT_EQ(TraceLines(2, &soundings), (QStringList{"cut register. -40.00 Grocer", "heard bank"}));
+  EXPECT_TRUE(soundings.contains("sounding bank")) << soundings.join('|').toStdString();
 }
 
 TEST_F(SonaSpeechEngineTest, TheVoiceDialogOpensOverTheMainWindowOrAlone) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "view/grid_event_log.h"
 #include "view/grid_model.h"
@@ -395,6 +396,47 @@ TEST_F(GridNoticeTest, KeyMovesTellTheCurrentCellAndTheScroll) {
   Observe();
   grid.PressKey(Key::Plain(KeyCode::Down));
   EXPECT_THAT(notices.notices, ElementsAre("scroll", "current", "selection"));
+}
+
+// Rows added with their RowData alone: each text is made once, when first read, for the
+// RowData the row holds then, cut to the columns as AddItem cuts it; a cell set, Clear
+// and a change of columns act as on rows added with their text.
+TEST_F(GridModelTest, RowsMadeLaterAreMadeOnceWhenFirstReadForTheirRowDataThen) {
+  std::vector<int> made;
+  grid.SetItemMaker([&made](std::string& text, std::int32_t data) {
+    made.push_back(data);
+    text = "d" + std::to_string(data) + "\tx\ty\tbeyond";
+  });
+  grid.SetCols(3);
+  grid.SetRows(1);
+  for (int data : {10, 11, 12}) grid.AddItemMadeLater(data);
+  EXPECT_EQ(grid.Rows(), 4);
+  EXPECT_EQ(grid.RowData(2), 11);
+  EXPECT_THAT(made, IsEmpty());
+
+  grid.SetRowData(2, 21);  // the list moved under the row before it was shown
+  EXPECT_EQ(grid.TextMatrix(2, 0), "d21");
+  EXPECT_EQ(grid.TextMatrix(2, 2), "y");
+  EXPECT_EQ(grid.TextMatrix(2, 3), "");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "x");
+  EXPECT_THAT(made, ElementsAre(21));
+
+  EXPECT_TRUE(grid.SetTextMatrix(1, 1, "set"));
+  EXPECT_EQ(grid.TextMatrix(1, 0), "d10");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "set");
+  grid.SetRowData(1, 30);
+  EXPECT_EQ(grid.TextMatrix(1, 0), "d10") << "a made row was made again";
+
+  grid.SetCols(1);
+  EXPECT_EQ(grid.TextMatrix(3, 0), "d12");
+  grid.SetCols(3);
+  EXPECT_EQ(grid.TextMatrix(3, 1), "") << "cells dropped by fewer columns came back";
+
+  grid.AddItemMadeLater(13);
+  grid.Clear();
+  EXPECT_EQ(grid.TextMatrix(4, 0), "");
+  EXPECT_EQ(grid.RowData(4), 13);
+  EXPECT_THAT(made, ElementsAre(21, 10, 12));
 }
 
 }  // namespace

@@ -30,12 +30,15 @@ bool FlagOf(const QDBusMessage& reply) {
 
 AtSpiScreenReaderProbe::AtSpiScreenReaderProbe(QDBusConnection bus, OrcaProcessFinder orca,
                                                std::chrono::milliseconds timeout)
-    : bus_(std::move(bus)), orca_(std::move(orca)), timeout_(timeout) {}
+    : bus_(std::move(bus)),
+      orca_(std::move(orca)),
+      firstOrcaLook_(std::async(std::launch::async, [orca = orca_] { return orca.OrcaRunning(); })),
+      timeout_(timeout) {}
 
 bool AtSpiScreenReaderProbe::ScreenReaderRunning() {
   if (!running_) {
     flag_ = ScreenReaderFlag();
-    running_ = presence_.Look(flag_, orca_.OrcaRunning());
+    running_ = presence_.Look(flag_, firstOrcaLook_.get());
   }
   return *running_;
 }

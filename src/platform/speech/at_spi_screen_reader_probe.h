@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "platform/speech/orca_process_finder.h"
@@ -22,7 +23,8 @@ class AtSpiScreenReaderProbe {
       QDBusConnection bus = QDBusConnection::sessionBus(), OrcaProcessFinder orca = {},
       std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
 
-  // As of the last look; the first call looks, waiting up to the time-out for the bus.
+  // As of the last look; the first call looks, waiting up to the time-out for the bus. The
+  // process table of that first look is read on a thread of its own from construction on.
   bool ScreenReaderRunning();
   // Looks again without waiting: the process table is read now, and the flag is asked for
   // the next look. True when the answer changed.
@@ -38,6 +40,7 @@ class AtSpiScreenReaderProbe {
 
   QDBusConnection bus_;
   OrcaProcessFinder orca_;
+  std::future<bool> firstOrcaLook_;
   std::chrono::milliseconds timeout_;
   ScreenReaderPresence presence_;
   std::optional<bool> running_;

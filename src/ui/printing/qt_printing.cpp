@@ -65,11 +65,11 @@ std::unique_ptr<PrintJob> QtPrinting::CheckJob(CKXDoc& doc, const CheckTemplate&
 
 void QtPrinting::Run(const JobMaker& make, PrintStart start) {
   if (start == PrintStart::Preview) {
-    parts_.dialogs.Preview(printer_, [this, &make](QPrinter& shown) { Print(make, shown); });
+    parts_.dialogs.Preview(Printer(), [this, &make](QPrinter& shown) { Print(make, shown); });
     return;
   }
-  if (start == PrintStart::WithDialog && !parts_.dialogs.ChoosePrinter(printer_)) return;
-  Print(make, printer_);
+  if (start == PrintStart::WithDialog && !parts_.dialogs.ChoosePrinter(Printer())) return;
+  Print(make, Printer());
 }
 
 void QtPrinting::Print(const JobMaker& make, QPrinter& printer) {
@@ -77,7 +77,12 @@ void QtPrinting::Print(const JobMaker& make, QPrinter& printer) {
   if (!RunPrintJob(*job, printer)) parts_.ui.ShowMessage("The printer could not be started.");
 }
 
-void QtPrinting::PrintSetup() { parts_.dialogs.PageSetup(printer_); }
+void QtPrinting::PrintSetup() { parts_.dialogs.PageSetup(Printer()); }
+
+QPrinter& QtPrinting::Printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
 
 // OK makes the calibrated template current; after Cancel a user template is read again
 // from its file, or written back when its file has gone.

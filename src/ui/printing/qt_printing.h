@@ -38,7 +38,8 @@ class QtPrinting final : public PrintCommands {
  public:
   explicit QtPrinting(QtPrintingParts parts);
 
-  QPrinter& Printer() { return printer_; }
+  // Made on first use: making it asks the print system for its printers.
+  QPrinter& Printer();
 
   void StartPrint(CKXGridView& view, PrintStart start) override;
   void CalibrateCheck(CKXGridView& view) override;
@@ -55,7 +56,7 @@ class QtPrinting final : public PrintCommands {
   void Print(const JobMaker& make, QPrinter& printer);
 
   QtPrintingParts parts_;
-  QPrinter printer_{QPrinter::HighResolution};
+  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace kexa
