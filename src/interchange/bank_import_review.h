@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interchange/bank_csv_layout.h"
+#include "model/list_kind.h"
 
 namespace kexa {
 
@@ -26,7 +27,7 @@ struct BankImportReview {
 // after it when it has them), "Dates are read day month year.", "Amounts are charges."
 // when they are, and "Column 1, Date, is taken as date." for each column.
 std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvLayout& layout,
-                                           const CKXDoc& doc, int target);
+                                           const CKXDoc& doc, ListKind target);
 
 // "No column of this file can be a date or an amount. Its columns are: A, B."
 std::string NoDateOrAmountMessage(const std::vector<std::string>& names);

@@ -56,13 +56,10 @@ void SayWhatWasLeft(Ui& ui, const ImportSelection& selection) {
   if (selection.listFull) ui.ShowMessage(NotImportedForRoom(selection.left));
 }
 
-int TargetList(int target) { return target == kBankList ? kBankList : kRegisterList; }
-
 }  // namespace
 
-ImportSelection SelectDocumentImports(const CKXDoc& doc, int target,
+ImportSelection SelectDocumentImports(const CKXDoc& doc, ListKind list,
                                       std::vector<Transaction> read) {
-  const int list = TargetList(target);
   return SelectImports(std::move(read), doc.Properties().nextImport,
                        static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
 }
@@ -72,7 +69,7 @@ std::string AlreadyInListText(std::size_t count) {
   return std::to_string(count) + " transactions already in the list were skipped.";
 }
 
-std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
+std::size_t ImportIntoDocument(CKXDoc& doc, ListKind list, std::vector<Transaction> read,
                                PayNameList& payNames, AlreadyInList already,
                                std::optional<DateValue> cutDate) {
   Ui& ui = doc.Context().ui;
@@ -80,7 +77,6 @@ std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction>
     ui.ShowMessage(kInvalidAmount);
     return 0;
   }
-  const int list = TargetList(target);
   const DateValue nextImport = doc.Properties().nextImport;
   std::size_t skipped = already.skipped;
   if (already.dropMatches) {

@@ -7,6 +7,7 @@
 
 #include "checks/date_value.h"
 #include "interchange/import_selection.h"
+#include "model/list_kind.h"
 #include "model/transaction.h"
 
 namespace kexa {
@@ -15,7 +16,8 @@ class CKXDoc;
 class PayNameList;
 
 // What an import into the target list of the document takes (see SelectImports).
-ImportSelection SelectDocumentImports(const CKXDoc& doc, int target, std::vector<Transaction> read);
+ImportSelection SelectDocumentImports(const CKXDoc& doc, ListKind target,
+                                      std::vector<Transaction> read);
 
 // Transactions an import leaves out because the target list holds them already.
 struct AlreadyInList {
@@ -37,7 +39,7 @@ std::string AlreadyInListText(std::size_t count);
 // room left out is said too, and a count of those already in the list either way. A file
 // with an amount an account cannot hold is refused whole with "The amount entered is
 // invalid.". Returns how many were taken.
-std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
+std::size_t ImportIntoDocument(CKXDoc& doc, ListKind target, std::vector<Transaction> read,
                                PayNameList& payNames, AlreadyInList already = {},
                                std::optional<DateValue> cutDate = std::nullopt);
 

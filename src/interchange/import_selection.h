@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "checks/date_value.h"
+#include "model/list_kind.h"
 #include "model/transaction.h"
 
 namespace kexa {
@@ -28,6 +29,6 @@ struct ImportSelection {
 // when the room (the free places of the target list) does not hold them all only the
 // earliest days that fit whole are.
 ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImport, std::size_t room,
-                              int target, std::optional<DateValue> cutDate = std::nullopt);
+                              ListKind target, std::optional<DateValue> cutDate = std::nullopt);
 
 }  // namespace kexa

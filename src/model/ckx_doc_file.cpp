@@ -113,7 +113,7 @@ bool CKXDoc::ReadAccount(const std::string& path) {
   if (nextImport != 0) properties_.nextImport = nextImport;
   modified_ = false;
   if (postDueOnOpen) postDueOnOpen(*this);
-  RecomputeBalances(kBothLists);
+  RecomputeBalances();
   return true;
 }
 

@@ -65,7 +65,7 @@ class CChildFrame final : public QMdiSubWindow,
   void Activated();
 
   // ViewHost
-  void FocusGrid(int list) override;
+  void FocusGrid(ListKind list) override;
   void ShowBankGrid(bool shown) override;
   void RefreshTitle() override;
   void ApplyGridFont(const GridFont& font) override;

@@ -42,7 +42,7 @@ void CKXGridView::SetHeader(GridModel& grid) {
   grid.SetFormatString(format);
 }
 
-void CKXGridView::FillGrid(int list, bool keepPosition) {
+void CKXGridView::FillGrid(ListKind list, bool keepPosition) {
   ++busyCount_;
   const bool savedQuiet = quietMode_;
   quietMode_ = true;
@@ -93,7 +93,7 @@ int CKXGridView::RowAfterRefill(const GridModel& grid, int oldIndex) const {
   return later != -1 ? later : grid.Rows() - 1;
 }
 
-int CKXGridView::FindTransactionRow(int list, int startRow, int index) {
+int CKXGridView::FindTransactionRow(ListKind list, int startRow, int index) {
   GridModel& grid = GridFor(list);
   if (!doc_.IsRestricted()) {
     const int row = startRow + index;
@@ -105,13 +105,13 @@ int CKXGridView::FindTransactionRow(int list, int startRow, int index) {
   return -1;
 }
 
-int CKXGridView::InsertionRow(int list, int startRow, int index) {
+int CKXGridView::InsertionRow(ListKind list, int startRow, int index) {
   GridModel& grid = GridFor(list);
   if (!doc_.IsRestricted()) return startRow + index;
   for (int row = startRow; row < grid.Rows(); ++row) {
     if (grid.RowData(row) >= index) return row;
   }
-  const bool beforeBlank = list != 1 && HasTrailingBlankRow();
+  const bool beforeBlank = list != kBankList && HasTrailingBlankRow();
   return beforeBlank ? grid.Rows() - 1 : grid.Rows();
 }
 
@@ -148,16 +148,16 @@ void CKXGridView::RemoveTrailingBlankRow() {
   registerGrid_.RemoveItem(last);
   if (!onIt) return;
   ForgetSpokenPosition();
-  AfterMove(0, false);
+  AfterMove(kRegisterList, false);
 }
 
-CKXGridView::Range CKXGridView::SelectionRange(int list) {
+CKXGridView::Range CKXGridView::SelectionRange(ListKind list) {
   GridModel& grid = GridFor(list);
   const int fixed = grid.FixedRows();
   const int lo = std::min(grid.Row(), grid.RowSel()) - fixed;
   int hi = std::max(grid.Row(), grid.RowSel()) - fixed;
   int lastUsable = grid.Rows() - fixed - 1;
-  if (list != 1 && HasTrailingBlankRow()) --lastUsable;
+  if (list != kBankList && HasTrailingBlankRow()) --lastUsable;
   hi = std::min(hi, lastUsable);
   if (lo > hi) return Range{};
   return Range{lo, hi};
@@ -188,12 +188,12 @@ void CKXGridView::ExtendToWholeRow(GridModel& grid) {
   PaintCursor(grid);
 }
 
-void CKXGridView::AfterMove(int list, bool force) {
+void CKXGridView::AfterMove(ListKind list, bool force) {
   ClearTypeAhead();
   GridModel& grid = GridFor(list);
   PaintCursor(grid);
   const int row = grid.Row();
-  if (list == 1) {
+  if (list == kBankList) {
     if (row != lastBankRow_ || force) {
       AnnounceBankMatches();
       lastBankRow_ = row;
@@ -208,7 +208,7 @@ void CKXGridView::AfterMove(int list, bool force) {
     skipNextSpeech_ = false;
     return;
   }
-  if (list == 0 && row != lastSpokenRow_) CheckMinimumBalance();
+  if (list == kRegisterList && row != lastSpokenRow_) CheckMinimumBalance();
   SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
@@ -219,14 +219,14 @@ void CKXGridView::ShowGrids(bool bankShown) {
 
 void CKXGridView::FocusActiveGrid() {
   if (host_) host_->FocusGrid(activeList_);
-  Say(activeList_ == 1 ? "bank" : "register", ReaderSpeaks());
+  Say(activeList_ == kBankList ? "bank" : "register", ReaderSpeaks());
 }
 
 void CKXGridView::Unrestrict() {
   if (!doc_.IsRestricted()) return;
   ShowAll(doc_);
   doc_.RecomputeBalances(kRegisterList);
-  FillGrid(0, true);
+  FillGrid(kRegisterList, true);
   ClearTypeAhead();
 }
 

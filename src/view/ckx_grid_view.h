@@ -60,7 +60,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   GridModel& RegisterGrid() { return registerGrid_; }
   GridModel& BankGrid() { return bankGrid_; }
   // The bank grid for list 1, the register grid for any other.
-  GridModel& GridFor(int list) { return list == 1 ? bankGrid_ : registerGrid_; }
+  GridModel& GridFor(ListKind list) { return list == kBankList ? bankGrid_ : registerGrid_; }
   GridModel& ActiveGrid() { return GridFor(activeList_); }
   // A key of the braille display: panning moves through the text shown, a routing key
   // over a row puts the cursor in that column, the arrows act as the grid's.
@@ -88,25 +88,25 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
 
   // DocumentView
   void OnUpdate(UpdateCode code, const Hint* hint) override;
-  int GetRowOffset(int list) override;
-  void SelectTransaction(int list, int index) override;
-  int GetActiveList() override { return activeList_; }
-  int GetCurrentTransaction(int list) override;
-  int GetSelectionFirst(int list) override;
-  int GetSelectionLast(int list) override;
+  int GetRowOffset(ListKind list) override;
+  void SelectTransaction(ListKind list, int index) override;
+  ListKind GetActiveList() override { return activeList_; }
+  int GetCurrentTransaction(ListKind list) override;
+  int GetSelectionFirst(ListKind list) override;
+  int GetSelectionLast(ListKind list) override;
   void Busy(bool begin) override;
-  int GetTransactionAt(int list, int offset) override;
-  int GetOffsetOf(int list, int index) override;
+  int GetTransactionAt(ListKind list, int offset) override;
+  int GetOffsetOf(ListKind list, int index) override;
   bool IsRestricted() override;
-  void SelectOffset(int list, int offset) override;
-  int GetRowCount(int list) override;
+  void SelectOffset(ListKind list, int offset) override;
+  int GetRowCount(ListKind list) override;
   double GetClearedBalance() override;
   void EditNewAccount() override;
-  int GetColumn(int list) override;
-  void SetColumn(int list, int position) override;
+  int GetColumn(ListKind list) override;
+  void SetColumn(ListKind list, int position) override;
   void AnnounceMatches() override;
   void SayAccountName() override;
-  void SelectRange(int list, int otherEnd, int anchor) override;
+  void SelectRange(ListKind list, int otherEnd, int anchor) override;
   void RefreshCursor() override;
 
   // GridListener, for both grids.
@@ -133,27 +133,29 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   };
 
   // ckx_grid_view.cpp: rows, cursor and the moves every other part builds on.
-  int ListOf(const GridModel& grid) const { return &grid == &bankGrid_ ? 1 : 0; }
-  int Fixed(int list) { return GridFor(list).FixedRows(); }
+  ListKind ListOf(const GridModel& grid) const {
+    return &grid == &bankGrid_ ? kBankList : kRegisterList;
+  }
+  int Fixed(ListKind list) { return GridFor(list).FixedRows(); }
   ColumnId ColumnAt(int position) const;
   int PositionOf(ColumnId column) const;
   void SetHeader(GridModel& grid);
-  void FillGrid(int list, bool keepPosition);
+  void FillGrid(ListKind list, bool keepPosition);
   int RowAfterRefill(const GridModel& grid, int oldIndex) const;
-  int FindTransactionRow(int list, int startRow, int index);
-  int InsertionRow(int list, int startRow, int index);
+  int FindTransactionRow(ListKind list, int startRow, int index);
+  int InsertionRow(ListKind list, int startRow, int index);
   void ShiftRowData(GridModel& grid, int fromRow, int delta);
   bool HasTrailingBlankRow();
   bool WantsTrailingBlankRow() const;
   bool HoldsOnlyTrailingBlankRow();
   void AddTrailingBlankRow();
   void RemoveTrailingBlankRow();
-  Range SelectionRange(int list);
+  Range SelectionRange(ListKind list);
   static void BringIntoView(GridModel& grid, int row);
   void PaintCursor(GridModel& grid);
   void UnpaintCursor(GridModel& grid);
   void ExtendToWholeRow(GridModel& grid);
-  void AfterMove(int list, bool force);
+  void AfterMove(ListKind list, bool force);
   void ShowGrids(bool bankShown);
   void FocusActiveGrid();
   void Unrestrict();
@@ -238,7 +240,7 @@ class CKXGridView final : public DocumentView, public GridListener, public Frame
   GridModel registerGrid_;
   GridModel bankGrid_;
 
-  int activeList_ = 0;
+  ListKind activeList_ = kRegisterList;
   bool bankShown_ = false;
   bool quietMode_ = false;
   int busyCount_ = 0;

@@ -28,8 +28,8 @@ void CKXGridView::SelChange(GridModel& grid) {
 void CKXGridView::Click(GridModel& grid) { activeList_ = ListOf(grid); }
 
 void CKXGridView::DblClick(GridModel& grid) {
-  if (ListOf(grid) != 0) return;
-  activeList_ = 0;
+  if (ListOf(grid) != kRegisterList) return;
+  activeList_ = kRegisterList;
   EnterAction();
 }
 
@@ -67,7 +67,7 @@ void CKXGridView::ArrowKey(GridModel& grid, const Key& key) {
 }
 
 void CKXGridView::KeyPress(GridModel& grid, char32_t character) {
-  if (ListOf(grid) == 0) return TypeAheadKey(character);
+  if (ListOf(grid) == kRegisterList) return TypeAheadKey(character);
   if (character == U' ') SpeakTransaction(true);
 }
 

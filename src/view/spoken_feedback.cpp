@@ -187,7 +187,7 @@ void CKXGridView::AnnounceBankMatches() {
     context_.services.ShowStatus("No match found");
     context_.services.PlaySoundFile("NoMatch.wav", false);
   } else if (matches.size() == 1) {
-    const int row = FindTransactionRow(0, registerGrid_.FixedRows(), matches.front());
+    const int row = FindTransactionRow(kRegisterList, registerGrid_.FixedRows(), matches.front());
     if (row != -1) {
       registerGrid_.SetRow(row);
       BringIntoView(registerGrid_, row);

@@ -98,7 +98,7 @@ bool CKXGridView::HideUnmatched(int col, std::string_view text, MatchLength matc
   if (!any) return false;
   for (int index : unmatched) HideTransaction(doc_, index);
   doc_.RecomputeBalances(kRegisterList);
-  FillGrid(0, true);
+  FillGrid(kRegisterList, true);
   return true;
 }
 
@@ -118,7 +118,7 @@ void CKXGridView::ApplyAddMode(std::string_view text) {
   if (!any) return context_.ui.Beep();
   doc_.UpdateRestricted();
   doc_.RecomputeBalances(kRegisterList);
-  FillGrid(0, true);
+  FillGrid(kRegisterList, true);
 }
 
 void CKXGridView::CommitTypeAhead() {

@@ -164,7 +164,7 @@ bool CKXGridView::IsEnabled(CommandId command) {
     case C::SelectAll:
       return doc_.Count(activeList_) > 0;
     case C::RestrictByColumnMatches:
-      return activeList_ == 0;
+      return activeList_ == kRegisterList;
     case C::ExpandSplits:
       return !bankShown_ && HasSplitTransaction();
     case C::FilePrint:
@@ -175,11 +175,11 @@ bool CKXGridView::IsEnabled(CommandId command) {
     case C::PrintCheck:
     case C::CalibrateCheck: {
       const int index = CurrentRegisterTransaction();
-      return activeList_ == 0 && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
+      return activeList_ == kRegisterList && index >= 0 && doc_.At(index, kRegisterList).amount < 0;
     }
     case C::Duplicate: {
       const int index = CurrentRegisterTransaction();
-      if (activeList_ != 0 || index < 0) return false;
+      if (activeList_ != kRegisterList || index < 0) return false;
       const Transaction& t = doc_.At(index, kRegisterList);
       return t.recurType == 0 && t.splitIndex == -1;
     }
@@ -198,13 +198,13 @@ bool CKXGridView::HasSplitTransaction() const {
 }
 
 int CKXGridView::CurrentRegisterTransaction() {
-  const int index = GetCurrentTransaction(0);
+  const int index = GetCurrentTransaction(kRegisterList);
   return index < doc_.Count(kRegisterList) ? index : -1;
 }
 
 void CKXGridView::EnterAction() {
   const int index = CurrentRegisterTransaction();
-  if (activeList_ == 1 || index < 0) return context_.ui.Beep();
+  if (activeList_ == kBankList || index < 0) return context_.ui.Beep();
   const ColumnId column = ColumnAt(registerGrid_.Col());
   if (column == ColumnId::Balance) return context_.ui.Beep();
   if (column == ColumnId::Status) return ToggleCleared(doc_, index);
@@ -214,12 +214,12 @@ void CKXGridView::EnterAction() {
 void CKXGridView::SwitchGrid() {
   if (!bankShown_) return context_.ui.Beep();
   ClearTypeAhead();
-  activeList_ = 1 - activeList_;
+  activeList_ = OtherList(activeList_);
   GridModel& grid = ActiveGrid();
   lastSpokenCol_ = grid.Col();
   lastSpokenRow_ = grid.Row();
   FocusActiveGrid();
-  if (activeList_ == 0) {
+  if (activeList_ == kRegisterList) {
     ShowDateStatus();
   } else {
     context_.services.ShowStatus("");

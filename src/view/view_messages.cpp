@@ -6,12 +6,12 @@
 
 namespace kexa {
 
-int CKXGridView::GetRowOffset(int list) {
+int CKXGridView::GetRowOffset(ListKind list) {
   GridModel& grid = GridFor(list);
   return grid.Row() - grid.FixedRows();
 }
 
-void CKXGridView::SelectTransaction(int list, int index) {
+void CKXGridView::SelectTransaction(ListKind list, int index) {
   GridModel& grid = GridFor(list);
   const int row = FindTransactionRow(list, grid.FixedRows(), index);
   if (row == -1) return;
@@ -20,14 +20,14 @@ void CKXGridView::SelectTransaction(int list, int index) {
   BringIntoView(grid, row);
 }
 
-int CKXGridView::GetCurrentTransaction(int list) {
+int CKXGridView::GetCurrentTransaction(ListKind list) {
   GridModel& grid = GridFor(list);
   return grid.RowData(grid.Row());
 }
 
-int CKXGridView::GetSelectionFirst(int list) { return SelectionRange(list).first; }
+int CKXGridView::GetSelectionFirst(ListKind list) { return SelectionRange(list).first; }
 
-int CKXGridView::GetSelectionLast(int list) { return SelectionRange(list).last; }
+int CKXGridView::GetSelectionLast(ListKind list) { return SelectionRange(list).last; }
 
 void CKXGridView::Busy(bool begin) {
   if (begin) {
@@ -37,12 +37,12 @@ void CKXGridView::Busy(bool begin) {
   }
 }
 
-int CKXGridView::GetTransactionAt(int list, int offset) {
+int CKXGridView::GetTransactionAt(ListKind list, int offset) {
   GridModel& grid = GridFor(list);
   return grid.RowData(grid.FixedRows() + offset);
 }
 
-int CKXGridView::GetOffsetOf(int list, int index) {
+int CKXGridView::GetOffsetOf(ListKind list, int index) {
   GridModel& grid = GridFor(list);
   const int row = FindTransactionRow(list, grid.FixedRows(), index);
   return row == -1 ? -1 : row - grid.FixedRows();
@@ -50,7 +50,7 @@ int CKXGridView::GetOffsetOf(int list, int index) {
 
 bool CKXGridView::IsRestricted() { return doc_.IsRestricted(); }
 
-void CKXGridView::SelectOffset(int list, int offset) {
+void CKXGridView::SelectOffset(ListKind list, int offset) {
   GridModel& grid = GridFor(list);
   const int row = grid.FixedRows() + offset;
   if (offset < 0 || row >= grid.Rows()) return;
@@ -59,27 +59,27 @@ void CKXGridView::SelectOffset(int list, int offset) {
   BringIntoView(grid, row);
 }
 
-int CKXGridView::GetRowCount(int list) {
+int CKXGridView::GetRowCount(ListKind list) {
   GridModel& grid = GridFor(list);
   const int rows = grid.Rows() - grid.FixedRows();
-  return list != 1 && HasTrailingBlankRow() ? rows - 1 : rows;
+  return list != kBankList && HasTrailingBlankRow() ? rows - 1 : rows;
 }
 
 double CKXGridView::GetClearedBalance() { return doc_.ClearedAndTotal().cleared; }
 
 void CKXGridView::EditNewAccount() { doc_.EditProperties(); }
 
-int CKXGridView::GetColumn(int list) { return GridFor(list).Col(); }
+int CKXGridView::GetColumn(ListKind list) { return GridFor(list).Col(); }
 
-void CKXGridView::SetColumn(int list, int position) { GridFor(list).SetCol(position); }
+void CKXGridView::SetColumn(ListKind list, int position) { GridFor(list).SetCol(position); }
 
 void CKXGridView::AnnounceMatches() {
-  if (activeList_ == 1) AnnounceBankMatches();
+  if (activeList_ == kBankList) AnnounceBankMatches();
 }
 
 void CKXGridView::SayAccountName() { Say(doc_.Title(), false); }
 
-void CKXGridView::SelectRange(int list, int otherEnd, int anchor) {
+void CKXGridView::SelectRange(ListKind list, int otherEnd, int anchor) {
   GridModel& grid = GridFor(list);
   grid.SetRow(grid.FixedRows() + anchor);
   grid.SetRowSel(grid.FixedRows() + otherEnd);

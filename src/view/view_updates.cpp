@@ -81,14 +81,14 @@ void CKXGridView::OnUpdate(UpdateCode code, const Hint* hint) {
 }
 
 void CKXGridView::Reloaded() {
-  FillGrid(0, false);
-  FillGrid(1, false);
+  FillGrid(kRegisterList, false);
+  FillGrid(kBankList, false);
   if (doc_.Count(kBankList) > 0) {
     ShowGrids(true);
     lastBankRow_ = bankGrid_.Row();
   } else {
-    if (activeList_ == 1) {
-      activeList_ = 0;
+    if (activeList_ == kBankList) {
+      activeList_ = kRegisterList;
       FocusActiveGrid();
     }
     ShowGrids(false);
@@ -96,9 +96,9 @@ void CKXGridView::Reloaded() {
   if (!doc_.IsRestricted()) {
     const int row = registerGrid_.Row();
     GoToDate(doc_, context_.calendar.Today(), true);
-    if (registerGrid_.Row() == row) AfterMove(0, false);
+    if (registerGrid_.Row() == row) AfterMove(kRegisterList, false);
   } else {
-    AfterMove(0, false);
+    AfterMove(kRegisterList, false);
   }
   ExtendToWholeRow(registerGrid_);
 }
@@ -108,7 +108,7 @@ void CKXGridView::BalancesCleared(bool cleared) {
   if (host_) host_->RefreshTitle();
   if (cleared) context_.services.PlaySoundFile("Cleared.wav", true);
   SayBalance(true, false);
-  if (cleared && activeList_ == 1) AnnounceBankMatches();
+  if (cleared && activeList_ == kBankList) AnnounceBankMatches();
 }
 
 void CKXGridView::Inserted(const Hint& hint) {
@@ -126,7 +126,7 @@ void CKXGridView::Inserted(const Hint& hint) {
   ShiftRowData(grid, row + 1, +1);
   BringIntoView(grid, row);
   ExtendToWholeRow(grid);
-  if (hint.list != 1 && HasTrailingBlankRow() && (doc_.IsRestricted() || !bankShown_)) {
+  if (hint.list != kBankList && HasTrailingBlankRow() && (doc_.IsRestricted() || !bankShown_)) {
     RemoveTrailingBlankRow();
   }
 }
@@ -183,7 +183,7 @@ void CKXGridView::RowsRemoved(const Hint& hint) {
     RedrawOff redraw(grid);
     RemoveRows(grid, std::max(hint.first, 0), hint.last);
   }
-  if (hint.list != 1) {
+  if (hint.list != kBankList) {
     const int last = registerGrid_.Rows() - 1;
     if (HasTrailingBlankRow() && last > registerGrid_.FixedRows() && registerGrid_.Row() == last) {
       registerGrid_.SetRow(last - 1);
@@ -215,7 +215,7 @@ void CKXGridView::RemoveRows(GridModel& grid, int first, int last) {
 }
 
 void CKXGridView::BankEmptied() {
-  activeList_ = 0;
+  activeList_ = kRegisterList;
   FocusActiveGrid();
   ShowGrids(false);
   RemoveTrailingBlankRow();
@@ -223,21 +223,21 @@ void CKXGridView::BankEmptied() {
 }
 
 void CKXGridView::DeleteDone(const Hint& hint) {
-  if (hint.list == 1) return;
+  if (hint.list == kBankList) return;
   if (doc_.IsRestricted() && HoldsOnlyTrailingBlankRow()) Unrestrict();
 }
 
 void CKXGridView::ListReplaced(const Hint& hint) {
-  const int list = hint.list == 1 ? 1 : 0;
+  const ListKind list = hint.list;
   FillGrid(list, false);
-  if (list == 0) {
+  if (list == kRegisterList) {
     Unrestrict();
   } else if (doc_.Count(kBankList) > 0) {
     if (doc_.SplitsExpanded()) FoldSplits(doc_, CurrentRegisterTransaction());
     AddTrailingBlankRow();
     ShowGrids(true);
     lastBankRow_ = bankGrid_.Row();
-    activeList_ = 1;
+    activeList_ = kBankList;
     FocusActiveGrid();
   }
   ForgetSpokenPosition();
@@ -246,11 +246,11 @@ void CKXGridView::ListReplaced(const Hint& hint) {
 }
 
 void CKXGridView::Rebuild(const Hint& hint) {
-  const int list = hint.list == 1 ? 1 : 0;
+  const ListKind list = hint.list;
   const bool savedQuiet = quietMode_;
   quietMode_ = true;
   FillGrid(list, hint.index == -1);
-  if (list == 0 && doc_.IsRestricted() && HoldsOnlyTrailingBlankRow()) Unrestrict();
+  if (list == kRegisterList && doc_.IsRestricted() && HoldsOnlyTrailingBlankRow()) Unrestrict();
   if (hint.index != -1) {
     GridModel& grid = GridFor(list);
     const int row = FindTransactionRow(list, grid.FixedRows(), hint.index);

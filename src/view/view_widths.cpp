@@ -61,8 +61,8 @@ void CKXGridView::OnTick(unsigned tick) {
 }
 
 void CKXGridView::OnLayoutChanged() {
-  FillGrid(0, true);
-  FillGrid(1, true);
+  FillGrid(kRegisterList, true);
+  FillGrid(kBankList, true);
 }
 
 void CKXGridView::OnFontChanged() {

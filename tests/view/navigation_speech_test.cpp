@@ -277,7 +277,7 @@ TEST_F(Navigation, ARestrictedViewSoundsUnclearedRowsWithoutTheBalanceWarning) {
   session.Press(Key::Ctrl(KeyCode::Home));
   EXPECT_THAT(session.Take(), ElementsAre("status: Tuesday 03/05/24", "sound: unclear.wav",
                                           "spoken: -1200.00 Landlord"));
-  EXPECT_EQ(session.RowOf(0, 0),
+  EXPECT_EQ(session.RowOf(kRegisterList, 0),
             "-1200.00 | Landlord | 03/05/24 | 1002 | March rent | Housing |  | -R- | -1200.00");
 }
 
