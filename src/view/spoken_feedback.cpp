@@ -17,9 +17,6 @@ namespace kexa {
 
 namespace {
 
-constexpr int kHeadingBefore = 0;
-constexpr int kHeadingAfter = 1;
-
 constexpr std::array<std::string_view, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                     "Thursday", "Friday", "Saturday"};
 
@@ -81,13 +78,13 @@ void CKXGridView::SpeakPosition(SpeakMode mode, bool cellOnly, bool always) {
 
 void CKXGridView::SpeakCell(const std::string& heading, const std::string& cell, bool cellOnly,
                             bool always) {
-  const int headingMode = context_.settings.headingMode;
+  const HeadingMode headingMode = context_.settings.headingMode;
   std::string text = cell;
-  if (!cellOnly && headingMode == kHeadingBefore) text = heading + " " + cell;
-  if (!cellOnly && headingMode == kHeadingAfter) text = cell + " " + heading;
+  if (!cellOnly && headingMode == HeadingMode::BeforeCell) text = heading + " " + cell;
+  if (!cellOnly && headingMode == HeadingMode::AfterCell) text = cell + " " + heading;
   std::vector<BrailleField> fields{{0, ActiveGrid().ColSel()}};
   if (!ReaderSpeaks() || always) return SayPosition(text, always, std::move(fields));
-  if (headingMode == kHeadingBefore || headingMode == kHeadingAfter) {
+  if (headingMode == HeadingMode::BeforeCell || headingMode == HeadingMode::AfterCell) {
     SayPosition(heading, true, std::move(fields));
   }
 }
