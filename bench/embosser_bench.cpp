@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "app/settings.h"
-#include "checks/calendar.h"
-#include "checks/clock.h"
-#include "checks/date_value.h"
-#include "model/ckx_doc.h"
+#include "contracts/settings.h"
+#include "document/ckx_doc.h"
 #include "model/transaction.h"
 #include "platform/braille/louis_braille_translator.h"
-#include "view/embosser_text.h"
+#include "printing/embosser_text.h"
+#include "values/calendar.h"
+#include "values/clock.h"
+#include "values/date_value.h"
 
 namespace {
 

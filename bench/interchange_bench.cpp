@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/settings.h"
+#include "contracts/settings.h"
+#include "speech/app_services.h"
 
-#include "checks/calendar.h"
-#include "checks/clock.h"
-#include "checks/date_format.h"
+#include "document/ckx_doc.h"
 #include "interchange/category_summary.h"
 #include "interchange/credit_debit_summary.h"
 #include "interchange/csv_commands.h"
@@ -24,13 +22,15 @@
 #include "interchange/ofx_import.h"
 #include "interchange/qif_commands.h"
 #include "lists/pay_name_list.h"
-#include "model/ckx_doc.h"
 #include "model/file_system.h"
 #include "model/qif_file.h"
 #include "platform/ofx/libofx_reader.h"
 #include "speech/quiet_outputs.h"
 #include "support/bench_accounts.h"
 #include "support/quiet_ui.h"
+#include "values/calendar.h"
+#include "values/clock.h"
+#include "values/date_format.h"
 #include "view/headless_document_view.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "checks/calendar.h"
-#include "checks/clock.h"
-#include "checks/date_format.h"
 #include "model/account_file.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/bench_accounts.h"
+#include "values/calendar.h"
+#include "values/clock.h"
+#include "values/date_format.h"
 
 namespace {
 

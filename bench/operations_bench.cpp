@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/date_value.h"
+#include "contracts/main_frame_post.h"
 #include "model/account_file.h"
 #include "model/recurrence.h"
 #include "operations/find_text.h"
@@ -16,7 +16,7 @@
 #include "operations/shown_flags.h"
 #include "support/bench_accounts.h"
 #include "support/bench_session.h"
-#include "view/main_frame_post.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

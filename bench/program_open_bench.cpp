@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "checks/calendar.h"
-#include "checks/clock.h"
-#include "checks/date_format.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/bench_accounts.h"
-#include "ui/grid_table_view.h"
-#include "ui/qt_program.h"
+#include "ui/grid/grid_table_view.h"
+#include "ui/shell/qt_program.h"
+#include "values/calendar.h"
+#include "values/clock.h"
+#include "values/date_format.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "support/bench_accounts.h"
 #include "support/bench_session.h"
 

@@ -13,7 +13,7 @@
 #include "interchange/csv_reader.h"
 #include "interchange/import_selection.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using kexa::fuzz::Check;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "checks/check_template.h"
+#include "printing/check_template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "checks/amount_text.h"
 #include "import_checks.h"
 #include "interchange/csv_reader.h"
 #include "interchange/csv_writer.h"
 #include "interchange/import_selection.h"
+#include "values/amount_text.h"
 
 namespace {
 

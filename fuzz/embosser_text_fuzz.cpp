@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/settings.h"
+#include "contracts/settings.h"
 #include "import_checks.h"
 #include "interchange/csv_reader.h"
-#include "model/utf8.h"
-#include "view/embosser_text.h"
+#include "printing/embosser_text.h"
+#include "values/utf8.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "checks/calendar.h"
-#include "checks/clock.h"
 #include "model/transaction.h"
+#include "values/calendar.h"
+#include "values/clock.h"
 
 // What the import fuzz targets share: a calendar that does not move and the checks.
 namespace kexa::fuzz {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "checks/date_value.h"
 #include "interchange/ofx_import.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
 #include "platform/ofx/libofx_reader.h"
+#include "values/date_value.h"
+#include "values/utf8.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "checks/amount_text.h"
 #include "import_checks.h"
 #include "interchange/import_selection.h"
 #include "model/qif_file.h"
+#include "values/amount_text.h"
 
 namespace {
 

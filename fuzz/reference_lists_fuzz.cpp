@@ -8,7 +8,7 @@
 #include "lists/numbered_keys.h"
 #include "lists/pay_name_file.h"
 #include "lists/profile_file.h"
-#include "model/case_fold.h"
+#include "values/case_fold.h"
 
 namespace {
 

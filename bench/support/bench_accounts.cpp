@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "checks/date_value.h"
 #include "model/account_file.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -8,21 +8,21 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/settings.h"
-#include "app/ui.h"
-#include "checks/calendar.h"
-#include "checks/clock.h"
-#include "checks/date_format.h"
-#include "checks/date_value.h"
-#include "model/ckx_doc.h"
+#include "contracts/font_metrics.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/file_system.h"
+#include "speech/app_services.h"
 #include "speech/quiet_outputs.h"
 #include "speech/speech_engine.h"
 #include "speech/status_sink.h"
 #include "support/quiet_ui.h"
+#include "values/calendar.h"
+#include "values/clock.h"
+#include "values/date_format.h"
+#include "values/date_value.h"
 #include "view/ckx_grid_view.h"
-#include "view/font_metrics.h"
 
 namespace kexa {
 

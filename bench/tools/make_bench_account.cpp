@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "checks/calendar.h"
-#include "checks/clock.h"
-#include "checks/date_format.h"
 #include "platform/posix/posix_file_system.h"
 #include "support/bench_accounts.h"
+#include "values/calendar.h"
+#include "values/clock.h"
+#include "values/date_format.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "checks/calendar.h"
-#include "checks/clock.h"
-#include "checks/date_value.h"
-#include "checks/split_fields.h"
-#include "model/white_space.h"
+#include "values/calendar.h"
+#include "values/clock.h"
+#include "values/date_value.h"
+#include "values/split_fields.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

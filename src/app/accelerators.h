@@ -3,8 +3,8 @@
 #include <optional>
 #include <span>
 
-#include "app/command_id.h"
-#include "view/key.h"
+#include "contracts/command_id.h"
+#include "contracts/key.h"
 
 namespace kexa {
 

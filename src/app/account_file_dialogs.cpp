@@ -1,8 +1,8 @@
 #include "app/account_file_dialogs.h"
 
-#include "app/settings.h"
-#include "app/ui.h"
-#include "app/user_folders.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "contracts/user_folders.h"
 
 namespace kexa {
 

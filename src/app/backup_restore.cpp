@@ -4,14 +4,14 @@
 
 #include "app/app_shell.h"
 #include "app/file_copier.h"
-#include "app/settings.h"
-#include "app/ui.h"
-#include "app/user_folders.h"
-#include "app/wait_cursor.h"
-#include "dialogs/backup_dialogs.h"
+#include "contracts/backup_dialogs.h"
+#include "contracts/folders.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "contracts/user_folders.h"
+#include "contracts/wait_cursor.h"
 #include "lists/reference_lists.h"
-#include "model/folders.h"
-#include "model/white_space.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

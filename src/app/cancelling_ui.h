@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 
 namespace kexa {
 

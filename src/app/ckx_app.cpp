@@ -1,18 +1,18 @@
 #include "app/ckx_app.h"
 
-#include "app/app_services.h"
 #include "app/app_shell.h"
-#include "app/check_templates.h"
 #include "app/program_version.h"
 #include "app/settings_store.h"
-#include "app/ui.h"
-#include "app/user_folders.h"
 #include "app/workspace.h"
-#include "checks/calendar.h"
+#include "contracts/braille_translator.h"
+#include "contracts/ui.h"
+#include "contracts/user_folders.h"
 #include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
+#include "printing/check_templates.h"
+#include "speech/app_services.h"
 #include "speech/self_voicing_mode.h"
-#include "view/braille_translator.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

@@ -9,8 +9,8 @@
 #include "app/command_line.h"
 #include "app/command_target.h"
 #include "app/help_commands.h"
-#include "app/settings.h"
-#include "app/shared_values.h"
+#include "contracts/settings.h"
+#include "contracts/shared_values.h"
 
 namespace kexa {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "model/case_fold.h"
+#include "values/case_fold.h"
 
 namespace kexa {
 

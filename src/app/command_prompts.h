@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 
 namespace kexa {
 

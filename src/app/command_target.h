@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 
 namespace kexa {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/app_services.h"
 #include "app/app_shell.h"
 #include "app/file_copier.h"
-#include "app/program_name.h"
-#include "app/ui.h"
 #include "app/update_tool.h"
+#include "contracts/program_name.h"
+#include "contracts/ui.h"
+#include "speech/app_services.h"
 
 namespace kexa {
 

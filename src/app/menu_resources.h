@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 
 namespace kexa {
 

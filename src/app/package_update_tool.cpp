@@ -1,6 +1,6 @@
 #include "app/package_update_tool.h"
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 
 namespace kexa {
 

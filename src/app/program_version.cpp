@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/program_name.h"
+#include "contracts/program_name.h"
 
 namespace kexa {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <type_traits>
 
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

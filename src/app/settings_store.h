@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/profile_store.h"
-#include "app/settings.h"
+#include "contracts/settings.h"
 
 namespace kexa {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 
 namespace kexa {
 

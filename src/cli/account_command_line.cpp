@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "checks/date_format.h"
+#include "values/date_format.h"
 
 namespace kexa {
 

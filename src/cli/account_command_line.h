@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/calendar.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_context.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "checks/amount_text.h"
+#include "document/damaged_account.h"
 #include "model/account_file.h"
 #include "model/account_version.h"
-#include "model/damaged_account.h"
 #include "model/document_messages.h"
+#include "values/amount_text.h"
 
 namespace kexa {
 

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "checks/c_numbers.h"
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
@@ -11,6 +10,7 @@
 #include "model/field_limits.h"
 #include "model/stored_text.h"
 #include "operations/add_to_register.h"
+#include "values/c_numbers.h"
 
 namespace kexa {
 

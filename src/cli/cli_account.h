@@ -4,17 +4,17 @@
 #include <ostream>
 #include <string>
 
-#include "app/app_services.h"
-#include "app/settings.h"
-#include "app/user_folders.h"
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "cli/cli_context.h"
 #include "cli/cli_ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/main_frame_post.h"
+#include "contracts/settings.h"
+#include "contracts/user_folders.h"
+#include "document/ckx_doc.h"
+#include "speech/app_services.h"
 #include "speech/quiet_outputs.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 #include "view/headless_document_view.h"
-#include "view/main_frame_post.h"
 
 namespace kexa {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "model/cents.h"
+#include "values/cents.h"
 
 namespace kexa {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/environment.h"
-#include "app/settings.h"
-#include "checks/calendar.h"
-#include "checks/clock.h"
+#include "contracts/environment.h"
+#include "contracts/folders.h"
+#include "contracts/settings.h"
 #include "model/file_system.h"
-#include "model/folders.h"
+#include "values/calendar.h"
+#include "values/clock.h"
 
 namespace kexa {
 

@@ -1,7 +1,7 @@
 #include "cli/date_command.h"
 
-#include "checks/date_format.h"
 #include "cli/cli_arguments.h"
+#include "values/date_format.h"
 
 namespace kexa {
 

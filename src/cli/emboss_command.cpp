@@ -6,7 +6,7 @@
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
 #include "platform/braille/louis_braille_translator.h"
-#include "view/embosser.h"
+#include "printing/embosser.h"
 
 namespace kexa {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
 #include "cli/interchange_command.h"
+#include "contracts/command_id.h"
 #include "interchange/ofx_import.h"
 #include "interchange/ofx_seen_ids.h"
 #include "platform/ofx/libofx_reader.h"

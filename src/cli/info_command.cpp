@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "checks/amount_text.h"
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
+#include "values/amount_text.h"
 
 namespace kexa {
 

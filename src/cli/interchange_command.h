@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/command_id.h"
 #include "cli/cli_account.h"
 #include "cli/cli_context.h"
+#include "contracts/command_id.h"
 
 namespace kexa {
 

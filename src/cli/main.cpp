@@ -2,18 +2,18 @@
 #include <string>
 #include <vector>
 
-#include "app/environment.h"
 #include "app/settings_store.h"
-#include "checks/calendar.h"
-#include "checks/clock.h"
-#include "checks/date_format.h"
 #include "cli/cli_commands.h"
 #include "cli/control_character_filter.h"
 #include "cli/user_settings.h"
+#include "contracts/environment.h"
 #include "platform/posix/locale_date_setting.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
 #include "platform/posix/program_folder.h"
+#include "values/calendar.h"
+#include "values/clock.h"
+#include "values/date_format.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);

@@ -1,7 +1,7 @@
 #include "cli/number_commands.h"
 
-#include "checks/amount_in_words.h"
-#include "checks/format_amount.h"
+#include "values/amount_in_words.h"
+#include "values/format_amount.h"
 
 namespace kexa {
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
+#include "contracts/command_id.h"
 #include "operations/command_enabling.h"
 
 namespace kexa {

@@ -1,11 +1,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
 #include "cli/account_command_line.h"
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
 #include "cli/interchange_command.h"
+#include "contracts/command_id.h"
 
 namespace kexa {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "model/case_fold.h"
+#include "values/case_fold.h"
 
 namespace kexa {
 

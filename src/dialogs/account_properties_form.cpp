@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "checks/amount_text.h"
-#include "checks/c_numbers.h"
-#include "checks/calendar.h"
-#include "model/cents.h"
 #include "model/record_text.h"
-#include "model/utf8.h"
+#include "values/amount_text.h"
+#include "values/c_numbers.h"
+#include "values/calendar.h"
+#include "values/cents.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "checks/c_numbers.h"
-#include "model/cents.h"
+#include "values/c_numbers.h"
+#include "values/cents.h"
 
 namespace kexa {
 

@@ -1,9 +1,9 @@
 #include "dialogs/category_box.h"
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "lists/category_list.h"
-#include "model/case_fold.h"
 #include "model/stored_text.h"
+#include "values/case_fold.h"
 
 namespace kexa {
 

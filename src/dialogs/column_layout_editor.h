@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/column_layout.h"
+#include "contracts/column_layout.h"
 
 namespace kexa {
 

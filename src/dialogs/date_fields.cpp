@@ -1,7 +1,7 @@
 #include "dialogs/date_fields.h"
 
-#include "checks/calendar.h"
 #include "dialogs/text_limit.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/register_dialogs.h"
+#include "contracts/register_dialogs.h"
 
 namespace kexa {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "model/recurrence.h"
-#include "model/white_space.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

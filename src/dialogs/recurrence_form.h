@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/register_dialogs.h"
+#include "contracts/register_dialogs.h"
 
 namespace kexa {
 

@@ -1,6 +1,6 @@
 #include "dialogs/settings_pages.h"
 
-#include "app/settings.h"
+#include "contracts/settings.h"
 
 namespace kexa {
 

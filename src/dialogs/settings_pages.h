@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/setting_modes.h"
+#include "contracts/setting_modes.h"
 
 namespace kexa {
 

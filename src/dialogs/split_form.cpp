@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui.h"
-#include "checks/amount_text.h"
+#include "contracts/ui.h"
 #include "dialogs/amount_field.h"
-#include "model/case_fold.h"
 #include "model/field_limits.h"
 #include "model/stored_text.h"
+#include "values/amount_text.h"
+#include "values/case_fold.h"
 
 namespace kexa {
 

@@ -1,6 +1,6 @@
 #include "dialogs/text_limit.h"
 
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/ui.h"
-#include "checks/amount_text.h"
-#include "checks/c_numbers.h"
-#include "checks/calendar.h"
+#include "contracts/ui.h"
 #include "dialogs/account_properties_form.h"
 #include "dialogs/amount_field.h"
 #include "lists/category_list.h"
 #include "lists/item_list.h"
 #include "lists/pay_name_list.h"
 #include "model/stored_text.h"
-#include "model/utf8.h"
-#include "model/white_space.h"
+#include "values/amount_text.h"
+#include "values/c_numbers.h"
+#include "values/calendar.h"
+#include "values/utf8.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

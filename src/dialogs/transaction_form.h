@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "contracts/register_dialogs.h"
 #include "dialogs/category_box.h"
 #include "dialogs/entry_lists.h"
 #include "dialogs/list_control.h"
-#include "dialogs/register_dialogs.h"
 
 namespace kexa {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "model/cents.h"
+#include "values/cents.h"
 
 namespace kexa {
 

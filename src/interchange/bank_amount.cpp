@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/ascii_case.h"
+#include "values/ascii_case.h"
 
 namespace kexa {
 

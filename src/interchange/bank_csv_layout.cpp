@@ -4,10 +4,10 @@
 #include <array>
 #include <initializer_list>
 
-#include "checks/split_fields.h"
 #include "interchange/bank_csv_reader.h"
 #include "interchange/csv_fields.h"
-#include "model/ascii_case.h"
+#include "values/ascii_case.h"
+#include "values/split_fields.h"
 
 namespace kexa {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "checks/split_fields.h"
 #include "interchange/bank_amount.h"
 #include "interchange/csv_fields.h"
-#include "model/ascii_case.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
+#include "values/ascii_case.h"
+#include "values/split_fields.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

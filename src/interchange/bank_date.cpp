@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/ascii_case.h"
+#include "values/ascii_case.h"
 
 namespace kexa {
 

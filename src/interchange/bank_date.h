@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "checks/date_value.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -1,10 +1,10 @@
 #include "interchange/bank_import_review.h"
 
-#include "checks/calendar.h"
-#include "checks/format_amount.h"
+#include "document/ckx_doc.h"
 #include "interchange/bank_csv_reader.h"
 #include "interchange/document_import.h"
-#include "model/ckx_doc.h"
+#include "values/calendar.h"
+#include "values/format_amount.h"
 
 namespace kexa {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/list_kind.h"
 #include "interchange/bank_csv_layout.h"
-#include "model/list_kind.h"
 
 namespace kexa {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <sstream>
 
-#include "app/user_folders.h"
-#include "checks/split_fields.h"
+#include "contracts/user_folders.h"
 #include "model/file_system.h"
+#include "values/split_fields.h"
 
 namespace kexa {
 

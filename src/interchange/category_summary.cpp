@@ -5,9 +5,9 @@
 
 #include "interchange/summary_figures.h"
 #include "interchange/summary_texts.h"
-#include "model/case_fold.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
+#include "values/case_fold.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <map>
 
-#include "checks/amount_text.h"
 #include "interchange/summary_figures.h"
-#include "model/case_fold.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
+#include "values/amount_text.h"
+#include "values/case_fold.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

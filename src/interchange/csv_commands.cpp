@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
-#include "app/wait_cursor.h"
-#include "checks/calendar.h"
+#include "contracts/ui.h"
+#include "contracts/wait_cursor.h"
+#include "document/ckx_doc.h"
 #include "interchange/bank_csv_reader.h"
 #include "interchange/bank_import_review.h"
 #include "interchange/bank_layout_memory.h"
@@ -16,10 +16,10 @@
 #include "interchange/exported_register.h"
 #include "interchange/interchange_dialogs.h"
 #include "interchange/interchange_texts.h"
-#include "model/ckx_doc.h"
 #include "model/file_messages.h"
 #include "model/file_system.h"
 #include "model/read_failure_message.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/list_kind.h"
+#include "contracts/list_kind.h"
 
 namespace kexa {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "checks/split_fields.h"
 #include "interchange/csv_fields.h"
-#include "model/case_fold.h"
-#include "model/utf8.h"
+#include "values/case_fold.h"
+#include "values/split_fields.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "checks/split_fields.h"
 #include "interchange/csv_fields.h"
 #include "interchange/csv_header.h"
 #include "interchange/csv_row.h"
 #include "model/file_text.h"
 #include "model/line_ends.h"
-#include "model/white_space.h"
+#include "values/split_fields.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/date_value.h"
 #include "model/transaction.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

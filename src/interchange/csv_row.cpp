@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "checks/calendar.h"
 #include "model/field_limits.h"
-#include "model/parse_amount.h"
-#include "model/utf8.h"
+#include "values/calendar.h"
+#include "values/parse_amount.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

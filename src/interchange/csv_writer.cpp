@@ -1,7 +1,7 @@
 #include "interchange/csv_writer.h"
 
-#include "checks/amount_text.h"
-#include "checks/calendar.h"
+#include "values/amount_text.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

@@ -4,18 +4,18 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "app/settings.h"
-#include "app/ui.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "interchange/already_in_list.h"
 #include "interchange/import_selection.h"
 #include "interchange/imported_text.h"
 #include "interchange/insert_in_date_order.h"
 #include "interchange/interchange_texts.h"
 #include "lists/pay_name_list.h"
-#include "model/cents.h"
-#include "model/ckx_doc.h"
 #include "model/document_messages.h"
 #include "operations/expanded_splits.h"
+#include "values/cents.h"
 
 namespace kexa {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "checks/date_value.h"
+#include "contracts/list_kind.h"
 #include "interchange/import_selection.h"
-#include "model/list_kind.h"
 #include "model/transaction.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -1,6 +1,6 @@
 #include "interchange/exported_register.h"
 
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "model/split_folding.h"
 
 namespace kexa {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "checks/date_value.h"
-#include "model/list_kind.h"
+#include "contracts/list_kind.h"
 #include "model/transaction.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

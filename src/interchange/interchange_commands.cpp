@@ -1,11 +1,11 @@
 #include "interchange/interchange_commands.h"
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
+#include "document/ckx_doc.h"
 #include "interchange/csv_commands.h"
 #include "interchange/ofx_import.h"
 #include "interchange/qif_commands.h"
 #include "interchange/summary_commands.h"
-#include "model/ckx_doc.h"
 
 namespace kexa {
 

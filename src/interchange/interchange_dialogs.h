@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 
 namespace kexa {
 

@@ -4,19 +4,19 @@
 #include <new>
 #include <vector>
 
-#include "app/ui.h"
-#include "app/wait_cursor.h"
+#include "contracts/ui.h"
+#include "contracts/wait_cursor.h"
+#include "document/ckx_doc.h"
 #include "interchange/already_in_list.h"
 #include "interchange/document_import.h"
 #include "interchange/imported_text.h"
 #include "interchange/interchange_dialogs.h"
 #include "interchange/interchange_texts.h"
 #include "interchange/ofx_seen_ids.h"
-#include "model/cents.h"
-#include "model/ckx_doc.h"
 #include "model/field_limits.h"
 #include "model/file_system.h"
-#include "model/utf8.h"
+#include "values/cents.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/list_kind.h"
 #include "interchange/ofx_reader.h"
-#include "model/list_kind.h"
 #include "model/transaction.h"
 
 namespace kexa {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "checks/date_value.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

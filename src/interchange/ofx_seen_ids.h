@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "model/list_kind.h"
+#include "contracts/list_kind.h"
 
 namespace kexa {
 

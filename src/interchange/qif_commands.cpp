@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
-#include "app/wait_cursor.h"
+#include "contracts/ui.h"
+#include "contracts/wait_cursor.h"
+#include "document/ckx_doc.h"
 #include "interchange/document_import.h"
 #include "interchange/exported_register.h"
 #include "interchange/interchange_dialogs.h"
 #include "interchange/interchange_texts.h"
-#include "model/ckx_doc.h"
 #include "model/file_system.h"
 #include "model/qif_file.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/list_kind.h"
+#include "contracts/list_kind.h"
 
 namespace kexa {
 

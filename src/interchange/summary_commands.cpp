@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/ui.h"
-#include "app/wait_cursor.h"
+#include "contracts/document_view.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "contracts/wait_cursor.h"
+#include "document/ckx_doc.h"
 #include "interchange/category_summary.h"
 #include "interchange/credit_debit_summary.h"
 #include "interchange/summary_rows.h"
 #include "interchange/summary_start_line.h"
 #include "interchange/summary_texts.h"
-#include "model/ckx_doc.h"
-#include "view/document_view.h"
 
 namespace kexa {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "checks/amount_text.h"
+#include "values/amount_text.h"
 
 namespace kexa {
 

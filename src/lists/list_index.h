@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/case_fold.h"
+#include "values/case_fold.h"
 
 namespace kexa {
 

@@ -1,8 +1,8 @@
 #include "lists/pay_name_file.h"
 
-#include "checks/amount_text.h"
-#include "checks/c_numbers.h"
 #include "lists/numbered_keys.h"
+#include "values/amount_text.h"
+#include "values/c_numbers.h"
 
 namespace kexa {
 

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "lists/list_index.h"
-#include "model/case_fold.h"
-#include "model/utf8.h"
+#include "values/case_fold.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -1,8 +1,8 @@
 #include "lists/profile_file.h"
 
-#include "checks/split_fields.h"
-#include "model/case_fold.h"
-#include "model/utf8.h"
+#include "values/case_fold.h"
+#include "values/split_fields.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

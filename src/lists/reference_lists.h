@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "app/ui.h"
-#include "app/user_folders.h"
+#include "contracts/folders.h"
+#include "contracts/ui.h"
+#include "contracts/user_folders.h"
 #include "lists/category_list.h"
 #include "lists/item_list.h"
 #include "lists/pay_name_list.h"
 #include "lists/profile_file.h"
 #include "model/file_system.h"
-#include "model/folders.h"
 
 namespace kexa {
 

@@ -5,12 +5,12 @@
 #include <charconv>
 #include <cstdint>
 
-#include "checks/c_numbers.h"
-#include "checks/date_format.h"
-#include "checks/split_fields.h"
 #include "model/account_version.h"
 #include "model/file_messages.h"
 #include "model/recurrence.h"
+#include "values/c_numbers.h"
+#include "values/date_format.h"
+#include "values/split_fields.h"
 
 namespace kexa {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "checks/amount_text.h"
-#include "checks/c_numbers.h"
 #include "model/account_version.h"
-#include "model/ascii_case.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
-#include "model/white_space.h"
+#include "values/amount_text.h"
+#include "values/ascii_case.h"
+#include "values/c_numbers.h"
+#include "values/utf8.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

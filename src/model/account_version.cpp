@@ -1,6 +1,6 @@
 #include "model/account_version.h"
 
-#include "checks/c_numbers.h"
+#include "values/c_numbers.h"
 
 namespace kexa {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/cents.h"
 #include "model/date_position.h"
+#include "values/cents.h"
 
 namespace kexa {
 

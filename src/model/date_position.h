@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "checks/date_value.h"
 #include "model/transaction.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "checks/split_fields.h"
-#include "model/utf8.h"
+#include "values/split_fields.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

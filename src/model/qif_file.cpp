@@ -3,23 +3,23 @@
 #include <algorithm>
 #include <new>
 
-#include "checks/amount_text.h"
-#include "checks/c_numbers.h"
-#include "checks/calendar.h"
-#include "checks/date_format.h"
-#include "checks/split_fields.h"
-#include "model/ascii_case.h"
 #include "model/field_limits.h"
 #include "model/file_messages.h"
 #include "model/file_text.h"
 #include "model/line_ends.h"
-#include "model/parse_amount.h"
 #include "model/qif_date.h"
 #include "model/read_failure_message.h"
 #include "model/split_category.h"
 #include "model/text_file.h"
-#include "model/utf8.h"
-#include "model/white_space.h"
+#include "values/amount_text.h"
+#include "values/ascii_case.h"
+#include "values/c_numbers.h"
+#include "values/calendar.h"
+#include "values/date_format.h"
+#include "values/parse_amount.h"
+#include "values/split_fields.h"
+#include "values/utf8.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

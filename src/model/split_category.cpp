@@ -1,8 +1,8 @@
 #include "model/split_category.h"
 
 #include "model/field_limits.h"
-#include "model/utf8.h"
-#include "model/white_space.h"
+#include "values/utf8.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

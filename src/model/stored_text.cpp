@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/record_text.h"
-#include "model/utf8.h"
-#include "model/white_space.h"
+#include "values/utf8.h"
+#include "values/white_space.h"
 
 namespace kexa {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "checks/amount_text.h"
-#include "checks/calendar.h"
+#include "values/amount_text.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

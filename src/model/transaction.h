@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "checks/date_value.h"
 #include "model/column_id.h"
 #include "model/split_list.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "app/app_services.h"
-#include "app/ui.h"
-#include "checks/c_numbers.h"
-#include "model/ckx_doc.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/document_messages.h"
+#include "speech/app_services.h"
+#include "values/c_numbers.h"
 
 namespace kexa {
 

@@ -1,6 +1,6 @@
 #include "operations/bank_matches.h"
 
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "operations/shown_flags.h"
 
 namespace kexa {

@@ -1,12 +1,12 @@
 #include "operations/bank_reconciliation.h"
 
-#include "app/app_services.h"
-#include "app/settings.h"
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/document_view.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/add_to_register.h"
 #include "operations/register_selection.h"
-#include "view/document_view.h"
+#include "speech/app_services.h"
 
 namespace kexa {
 

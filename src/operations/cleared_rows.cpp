@@ -1,10 +1,10 @@
 #include "operations/cleared_rows.h"
 
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/document_view.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/bank_reconciliation.h"
 #include "operations/register_selection.h"
-#include "view/document_view.h"
 
 namespace kexa {
 

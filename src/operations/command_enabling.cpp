@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/command_id.h"
-#include "model/ckx_doc.h"
+#include "contracts/command_id.h"
+#include "contracts/document_view.h"
+#include "document/ckx_doc.h"
 #include "operations/register_selection.h"
-#include "view/document_view.h"
 
 namespace kexa {
 

@@ -1,12 +1,12 @@
 #include "operations/cursor_search.h"
 
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/document_view.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/document_messages.h"
 #include "operations/go_to_date.h"
 #include "operations/register_selection.h"
 #include "operations/restrict_by_date.h"
-#include "view/document_view.h"
 
 namespace kexa {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checks/date_value.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

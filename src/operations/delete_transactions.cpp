@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/app_services.h"
-#include "app/ui.h"
-#include "app/wait_cursor.h"
-#include "model/ckx_doc.h"
+#include "contracts/ui.h"
+#include "contracts/wait_cursor.h"
+#include "document/ckx_doc.h"
 #include "operations/register_selection.h"
+#include "speech/app_services.h"
 
 namespace kexa {
 

@@ -1,7 +1,7 @@
 #include "operations/expanded_splits.h"
 
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/document_messages.h"
 #include "model/split_folding.h"
 

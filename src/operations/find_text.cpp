@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/shared_values.h"
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/document_view.h"
+#include "contracts/settings.h"
+#include "contracts/shared_values.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/folded_text.h"
-#include "view/document_view.h"
 
 namespace kexa {
 

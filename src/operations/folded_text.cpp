@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/ascii_case.h"
-#include "model/case_fold.h"
-#include "model/utf8.h"
+#include "values/ascii_case.h"
+#include "values/case_fold.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

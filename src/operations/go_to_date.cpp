@@ -1,10 +1,10 @@
 #include "operations/go_to_date.h"
 
-#include "app/shared_values.h"
-#include "app/ui.h"
-#include "checks/calendar.h"
-#include "model/ckx_doc.h"
-#include "view/document_view.h"
+#include "contracts/document_view.h"
+#include "contracts/shared_values.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "checks/date_value.h"
-#include "model/list_kind.h"
+#include "contracts/list_kind.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "model/ckx_doc.h"
+#include "contracts/document_view.h"
+#include "document/ckx_doc.h"
 #include "operations/register_selection.h"
 #include "operations/shown_flags.h"
-#include "view/document_view.h"
 
 namespace kexa {
 

@@ -5,18 +5,18 @@
 #include <optional>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/settings.h"
-#include "app/ui.h"
-#include "checks/calendar.h"
-#include "model/ckx_doc.h"
+#include "contracts/main_frame_post.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/document_messages.h"
 #include "model/split_folding.h"
 #include "operations/expanded_splits.h"
 #include "operations/post_occurrence.h"
 #include "operations/posting_register.h"
 #include "operations/recurrence_dates.h"
-#include "view/main_frame_post.h"
+#include "speech/app_services.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

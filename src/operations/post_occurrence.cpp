@@ -1,10 +1,10 @@
 #include "operations/post_occurrence.h"
 
-#include "checks/c_numbers.h"
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "model/recurrence.h"
 #include "model/transaction.h"
 #include "operations/recurrence_dates.h"
+#include "values/c_numbers.h"
 
 namespace kexa {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "checks/date_value.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

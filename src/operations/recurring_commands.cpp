@@ -1,16 +1,16 @@
 #include "operations/recurring_commands.h"
 
-#include "app/app_services.h"
-#include "app/settings.h"
-#include "app/ui.h"
-#include "checks/calendar.h"
-#include "model/ckx_doc.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/recurrence.h"
 #include "operations/add_to_register.h"
 #include "operations/post_due.h"
 #include "operations/post_occurrence.h"
 #include "operations/recurrence_dates.h"
 #include "operations/register_selection.h"
+#include "speech/app_services.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

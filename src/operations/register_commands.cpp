@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/command_id.h"
-#include "app/settings.h"
-#include "app/ui.h"
-#include "checks/calendar.h"
-#include "model/ckx_doc.h"
+#include "contracts/command_id.h"
+#include "contracts/document_view.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/bank_reconciliation.h"
 #include "operations/cleared_rows.h"
 #include "operations/command_enabling.h"
@@ -24,7 +24,7 @@
 #include "operations/swap_transactions.h"
 #include "operations/transaction_entry.h"
 #include "operations/transfer.h"
-#include "view/document_view.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

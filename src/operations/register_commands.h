@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/register_view_commands.h"
+#include "contracts/register_view_commands.h"
 
 namespace kexa {
 

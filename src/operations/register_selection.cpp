@@ -1,7 +1,7 @@
 #include "operations/register_selection.h"
 
-#include "model/ckx_doc.h"
-#include "view/document_view.h"
+#include "contracts/document_view.h"
+#include "document/ckx_doc.h"
 
 namespace kexa {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/ui.h"
-#include "checks/calendar.h"
-#include "model/ckx_doc.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/document_messages.h"
 #include "operations/go_to_date.h"
 #include "operations/recurrence_dates.h"
 #include "operations/shown_flags.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "operations/shown_flags.h"
 
 namespace kexa {

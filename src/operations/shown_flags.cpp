@@ -1,6 +1,6 @@
 #include "operations/shown_flags.h"
 
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 
 namespace kexa {
 

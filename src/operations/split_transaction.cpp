@@ -1,11 +1,11 @@
 #include "operations/split_transaction.h"
 
-#include "app/app_services.h"
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/document_messages.h"
 #include "model/split_folding.h"
 #include "operations/expanded_splits.h"
+#include "speech/app_services.h"
 
 namespace kexa {
 

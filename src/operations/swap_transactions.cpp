@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/register_selection.h"
 
 namespace kexa {

@@ -1,7 +1,7 @@
 #include "operations/toggle_cleared.h"
 
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 
 namespace kexa {
 

@@ -1,15 +1,15 @@
 #include "operations/transaction_entry.h"
 
-#include "app/app_services.h"
-#include "app/shared_values.h"
-#include "app/ui.h"
-#include "checks/c_numbers.h"
-#include "checks/calendar.h"
-#include "model/ckx_doc.h"
+#include "contracts/shared_values.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/recurrence.h"
 #include "operations/add_to_register.h"
 #include "operations/register_selection.h"
 #include "operations/split_transaction.h"
+#include "speech/app_services.h"
+#include "values/c_numbers.h"
+#include "values/calendar.h"
 
 namespace kexa {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/document_list.h"
-#include "app/ui.h"
-#include "model/case_fold.h"
-#include "model/ckx_doc.h"
+#include "contracts/document_list.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "model/field_limits.h"
-#include "model/utf8.h"
 #include "operations/add_to_register.h"
 #include "operations/register_selection.h"
+#include "values/case_fold.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

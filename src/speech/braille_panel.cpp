@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/utf8.h"
 #include "speech/braille_display.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/setting_modes.h"
+#include "contracts/setting_modes.h"
 
 namespace kexa {
 

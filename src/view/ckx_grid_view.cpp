@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
-#include "model/ckx_doc.h"
+#include "contracts/settings.h"
+#include "document/ckx_doc.h"
 #include "operations/shown_flags.h"
 #include "view/view_host.h"
 

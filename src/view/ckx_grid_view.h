@@ -4,14 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/document_view.h"
+#include "contracts/register_view_commands.h"
 #include "model/column_id.h"
 #include "speech/braille_display.h"
 #include "speech/braille_panel.h"
-#include "view/document_view.h"
 #include "view/frame_window.h"
 #include "view/grid_listener.h"
 #include "view/grid_model.h"
-#include "view/register_view_commands.h"
 
 namespace kexa {
 

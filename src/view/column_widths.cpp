@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "view/font_metrics.h"
+#include "contracts/font_metrics.h"
 
 namespace kexa {
 

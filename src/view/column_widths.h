@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/register_font.h"
-#include "app/settings.h"
+#include "contracts/register_font.h"
+#include "contracts/settings.h"
 #include "model/column_id.h"
 
 namespace kexa {

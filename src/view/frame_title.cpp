@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 
 namespace kexa {
 

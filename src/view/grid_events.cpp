@@ -1,8 +1,8 @@
 // The events of the register and bank grids.
 #include <string>
 
-#include "app/app_services.h"
-#include "app/ui.h"
+#include "contracts/ui.h"
+#include "speech/app_services.h"
 #include "view/ckx_grid_view.h"
 
 namespace kexa {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/register_font.h"
+#include "contracts/register_font.h"
 
 namespace kexa {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "view/key.h"
+#include "contracts/key.h"
 
 namespace kexa {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/key.h"
+#include "contracts/key.h"
 
 namespace kexa {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "checks/split_fields.h"
+#include "values/split_fields.h"
 #include "view/grid_observer.h"
 
 namespace kexa {

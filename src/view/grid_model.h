@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "contracts/key.h"
 #include "view/grid_cells.h"
-#include "view/key.h"
 
 namespace kexa {
 

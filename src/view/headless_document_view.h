@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "view/windowless_document_view.h"
 
 namespace kexa {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app_services.h"
-#include "app/settings.h"
-#include "app/ui.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
 #include "dialogs/column_layout_editor.h"
+#include "speech/app_services.h"
 #include "view/column_widths.h"
 
 namespace kexa {

@@ -3,14 +3,14 @@
 #include <array>
 #include <vector>
 
-#include "app/app_services.h"
-#include "app/settings.h"
-#include "checks/amount_text.h"
-#include "checks/calendar.h"
-#include "checks/money_in_words.h"
-#include "model/ckx_doc.h"
-#include "model/utf8.h"
+#include "contracts/settings.h"
+#include "document/ckx_doc.h"
 #include "operations/bank_matches.h"
+#include "speech/app_services.h"
+#include "values/amount_text.h"
+#include "values/calendar.h"
+#include "values/money_in_words.h"
+#include "values/utf8.h"
 #include "view/ckx_grid_view.h"
 
 namespace kexa {

@@ -1,7 +1,7 @@
 #include "view/status_panes.h"
 
-#include "app/app_services.h"
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
+#include "speech/app_services.h"
 #include "view/ckx_grid_view.h"
 
 namespace kexa {

@@ -1,14 +1,14 @@
 // Typing into the register grid narrows the register to the matching transactions.
 #include <cctype>
 
-#include "app/app_services.h"
-#include "app/ui.h"
-#include "model/case_fold.h"
-#include "model/ckx_doc.h"
-#include "model/utf8.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/hide_selection.h"
 #include "operations/restrict_by_status.h"
 #include "operations/shown_flags.h"
+#include "speech/app_services.h"
+#include "values/case_fold.h"
+#include "values/utf8.h"
 #include "view/ckx_grid_view.h"
 
 namespace kexa {

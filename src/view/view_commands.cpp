@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <array>
 
-#include "app/app_services.h"
-#include "app/command_id.h"
-#include "app/ui.h"
-#include "model/ckx_doc.h"
+#include "contracts/command_id.h"
+#include "contracts/ui.h"
+#include "document/ckx_doc.h"
 #include "operations/expanded_splits.h"
 #include "operations/toggle_cleared.h"
+#include "printing/embosser.h"
+#include "speech/app_services.h"
 #include "view/ckx_grid_view.h"
-#include "view/embosser.h"
 
 namespace kexa {
 

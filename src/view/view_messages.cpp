@@ -1,7 +1,7 @@
 // The register view's answers to its document's questions.
 #include <algorithm>
 
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "view/ckx_grid_view.h"
 
 namespace kexa {

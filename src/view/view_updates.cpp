@@ -1,12 +1,12 @@
 // What the register view does for each update code of its document.
 #include <algorithm>
 
-#include "app/app_services.h"
-#include "checks/amount_text.h"
-#include "checks/calendar.h"
-#include "model/ckx_doc.h"
+#include "document/ckx_doc.h"
 #include "operations/expanded_splits.h"
 #include "operations/go_to_date.h"
+#include "speech/app_services.h"
+#include "values/amount_text.h"
+#include "values/calendar.h"
 #include "view/ckx_grid_view.h"
 #include "view/view_host.h"
 

@@ -1,9 +1,9 @@
 // Column widths and the grid font of a register view.
-#include "app/settings.h"
-#include "app/ui.h"
+#include "contracts/font_metrics.h"
+#include "contracts/settings.h"
+#include "contracts/ui.h"
 #include "view/ckx_grid_view.h"
 #include "view/column_widths.h"
-#include "view/font_metrics.h"
 #include "view/grid_font.h"
 #include "view/view_host.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/document_view.h"
+#include "contracts/document_view.h"
 
 namespace kexa {
 

@@ -1,12 +1,12 @@
-#include "app/check_templates.h"
+#include "printing/check_templates.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/user_folders.h"
-#include "checks/check_template_names.h"
+#include "contracts/user_folders.h"
+#include "printing/check_template_names.h"
 #include "support/home_on_disk_test.h"
 #include "support/test_services.h"
 

@@ -11,22 +11,22 @@
 #include <vector>
 
 #include "app/app_shell.h"
-#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/program_version.h"
 #include "app/update_tool.h"
 #include "app/workspace.h"
-#include "checks/calendar.h"
-#include "checks/check_template_names.h"
-#include "checks/date_value.h"
+#include "contracts/braille_translator.h"
 #include "dialogs/settings_pages.h"
 #include "lists/reference_lists.h"
 #include "platform/posix/posix_file_copier.h"
+#include "printing/check_template_names.h"
+#include "printing/check_templates.h"
 #include "support/home_on_disk_test.h"
 #include "support/scripted_shell.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
-#include "view/braille_translator.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/ui.h"
-#include "app/wait_cursor.h"
+#include "contracts/ui.h"
+#include "contracts/wait_cursor.h"
 #include "support/scripted_ui.h"
 #include "support/transcript.h"
 

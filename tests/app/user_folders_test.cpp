@@ -1,4 +1,4 @@
-#include "app/user_folders.h"
+#include "contracts/user_folders.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/xdg_folders.h"
+#include "contracts/xdg_folders.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "checks/amount_in_words.h"
-#include "checks/amount_text.h"
-#include "checks/format_amount.h"
+#include "values/amount_in_words.h"
+#include "values/amount_text.h"
+#include "values/format_amount.h"
 
 namespace kexa {
 namespace {

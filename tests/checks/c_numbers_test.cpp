@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "checks/c_numbers.h"
+#include "values/c_numbers.h"
 
 namespace kexa {
 namespace {

@@ -1,11 +1,11 @@
-#include "checks/calibration.h"
+#include "printing/calibration.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "checks/check_template_names.h"
+#include "printing/check_template_names.h"
 
 namespace kexa {
 namespace {

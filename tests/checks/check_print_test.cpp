@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "checks/check_print_job.h"
-#include "checks/check_template_names.h"
+#include "printing/check_print_job.h"
+#include "printing/check_template_names.h"
 #include "support/document_fixture.h"
 #include "support/recording_painter.h"
 

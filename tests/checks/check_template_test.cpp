@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "checks/check_template.h"
-#include "checks/check_template_names.h"
+#include "printing/check_template.h"
+#include "printing/check_template_names.h"
 
 namespace kexa {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "checks/calendar.h"
-#include "checks/date_format.h"
-#include "checks/date_text.h"
-#include "checks/date_value.h"
-#include "checks/split_fields.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_format.h"
+#include "values/date_text.h"
+#include "values/date_value.h"
+#include "values/split_fields.h"
 
 namespace kexa {
 namespace {

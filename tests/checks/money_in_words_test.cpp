@@ -1,4 +1,4 @@
-#include "checks/money_in_words.h"
+#include "values/money_in_words.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "checks/calendar.h"
 #include "model/account_file.h"
 #include "model/date_position.h"
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

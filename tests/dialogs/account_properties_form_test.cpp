@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/calendar.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

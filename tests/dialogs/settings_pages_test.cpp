@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "contracts/settings.h"
 
 namespace kexa {
 namespace {

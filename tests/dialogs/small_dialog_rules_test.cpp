@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "checks/calendar.h"
 #include "dialogs/account_choice.h"
 #include "dialogs/date_fields.h"
 #include "dialogs/find_text_form.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "checks/calendar.h"
 #include "support/entry_lists_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

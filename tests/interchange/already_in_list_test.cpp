@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "checks/date_value.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "interchange/bank_amount.h"
 #include "interchange/bank_csv_reader.h"
 #include "interchange/bank_date.h"
 #include "interchange/bank_import_review.h"
 #include "interchange/csv_reader.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "interchange/csv_fields.h"
 #include "interchange/csv_header.h"
 #include "interchange/csv_row.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "interchange/csv_reader.h"
 #include "interchange/same_values.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/date_value.h"
 #include "lists/pay_name_list.h"
 #include "support/document_fixture.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "checks/date_value.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "interchange/import_document.h"
 
 namespace kexa {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "interchange/import_document.h"
 #include "interchange/interchange_commands.h"
 #include "interchange/interchange_texts.h"

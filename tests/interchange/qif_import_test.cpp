@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "interchange/import_selection.h"
 #include "model/qif_file.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

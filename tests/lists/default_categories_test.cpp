@@ -4,9 +4,9 @@
 #include <string>
 
 #include "lists/category_file.h"
-#include "model/case_fold.h"
-#include "model/utf8.h"
 #include "platform/posix/posix_file_system.h"
+#include "values/case_fold.h"
+#include "values/utf8.h"
 
 namespace kexa {
 namespace {

@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "model/account_version.h"
 #include "model/file_messages.h"
 #include "model/recurrence.h"
 #include "support/memory_files.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

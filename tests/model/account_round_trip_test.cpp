@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "model/account_file.h"
 #include "model/field_limits.h"
 #include "model/recurrence.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

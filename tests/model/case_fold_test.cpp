@@ -1,4 +1,4 @@
-#include "model/case_fold.h"
+#include "values/case_fold.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "checks/amount_text.h"
 #include "model/balances.h"
-#include "model/cents.h"
+#include "values/amount_text.h"
+#include "values/cents.h"
 
 namespace kexa {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "support/document_fixture.h"
 
 namespace kexa {

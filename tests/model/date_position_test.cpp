@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "checks/date_value.h"
 #include "model/date_position.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

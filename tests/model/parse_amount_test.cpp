@@ -1,4 +1,4 @@
-#include "model/parse_amount.h"
+#include "values/parse_amount.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "checks/calendar.h"
 #include "model/file_messages.h"
 #include "support/memory_files.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "model/qif_file.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "checks/calendar.h"
-#include "checks/date_value.h"
 #include "model/recurrence.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

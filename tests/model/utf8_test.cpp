@@ -1,4 +1,4 @@
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "model/recurrence.h"
 #include "operations/post_due.h"
 #include "operations/post_occurrence.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "checks/date_value.h"
 #include "model/recurrence.h"
 #include "model/transaction.h"
 #include "operations/post_occurrence.h"
 #include "operations/recurrence_dates.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

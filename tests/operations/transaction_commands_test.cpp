@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "support/operations_session.h"
 
 namespace kexa {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "checks/date_value.h"
 #include "interchange/ofx_import.h"
-#include "model/cents.h"
+#include "values/cents.h"
+#include "values/date_value.h"
 
 namespace kexa {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "checks/date_format.h"
 #include "platform/posix/locale_date_setting.h"
+#include "values/date_format.h"
 
 namespace kexa {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "platform/braille/louis_braille_translator.h"
 #include "platform_embosser/private_cupsd.h"
+#include "printing/embosser.h"
 #include "support/register_session.h"
-#include "view/embosser.h"
 
 namespace kexa {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/backup_restore.h"
-#include "app/settings.h"
-#include "app/user_folders.h"
+#include "contracts/settings.h"
+#include "contracts/user_folders.h"
 #include "lists/reference_lists.h"
 #include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"

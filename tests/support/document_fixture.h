@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "app/settings.h"
-#include "checks/calendar.h"
-#include "checks/date_format.h"
-#include "checks/date_value.h"
-#include "model/ckx_doc.h"
+#include "contracts/settings.h"
+#include "document/ckx_doc.h"
 #include "support/memory_files.h"
 #include "support/recording_document_view.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
+#include "values/calendar.h"
+#include "values/date_format.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "model/utf8.h"
-#include "view/font_metrics.h"
+#include "contracts/font_metrics.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

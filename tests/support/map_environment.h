@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/environment.h"
+#include "contracts/environment.h"
 
 namespace kexa {
 

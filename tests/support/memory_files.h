@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/folders.h"
 #include "model/file_system.h"
-#include "model/folders.h"
 
 namespace kexa {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/document_list.h"
-#include "app/shared_values.h"
+#include "contracts/document_list.h"
+#include "contracts/shared_values.h"
 #include "operations/post_due.h"
 #include "operations/register_commands.h"
 #include "support/recording_frame_post.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "view/main_frame_post.h"
+#include "contracts/main_frame_post.h"
 
 namespace kexa {
 

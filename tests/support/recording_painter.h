@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/utf8.h"
-#include "view/print_painter.h"
+#include "contracts/print_painter.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

@@ -9,8 +9,8 @@
 
 #include "app/app_shell.h"
 #include "app/update_tool.h"
+#include "contracts/braille_translator.h"
 #include "support/transcript.h"
-#include "view/braille_translator.h"
 
 namespace kexa {
 

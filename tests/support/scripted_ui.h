@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
+#include "contracts/ui.h"
 #include "dialogs/column_layout_editor.h"
 #include "dialogs/settings_pages.h"
 #include "interchange/bank_import_review.h"

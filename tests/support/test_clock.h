@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "checks/clock.h"
+#include "values/clock.h"
 
 namespace kexa::test {
 

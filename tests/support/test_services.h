@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_services.h"
+#include "speech/app_services.h"
 #include "support/scripted_ui.h"
 #include "support/speech_doubles.h"
 #include "support/transcript.h"

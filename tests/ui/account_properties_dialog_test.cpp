@@ -1,16 +1,16 @@
-#include "ui/account_properties_dialog.h"
+#include "ui/dialogs/account_properties_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QTest>
 
-#include "checks/calendar.h"
 #include "support/scripted_ui.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/transcript.h"
 #include "ui/dialog_driver.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

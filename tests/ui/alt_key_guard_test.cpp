@@ -1,4 +1,4 @@
-#include "ui/alt_key_guard.h"
+#include "ui/shell/alt_key_guard.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "support/backup_on_disk_test.h"
 #include "support/file_text.h"
 #include "support/test_application.h"
-#include "ui/qt_ui.h"
-#include "ui/replace_file_dialog.h"
-#include "ui/select_folder_dialog.h"
+#include "ui/dialogs/qt_ui.h"
+#include "ui/dialogs/replace_file_dialog.h"
+#include "ui/dialogs/select_folder_dialog.h"
 
 namespace kexa {
 namespace {

@@ -11,17 +11,17 @@
 #include <fstream>
 #include <memory>
 
-#include "app/check_templates.h"
-#include "app/user_folders.h"
-#include "checks/check_template_names.h"
+#include "contracts/user_folders.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
+#include "printing/check_template_names.h"
+#include "printing/check_templates.h"
 #include "support/document_fixture.h"
 #include "support/map_environment.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
-#include "ui/calibrate_check_dialog.h"
-#include "ui/more_check_templates_dialog.h"
+#include "ui/check_templates/calibrate_check_dialog.h"
+#include "ui/check_templates/more_check_templates_dialog.h"
 
 namespace kexa {
 namespace {

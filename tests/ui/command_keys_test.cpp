@@ -1,4 +1,4 @@
-#include "ui/command_keys.h"
+#include "ui/shell/command_keys.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "ui/frame_fixture.h"
-#include "ui/key_translation.h"
+#include "ui/shell/key_translation.h"
 
 namespace kexa {
 namespace {

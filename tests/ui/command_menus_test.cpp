@@ -1,4 +1,4 @@
-#include "ui/command_menus.h"
+#include "ui/shell/command_menus.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

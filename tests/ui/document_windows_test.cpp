@@ -1,4 +1,4 @@
-#include "ui/document_windows.h"
+#include "ui/shell/document_windows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,14 +17,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/check_templates.h"
 #include "app/memory_profile_store.h"
 #include "app/recent_file_list.h"
-#include "app/settings.h"
-#include "app/shared_values.h"
-#include "app/user_folders.h"
-#include "checks/calendar.h"
+#include "contracts/settings.h"
+#include "contracts/shared_values.h"
+#include "contracts/user_folders.h"
 #include "lists/pay_name_list.h"
+#include "printing/check_templates.h"
+#include "printing/embosser.h"
 #include "support/command_target_double.h"
 #include "support/home_on_disk_test.h"
 #include "support/pdf_text.h"
@@ -32,14 +32,14 @@
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
-#include "ui/account_area.h"
-#include "ui/child_frame.h"
-#include "ui/command_menus.h"
-#include "ui/grid_table_view.h"
-#include "ui/main_frame.h"
-#include "ui/print_dialogs.h"
-#include "ui/qt_printing.h"
-#include "view/embosser.h"
+#include "ui/grid/grid_table_view.h"
+#include "ui/printing/print_dialogs.h"
+#include "ui/printing/qt_printing.h"
+#include "ui/shell/account_area.h"
+#include "ui/shell/child_frame.h"
+#include "ui/shell/command_menus.h"
+#include "ui/shell/main_frame.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/embosser_dialog.h"
+#include "ui/printing/embosser_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "app/memory_profile_store.h"
-#include "app/settings.h"
+#include "contracts/settings.h"
 #include "support/command_target_double.h"
 #include "support/test_application.h"
 #include "support/test_services.h"
-#include "ui/account_area.h"
-#include "ui/grid_table_view.h"
-#include "ui/main_frame.h"
+#include "ui/grid/grid_table_view.h"
+#include "ui/shell/account_area.h"
+#include "ui/shell/main_frame.h"
 #include "view/grid_event_log.h"
 #include "view/grid_model.h"
 

@@ -1,4 +1,4 @@
-#include "ui/grid_table_view.h"
+#include "ui/grid/grid_table_view.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 
 #include "sona/sona_api.h"
 #include "support/test_application.h"
-#include "ui/grid_table_model.h"
-#include "ui/qt_fonts.h"
+#include "ui/grid/grid_table_model.h"
+#include "ui/shell/qt_fonts.h"
 #include "view/grid_event_log.h"
 #include "view/grid_font.h"
 #include "view/grid_model.h"

@@ -1,4 +1,4 @@
-#include "ui/large_print.h"
+#include "ui/shell/large_print.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-#include "app/register_font.h"
+#include "contracts/register_font.h"
 #include "support/test_application.h"
-#include "ui/qt_fonts.h"
+#include "ui/shell/qt_fonts.h"
 
 namespace kexa {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/main_frame.h"
+#include "ui/shell/main_frame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

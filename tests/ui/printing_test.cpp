@@ -11,17 +11,17 @@
 #include <algorithm>
 #include <string>
 
-#include "app/check_templates.h"
-#include "app/user_folders.h"
-#include "checks/check_template_names.h"
+#include "contracts/user_folders.h"
 #include "operations/restrict_by_status.h"
+#include "printing/check_template_names.h"
+#include "printing/check_templates.h"
 #include "support/home_on_disk_test.h"
 #include "support/pdf_text.h"
 #include "support/register_session.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
-#include "ui/print_dialogs.h"
-#include "ui/qt_printing.h"
+#include "ui/printing/print_dialogs.h"
+#include "ui/printing/qt_printing.h"
 
 namespace kexa {
 namespace {

@@ -5,18 +5,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "checks/calendar.h"
 #include "model/recurrence.h"
 #include "support/speech_doubles.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
-#include "ui/date_range_dialog.h"
 #include "ui/dialog_driver.h"
-#include "ui/find_date_dialog.h"
-#include "ui/find_dialog.h"
-#include "ui/qt_ui.h"
-#include "ui/recurrence_dialog.h"
-#include "ui/select_account_dialog.h"
+#include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/find_date_dialog.h"
+#include "ui/dialogs/find_dialog.h"
+#include "ui/dialogs/qt_ui.h"
+#include "ui/dialogs/recurrence_dialog.h"
+#include "ui/dialogs/select_account_dialog.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

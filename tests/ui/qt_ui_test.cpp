@@ -1,4 +1,4 @@
-#include "ui/qt_ui.h"
+#include "ui/dialogs/qt_ui.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/register_font.h"
+#include "contracts/register_font.h"
 #include "speech/file_trace.h"
 #include "support/speech_doubles.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "ui/radio_group_focus.h"
+#include "ui/shell/radio_group_focus.h"
 
 #include <gtest/gtest.h>
 

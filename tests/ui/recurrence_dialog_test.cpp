@@ -1,4 +1,4 @@
-#include "ui/recurrence_dialog.h"
+#include "ui/dialogs/recurrence_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/results_dialog.h"
+#include "ui/dialogs/results_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -10,17 +10,17 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/settings.h"
+#include "contracts/settings.h"
 #include "dialogs/column_layout_editor.h"
 #include "support/scripted_ui.h"
 #include "support/temp_folder.h"
 #include "support/test_application.h"
-#include "ui/about_dialog.h"
-#include "ui/column_layout_dialog.h"
 #include "ui/dialog_driver.h"
-#include "ui/replace_file_dialog.h"
-#include "ui/select_folder_dialog.h"
-#include "ui/settings_sheet.h"
+#include "ui/dialogs/about_dialog.h"
+#include "ui/dialogs/column_layout_dialog.h"
+#include "ui/dialogs/replace_file_dialog.h"
+#include "ui/dialogs/select_folder_dialog.h"
+#include "ui/dialogs/settings_sheet.h"
 
 namespace kexa {
 namespace {

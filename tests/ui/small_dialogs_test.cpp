@@ -5,16 +5,16 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "checks/calendar.h"
 #include "support/scripted_ui.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
 #include "support/transcript.h"
-#include "ui/date_range_dialog.h"
 #include "ui/dialog_driver.h"
-#include "ui/find_date_dialog.h"
-#include "ui/find_dialog.h"
-#include "ui/select_account_dialog.h"
+#include "ui/dialogs/date_range_dialog.h"
+#include "ui/dialogs/find_date_dialog.h"
+#include "ui/dialogs/find_dialog.h"
+#include "ui/dialogs/select_account_dialog.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

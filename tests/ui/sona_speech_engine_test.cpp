@@ -1,7 +1,7 @@
 // The program's side of the speech engine, on the real libsona with no sound server: the
 // texts of one turn and the trace of what was heard, the voice dialog over the main
 // window, the information text and the manual's folder.
-#include "ui/speech_outputs.h"
+#include "ui/shell/speech_outputs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/split_dialog.h"
+#include "ui/dialogs/split_dialog.h"
 
 #include <gtest/gtest.h>
 

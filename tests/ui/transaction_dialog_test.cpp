@@ -1,4 +1,4 @@
-#include "ui/transaction_dialog.h"
+#include "ui/dialogs/transaction_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "checks/calendar.h"
 #include "support/dialog_typing.h"
 #include "support/entry_lists_fixture.h"
 #include "support/scripted_ui.h"
 #include "support/test_application.h"
 #include "support/test_clock.h"
+#include "values/calendar.h"
 
 namespace kexa {
 namespace {

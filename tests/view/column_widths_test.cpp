@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "support/fixed_font_metrics.h"
 #include "support/register_session.h"
 #include "view/column_widths.h"

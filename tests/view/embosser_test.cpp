@@ -1,4 +1,4 @@
-#include "view/embosser.h"
+#include "printing/embosser.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
+#include "printing/raw_printer.h"
 #include "support/register_session.h"
-#include "view/raw_printer.h"
 
 namespace kexa {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/embosser_text.h"
+#include "printing/embosser_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "checks/calendar.h"
-#include "checks/date_format.h"
 #include "model/transaction.h"
+#include "printing/braille_wrap.h"
 #include "support/test_clock.h"
-#include "view/braille_wrap.h"
+#include "values/calendar.h"
+#include "values/date_format.h"
 
 namespace kexa {
 namespace {

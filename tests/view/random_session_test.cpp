@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "support/register_session.h"
 
 namespace kexa {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "checks/date_format.h"
+#include "printing/register_print_job.h"
+#include "printing/register_print_layout.h"
 #include "support/document_fixture.h"
 #include "support/recording_painter.h"
-#include "view/register_print_job.h"
-#include "view/register_print_layout.h"
+#include "values/date_format.h"
 
 namespace kexa {
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "operations/restrict_by_status.h"
 #include "support/register_session.h"
 #include "view/status_panes.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
+#include "contracts/command_id.h"
 #include "operations/restrict_by_status.h"
 #include "operations/shown_flags.h"
 #include "support/register_session.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "model/utf8.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

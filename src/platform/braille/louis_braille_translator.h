@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/braille_translator.h"
+#include "contracts/braille_translator.h"
 
 namespace kexa {
 

@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "checks/date_value.h"
-#include "model/utf8.h"
 #include "platform/ofx/ofx_text.h"
+#include "values/date_value.h"
+#include "values/utf8.h"
 
 namespace kexa {
 

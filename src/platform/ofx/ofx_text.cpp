@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "checks/date_value.h"
+#include "values/date_value.h"
 
 namespace kexa {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/case_fold.h"
+#include "values/case_fold.h"
 
 namespace kexa {
 

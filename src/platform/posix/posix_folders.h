@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/folders.h"
+#include "contracts/folders.h"
 
 namespace kexa {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/user_folders.h"
+#include "contracts/user_folders.h"
 
 namespace kexa {
 

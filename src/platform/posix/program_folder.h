@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/folders.h"
+#include "contracts/folders.h"
 
 namespace kexa {
 

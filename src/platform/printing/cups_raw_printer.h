@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view/raw_printer.h"
+#include "printing/raw_printer.h"
 
 namespace kexa {
 

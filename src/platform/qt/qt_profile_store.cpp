@@ -4,7 +4,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "app/program_name.h"
+#include "contracts/program_name.h"
 
 namespace kexa {
 

@@ -1,0 +1,70 @@
+#include "printing/check_templates.h"
+
+#include "contracts/folders.h"
+#include "contracts/ui.h"
+#include "contracts/user_folders.h"
+#include "model/file_messages.h"
+#include "model/file_system.h"
+#include "printing/check_template_names.h"
+
+namespace kexa {
+
+CheckTemplates::CheckTemplates(FileSystem& files, Folders& folders, UserFolders& userFolders,
+                               Ui& ui)
+    : files_(files),
+      folders_(folders),
+      userFolders_(userFolders),
+      ui_(ui),
+      current_(DefaultCheckTemplate()) {}
+
+std::string CheckTemplates::TemplateFolder() {
+  const std::string data = userFolders_.UserDataFolder();
+  const std::string folder = data + "/templates";
+  const PathKind kind = data.empty() ? PathKind::Other : folders_.KindOf(folder);
+  if (kind == PathKind::Folder) return folder;
+  if (kind == PathKind::Missing && folders_.CreateFolder(folder)) return folder;
+  ui_.ShowMessage("Error creating check template folder.");
+  return {};
+}
+
+std::string CheckTemplates::CheckTemplatePath(std::string_view name) {
+  const std::string folder = TemplateFolder();
+  if (folder.empty()) return {};
+  return folder + "/" + std::string(name) + ".kxc";
+}
+
+bool CheckTemplates::LoadCheckTemplate(std::string_view name, CheckTemplate& dest) {
+  std::optional<CheckTemplate> loaded;
+  if (IsBuiltInTemplateName(name)) {
+    loaded = BuiltInCheckTemplate(name);
+  } else if (const std::string path = CheckTemplatePath(name); !path.empty()) {
+    if (const std::optional<std::string> bytes = files_.ReadFile(path)) {
+      loaded = ReadCheckTemplate(*bytes);
+    }
+  }
+  if (!loaded) return false;
+  dest = *loaded;
+  return true;
+}
+
+bool CheckTemplates::SaveCheckTemplate(const CheckTemplate& layout, std::string_view name) {
+  failedFile_.clear();
+  const std::string path = CheckTemplatePath(SavedTemplateName(name));
+  if (path.empty()) return false;
+  const WriteResult written = files_.ReplaceFile(path, WriteCheckTemplate(layout));
+  if (!written) failedFile_ = FileAndReason(path, written.reason);
+  return written.ok;
+}
+
+std::string CheckTemplates::SaveFailureMessage() const {
+  const std::string message = "Error saving check template.";
+  return failedFile_.empty() ? message : message + "\n" + failedFile_;
+}
+
+void CheckTemplates::LoadCurrent(std::string& name) {
+  if (LoadCheckTemplate(name, current_)) return;
+  current_ = DefaultCheckTemplate();
+  name = std::string(kDefaultTemplateName);
+}
+
+}  // namespace kexa

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "values/date_value.h"
+
+namespace kexa {
+
+// The date value of text read in the order of format; a missing year is currentYear.
+// 0 when the text is not a valid date from 1970 through 2037. A text of more than
+// three fields is not a date.
+DateValue ParseDate(std::string_view text, std::string_view format, int currentYear);
+// The same, asking currentYear only when the text gives no year.
+DateValue ParseDate(std::string_view text, std::string_view format,
+                    const std::function<int()>& currentYear);
+
+// The date written with the strftime rules of format, as a universal time.
+std::string FormatDate(DateValue value, std::string_view format);
+
+}  // namespace kexa
