@@ -16,6 +16,7 @@
 #include "model/document_messages.h"
 #include "operations/expanded_splits.h"
 #include "values/cents.h"
+#include "values/invalid_amount.h"
 
 namespace kexa {
 
