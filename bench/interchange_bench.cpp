@@ -199,7 +199,8 @@ void BM_SelectImports(benchmark::State& state) {
     state.PauseTiming();
     std::vector<kexa::Transaction> read = bench.transactions;
     state.ResumeTiming();
-    auto selection = kexa::SelectImports(std::move(read), 0, kTransactions, kexa::kRegisterList);
+    auto selection =
+        kexa::SelectImports(std::move(read), kexa::DateValue(), kTransactions, kexa::kRegisterList);
     benchmark::DoNotOptimize(selection.taken.data());
   }
 }

@@ -48,7 +48,7 @@ std::optional<Transaction> NewTransaction(CliContext& context, const AccountComm
   }
   std::optional<std::string> date = line.arguments.Value("date");
   t.date = date ? line.calendar.ParseDate(*date) : line.calendar.Today();
-  if (t.date == 0) {
+  if (t.date.IsNone()) {
     CliFailure(context, "The date entered is invalid.");
     return std::nullopt;
   }

@@ -75,7 +75,7 @@ std::optional<FormProblem> ReadAccountProperties(const AccountPropertiesForm& fo
   read.startBal = *start;
   read.minBal = *minimum;
   read.nextImport = calendar.ParseDate(Trimmed(form.nextImport));
-  if (read.nextImport == 0) return FormProblem{F::NextImport, "The date entered is invalid."};
+  if (read.nextImport.IsNone()) return FormProblem{F::NextImport, "The date entered is invalid."};
   properties = read;
   return std::nullopt;
 }

@@ -212,7 +212,7 @@ std::optional<double> TransactionForm::ReadAmount() {
 std::optional<DateValue> TransactionForm::ReadDate() {
   std::string_view text = TrimWhiteSpace(dateText_);
   DateValue date = text.empty() ? calendar_.Today() : calendar_.ParseDate(text);
-  if (date == 0) {
+  if (date.IsNone()) {
     Fails(TransactionField::Date, "The date entered is invalid.");
     return std::nullopt;
   }

@@ -13,7 +13,7 @@ namespace kexa {
 // What an import takes of the transactions a QIF or CSV file gave.
 struct ImportSelection {
   std::vector<Transaction> taken;  // in file order
-  DateValue nextImport = 0;        // the account's next import date after the import
+  DateValue nextImport;            // the account's next import date after the import
   bool listFull = false;           // some transactions to take found no room
   std::size_t left = 0;            // transactions dated to be taken that were not
   bool cut = false;                // the file's last record was cut short

@@ -259,7 +259,7 @@ bool QifFile::ReadDate(std::string_view value, std::string_view format, std::str
                        DateValue& date) const {
   if (!NormalizeDate(value, DateSeparator(format), work)) return false;
   DateValue parsed = calendar_.ParseDate(work, format);
-  if (parsed == 0) return false;
+  if (parsed.IsNone()) return false;
   date = parsed;
   return true;
 }

@@ -58,8 +58,8 @@ void SelectByDate(CKXDoc& doc, DateValue from, DateValue to) {
 }
 
 void SelectByDateCommand(CKXDoc& doc) {
-  DateValue from = 0;
-  DateValue to = 0;
+  DateValue from;
+  DateValue to;
   if (AskDateRange(doc, from, to)) SelectByDate(doc, from, to);
 }
 

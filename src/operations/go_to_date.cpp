@@ -71,7 +71,7 @@ bool GoToDate(CKXDoc& doc, DateValue date, bool moveAnyway) {
 
 void FindDateCommand(CKXDoc& doc, SharedValues& shared) {
   const Calendar& calendar = doc.Context().calendar;
-  const DateValue offered = shared.lastGoToDate != 0 ? shared.lastGoToDate : calendar.Today();
+  const DateValue offered = !shared.lastGoToDate.IsNone() ? shared.lastGoToDate : calendar.Today();
   const std::optional<std::string> text =
       doc.Context().ui.ShowFindDateDialog(FindDateRequest{calendar.FormatDate(offered), ""});
   if (!text) return;

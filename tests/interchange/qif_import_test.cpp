@@ -20,7 +20,7 @@ class QifImportTest : public testing::Test {
     return SelectImports(std::move(file.transactions), kFirstImport, 100, target);
   }
 
-  static constexpr DateValue kFirstImport = 315532800;  // 1 January 1980
+  static constexpr DateValue kFirstImport{315532800};  // 1 January 1980
   kexa::test::FixedClock clock;
   Calendar calendar{clock, "%m/%d/%y"};
 };

@@ -94,7 +94,7 @@ std::optional<DateValue> DateOf(std::time_t posted) {
   std::tm local{};
   if (localtime_r(&posted, &local) == nullptr) return std::nullopt;
   const std::int64_t seconds = SecondsOfDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  if (seconds <= 0 || seconds > kLastValidDate) return std::nullopt;
+  if (seconds <= 0 || seconds > kLastValidDate.Seconds()) return std::nullopt;
   return static_cast<DateValue>(seconds);
 }
 

@@ -121,7 +121,7 @@ std::optional<std::string> CalendarDate(std::string_view value) {
   const std::int64_t seconds = SecondsOfDate(number[0], number[1], number[2]);
   const CivilDate civil = CivilOfDate(seconds);
   if (civil.year != number[0] || civil.month != number[1] || civil.day != number[2] ||
-      seconds <= 0 || seconds > kLastValidDate) {
+      seconds <= 0 || seconds > kLastValidDate.Seconds()) {
     return std::nullopt;
   }
   return std::string(value.substr(0, 8));
