@@ -19,12 +19,12 @@
 #include "interchange/csv_reader.h"
 #include "interchange/csv_writer.h"
 #include "interchange/import_selection.h"
+#include "interchange/ofx_file_reader.h"
 #include "interchange/ofx_import.h"
 #include "interchange/qif_commands.h"
 #include "lists/pay_name_list.h"
 #include "model/file_system.h"
 #include "model/qif_file.h"
-#include "platform/ofx/libofx_reader.h"
 #include "speech/quiet_outputs.h"
 #include "support/bench_accounts.h"
 #include "support/quiet_ui.h"
@@ -175,7 +175,7 @@ void BM_ImportBankCsvFile(benchmark::State& state) {
 }
 
 void ImportOfxFile(kexa::CKXDoc& doc, kexa::ListKind target, kexa::PayNameList& payNames) {
-  kexa::LibofxReader reader;
+  kexa::OfxFileReader reader;
   kexa::ImportOfx(doc, target, payNames, kexa::OfxImportParts{&reader, "", "", false});
 }
 
@@ -191,6 +191,19 @@ void BM_ReadCsvFile(benchmark::State& state) {
     benchmark::DoNotOptimize(read->data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bench.csv.size()));
+}
+
+void BM_ReadOfxFile(benchmark::State& state) {
+  BenchInterchange& bench = Bench();
+  kexa::OfxFileReader reader;
+  for (auto _ : state) {
+    auto read = reader.Read(bench.ofx);
+    if (!read || read->statements.at(0).records.size() != kTransactions) {
+      state.SkipWithError("read failed");
+    }
+    benchmark::DoNotOptimize(read->statements.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bench.ofx.size()));
 }
 
 void BM_SelectImports(benchmark::State& state) {
@@ -228,9 +241,10 @@ void BM_CreditDebitSummary(benchmark::State& state) {
 
 BENCHMARK(BM_ImportQifFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportCsvFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportOfxFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ImportOfxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportBankCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsvFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadOfxFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelectImports)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteCsvFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategorySummary)->Unit(benchmark::kMillisecond);

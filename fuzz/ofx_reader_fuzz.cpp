@@ -1,4 +1,4 @@
-// Reads arbitrary bytes as an OFX file through libofx. What it gives has dates the
+// Reads arbitrary bytes as an OFX file. What it gives has dates the
 // program can hold, amounts a balance can add, and texts in UTF-8 that become a
 // transaction's fields within their lengths.
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "interchange/ofx_file_reader.h"
 #include "interchange/ofx_import.h"
 #include "model/field_limits.h"
-#include "platform/ofx/libofx_reader.h"
 #include "values/date_value.h"
 #include "values/utf8.h"
 
@@ -21,7 +21,7 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  kexa::LibofxReader reader;
+  kexa::OfxFileReader reader;
   std::optional<kexa::OfxStatements> file =
       reader.Read(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!file) return 0;

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "app/app_shell.h"
-#include "app/file_copier.h"
 #include "contracts/backup_dialogs.h"
+#include "contracts/file_copier.h"
 #include "contracts/folders.h"
 #include "contracts/settings.h"
 #include "contracts/ui.h"

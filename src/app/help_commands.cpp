@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/app_shell.h"
-#include "app/file_copier.h"
 #include "app/update_tool.h"
+#include "contracts/file_copier.h"
 #include "contracts/program_name.h"
 #include "contracts/ui.h"
 #include "speech/app_services.h"

@@ -7,9 +7,9 @@
 #include "cli/document_commands.h"
 #include "cli/interchange_command.h"
 #include "contracts/command_id.h"
+#include "interchange/ofx_file_reader.h"
 #include "interchange/ofx_import.h"
 #include "interchange/ofx_seen_ids.h"
-#include "platform/ofx/libofx_reader.h"
 
 namespace kexa {
 
@@ -74,7 +74,7 @@ int RunImportCommand(CliContext& context, const std::vector<std::string>& words)
   if (!account.LockForWriting(line->Word(0))) return 1;
   account.LoadReferenceLists();
   if (!account.Open(line->Word(0))) return 1;
-  LibofxReader reader;
+  OfxFileReader reader;
   OfxImportParts ofx{&reader, {}, line->arguments.Value("account").value_or(""), false};
   if (const std::string folder = account.UserDataFolder(); !folder.empty()) {
     ofx.seenIdsPath = folder + "/" + std::string(kOfxSeenIdsFile);

@@ -28,9 +28,11 @@ std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvL
                                            const CKXDoc& doc, ListKind target) {
   std::vector<std::string> lines;
   BankCsvRead read = ReadBankCsv(text, layout);
+  const std::size_t inList = DropAlreadyInDocument(doc, target, read.transactions);
   ImportSelection selection = SelectDocumentImports(doc, target, std::move(read.transactions));
-  lines.push_back(Plural(selection.taken.size(), "transaction", "transactions") +
-                  " will be taken.");
+  lines.push_back(
+      Plural(selection.taken.size(), "transaction", "transactions") + " will be taken" +
+      (inList > 0 ? "; " + std::to_string(inList) + " already in the list will be skipped." : "."));
   if (read.skipped > 0) {
     lines.push_back(Plural(read.skipped, "line", "lines") + " without a date or an amount " +
                     (read.skipped == 1 ? "is" : "are") + " skipped.");

@@ -22,10 +22,11 @@ struct BankImportReview {
 };
 
 // What a layout would take, a line each, what matters most first: "3 transactions will
-// be taken.", "2 lines without a date or an amount are skipped." when some are, "The first
-// is 11/04/2009, Coffee Shop, -12.50." as it will be stored (its memo and check number
-// after it when it has them), "Dates are read day month year.", "Amounts are charges."
-// when they are, and "Column 1, Date, is taken as date." for each column.
+// be taken." (or "3 transactions will be taken; 1 already in the list will be skipped."
+// when the target list holds some of them already), "2 lines without a date or an amount are
+// skipped." when some are, "The first is 11/04/2009, Coffee Shop, -12.50." as it will be stored
+// (its memo and check number after it when it has them), "Dates are read day month year.", "Amounts
+// are charges." when they are, and "Column 1, Date, is taken as date." for each column.
 std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvLayout& layout,
                                            const CKXDoc& doc, ListKind target);
 

@@ -65,6 +65,15 @@ ImportSelection SelectDocumentImports(const CKXDoc& doc, ListKind list,
                        static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
 }
 
+std::size_t DropAlreadyInDocument(const CKXDoc& doc, ListKind list,
+                                  std::vector<Transaction>& read) {
+  const DateValue nextImport = doc.Properties().nextImport;
+  std::erase_if(
+      read, [&](const Transaction& t) { return t.date < nextImport || t.date > kLastValidDate; });
+  CleanImportedTexts(read);
+  return DropAlreadyInList(read, doc.List(list));
+}
+
 std::string AlreadyInListText(std::size_t count) {
   if (count == 1) return "1 transaction already in the list was skipped.";
   return std::to_string(count) + " transactions already in the list were skipped.";
@@ -80,12 +89,7 @@ std::size_t ImportIntoDocument(CKXDoc& doc, ListKind list, std::vector<Transacti
   }
   const DateValue nextImport = doc.Properties().nextImport;
   std::size_t skipped = already.skipped;
-  if (already.dropMatches) {
-    std::erase_if(
-        read, [&](const Transaction& t) { return t.date < nextImport || t.date > kLastValidDate; });
-    CleanImportedTexts(read);
-    skipped += DropAlreadyInList(read, doc.List(list));
-  }
+  if (already.dropMatches) skipped += DropAlreadyInDocument(doc, list, read);
   ImportSelection selection =
       SelectImports(std::move(read), nextImport,
                     static_cast<std::size_t>(kListCapacity - doc.Count(list)), list, cutDate);

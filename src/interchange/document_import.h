@@ -27,6 +27,12 @@ struct AlreadyInList {
   std::size_t skipped = 0;
 };
 
+// Takes out of `read` what an import that leaves out those already in the target list
+// (AlreadyInList::dropMatches) would not take: those dated before the next import date
+// or past the last valid date, and, with their texts cleaned as they would be stored,
+// those the list holds already. Returns how many the list held.
+std::size_t DropAlreadyInDocument(const CKXDoc& doc, ListKind list, std::vector<Transaction>& read);
+
 // "1 transaction already in the list was skipped." and its plural.
 std::string AlreadyInListText(std::size_t count);
 

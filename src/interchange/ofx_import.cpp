@@ -97,6 +97,8 @@ std::size_t ImportOfxStatement(CKXDoc& doc, ListKind list, const OfxStatement& s
   // Those dated for the import, less the ones seen before, with their FITIDs.
   std::vector<Transaction> read;
   std::vector<std::string> fitIds;
+  read.reserve(statement.records.size());
+  fitIds.reserve(statement.records.size());
   std::size_t skipped = 0;
   for (const OfxRecord& record : statement.records) {
     if (record.date < nextImport || record.date > kLastValidDate) continue;
@@ -112,13 +114,15 @@ std::size_t ImportOfxStatement(CKXDoc& doc, ListKind list, const OfxStatement& s
   std::vector<Transaction> fresh;
   std::vector<std::string> freshIds;
   std::vector<std::string> taken;  // the FITIDs now in the list
+  fresh.reserve(read.size());
+  freshIds.reserve(read.size());
   for (std::size_t i = 0; i < read.size(); ++i) {
     if (inList[i]) {
       ++skipped;
-      taken.push_back(fitIds[i]);
+      taken.push_back(std::move(fitIds[i]));
     } else {
       fresh.push_back(std::move(read[i]));
-      freshIds.push_back(fitIds[i]);
+      freshIds.push_back(std::move(fitIds[i]));
     }
   }
   const std::size_t count =

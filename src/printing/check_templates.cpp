@@ -1,5 +1,8 @@
 #include "printing/check_templates.h"
 
+#include <algorithm>
+
+#include "contracts/file_copier.h"
 #include "contracts/folders.h"
 #include "contracts/ui.h"
 #include "contracts/user_folders.h"
@@ -9,10 +12,11 @@
 
 namespace kexa {
 
-CheckTemplates::CheckTemplates(FileSystem& files, Folders& folders, UserFolders& userFolders,
-                               Ui& ui)
+CheckTemplates::CheckTemplates(FileSystem& files, Folders& folders, FileCopier& copier,
+                               UserFolders& userFolders, Ui& ui)
     : files_(files),
       folders_(folders),
+      copier_(copier),
       userFolders_(userFolders),
       ui_(ui),
       current_(DefaultCheckTemplate()) {}
@@ -31,6 +35,24 @@ std::string CheckTemplates::CheckTemplatePath(std::string_view name) {
   const std::string folder = TemplateFolder();
   if (folder.empty()) return {};
   return folder + "/" + std::string(name) + ".kxc";
+}
+
+std::vector<TemplateEntry> CheckTemplates::TemplateList() {
+  std::vector<TemplateEntry> list;
+  for (std::string_view builtIn : kBuiltInTemplateNames) list.push_back({std::string(builtIn)});
+  if (const std::string folder = TemplateFolder(); !folder.empty()) {
+    for (const std::string& file : copier_.FilesMatching(folder, "kxc")) {
+      if (file.front() != '.') list.push_back({file.substr(0, file.rfind('.')), true});
+    }
+  }
+  std::sort(list.begin(), list.end(),
+            [](const TemplateEntry& a, const TemplateEntry& b) { return a.name < b.name; });
+  return list;
+}
+
+bool CheckTemplates::HasUserTemplate(std::string_view name) {
+  const std::string path = CheckTemplatePath(name);
+  return !path.empty() && folders_.KindOf(path) != PathKind::Missing;
 }
 
 bool CheckTemplates::LoadCheckTemplate(std::string_view name, CheckTemplate& dest) {
@@ -56,9 +78,24 @@ bool CheckTemplates::SaveCheckTemplate(const CheckTemplate& layout, std::string_
   return written.ok;
 }
 
+bool CheckTemplates::SaveOrSayWhy(const CheckTemplate& layout, std::string_view name) {
+  if (name.empty()) {
+    failedFile_.clear();
+  } else if (SaveCheckTemplate(layout, name)) {
+    return true;
+  }
+  ui_.ShowMessage(SaveFailureMessage());
+  return false;
+}
+
 std::string CheckTemplates::SaveFailureMessage() const {
   const std::string message = "Error saving check template.";
   return failedFile_.empty() ? message : message + "\n" + failedFile_;
+}
+
+bool CheckTemplates::DeleteCheckTemplate(std::string_view name) {
+  const std::string path = CheckTemplatePath(name);
+  return !path.empty() && copier_.RemoveFile(path);
 }
 
 void CheckTemplates::LoadCurrent(std::string& name) {

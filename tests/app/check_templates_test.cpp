@@ -24,7 +24,7 @@ class CheckTemplatesTest : public HomeOnDiskTest {
 
   TestServices test;
   UserFolders folders{disk, disk, environment, "/opt/kexa", test.ui};
-  CheckTemplates templates{disk, disk, folders, test.ui};
+  CheckTemplates templates{disk, disk, disk, folders, test.ui};
   CheckTemplate home = DefaultCheckTemplate();
 };
 
@@ -75,6 +75,62 @@ TEST_F(CheckTemplatesTest, AWriteThatFailsIsNoSave) {
   disk.AddFolder(kFolder);
   disk.refused.insert(kFolder + "/Home.kxc");
   EXPECT_FALSE(templates.SaveCheckTemplate(home, "Home"));
+}
+
+// The failure says which file and why; a failure after it, or an empty name, never
+// names the file of an earlier one.
+TEST_F(CheckTemplatesTest, ATemplateThatIsNotSavedSaysWhy) {
+  disk.AddFolder(kFolder);
+  disk.refused.insert(kFolder + "/Home.kxc");
+  EXPECT_FALSE(templates.SaveOrSayWhy(home, "Home"));
+  EXPECT_FALSE(templates.SaveOrSayWhy(home, ""));
+  EXPECT_TRUE(templates.SaveOrSayWhy(home, "*Wallet"));
+  EXPECT_THAT(test.transcript.lines, ElementsAre("message: Error saving check template.\n" +
+                                                     kFolder + "/Home.kxc: Permission denied",
+                                                 "message: Error saving check template."));
+  EXPECT_EQ(disk.files.count(kFolder + "/.kxc"), 0u);
+  EXPECT_EQ(disk.files[kFolder + "/Wallet (modified).kxc"], WriteCheckTemplate(home));
+}
+
+// As the template lists show them: sorted by name, the user's files without their
+// extension; other files, hidden ones and folders are not templates.
+TEST_F(CheckTemplatesTest, ListsTheBuiltInsAndTheUsersTemplateFilesByName) {
+  for (const char* file : {"Home.kxc", "(old).kxc", "Card.KXC", "notes.txt", ".hidden.kxc",
+                           "Business (modified).kxc"}) {
+    disk.AddFile(kFolder + "/" + file, WriteCheckTemplate(home));
+  }
+  disk.AddFolder(kFolder + "/Folder.kxc");
+  disk.AddFile(kFolder + "/deeper/Inner.kxc", WriteCheckTemplate(home));
+  EXPECT_THAT(templates.TemplateList(),
+              ElementsAre(TemplateEntry{"(old)", true}, TemplateEntry{"*Business", false},
+                          TemplateEntry{"*Large Print", false}, TemplateEntry{"*Wallet", false},
+                          TemplateEntry{"Business (modified)", true}, TemplateEntry{"Card", true},
+                          TemplateEntry{"Home", true}));
+  EXPECT_TRUE(templates.HasUserTemplate("Home"));
+  EXPECT_FALSE(templates.HasUserTemplate("Nobody"));
+}
+
+TEST_F(CheckTemplatesTest, WithoutATemplateFolderOnlyTheBuiltInsAreListed) {
+  disk.AddFolder(kUserDataFolder);
+  disk.refused.insert(kFolder);
+  EXPECT_THAT(templates.TemplateList(),
+              ElementsAre(TemplateEntry{"*Business", false}, TemplateEntry{"*Large Print", false},
+                          TemplateEntry{"*Wallet", false}));
+  EXPECT_FALSE(templates.HasUserTemplate("Home"));
+  EXPECT_FALSE(templates.DeleteCheckTemplate("Home"));
+  const std::string noFolder = "message: Error creating check template folder.";
+  EXPECT_THAT(test.transcript.lines, ElementsAre(noFolder, noFolder, noFolder));
+}
+
+TEST_F(CheckTemplatesTest, DeletingRemovesTheFileOrSaysItIsStillThere) {
+  disk.AddFile(kFolder + "/Home.kxc", WriteCheckTemplate(home));
+  disk.AddFile(kFolder + "/Kept.kxc", WriteCheckTemplate(home));
+  disk.refused.insert(kFolder + "/Kept.kxc");
+  EXPECT_TRUE(templates.DeleteCheckTemplate("Home"));
+  EXPECT_FALSE(templates.DeleteCheckTemplate("Kept"));
+  EXPECT_THAT(templates.TemplateList(), testing::Contains(TemplateEntry{"Kept", true}));
+  EXPECT_THAT(templates.TemplateList(),
+              testing::Not(testing::Contains(TemplateEntry{"Home", true})));
 }
 
 }  // namespace

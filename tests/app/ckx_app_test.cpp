@@ -48,7 +48,7 @@ class CKXAppTest : public HomeOnDiskTest {
   Calendar calendar{clock, "M/d/yyyy"};
   ScriptedShell shell{test.transcript};
   PosixFileCopier copier;
-  CheckTemplates templates{disk, disk, folders, test.ui};
+  CheckTemplates templates{disk, disk, disk, folders, test.ui};
   CKXApp app{{profile, environment, calendar, test.services, lists, test.ui, shell, templates,
               folders, disk, copier}};
 };

@@ -192,6 +192,21 @@ TEST_F(DocumentCommandsTest, ABankCsvIsTakenAsTheOptionsSayAndWhatItTookIsPrinte
   EXPECT_EQ(rows[6], "-250.00\tCarte Visa\t04/05/24\t\t\t\t\t---\t1914.20");
 }
 
+TEST_F(DocumentCommandsTest, ThePrintedPreviewCountsWhatTheListHoldsAlready) {
+  // checking.kxf's register holds Landlord's rent of 03/05/24; rent.kxf's bank list does not.
+  std::ofstream(folder / "rent.csv") << "Date;Libellé;Montant\n05/03/2024;Landlord;-1200,00\n"
+                                        "16/03/2024;Bakery;-4,50\n";
+  Outcome bank = Run({"import", "rent.kxf", "csv", "rent.csv", "--bank"});
+  ASSERT_EQ(bank.status, 0) << bank.errors;
+  EXPECT_EQ(bank.lines.at(0), "2 transactions will be taken.");
+  Outcome imported = Run({"import", "checking.kxf", "csv", "rent.csv"});
+  ASSERT_EQ(imported.status, 0) << imported.errors;
+  EXPECT_EQ(imported.lines.at(0),
+            "1 transaction will be taken; 1 already in the list will be skipped.");
+  EXPECT_EQ(imported.lines.at(1), "The first is 03/16/24, Bakery, -4.50.");
+  EXPECT_THAT(imported.lines, testing::Contains("1 transaction already in the list was skipped."));
+}
+
 struct RefusedImport {
   std::vector<std::string> arguments;
   const char* message;

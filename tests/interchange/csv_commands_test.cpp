@@ -109,6 +109,25 @@ TEST_F(CsvCommandsTest, ABankFileIsTakenAsItsPreviewLeftItWhichIsRememberedForIt
   EXPECT_EQ(doc.Count(kRegisterList), 4);
 }
 
+TEST_F(CsvCommandsTest, ThePreviewCountsWhatTheTargetListHoldsAlready) {
+  // The register holds Landlord's rent of 03/05/24; the bank list does not.
+  constexpr const char* kStatement =
+      "Datum;Text;Betrag\n05.03.24;Landlord;-1200,00\n16.03.24;Bakery;-4,50\n";
+  OpenChecking();
+  io.ui.bankLayoutAnswers.push_back(std::nullopt);  // cancelled
+  Import(kBankList, kStatement);
+  io.ui.acceptBankLayouts = true;
+  Import(kRegisterList, kStatement);
+  ASSERT_EQ(io.ui.bankPreviews.size(), 2u);
+  EXPECT_EQ(io.ui.bankPreviews.at(0).at(0), "2 transactions will be taken.");
+  EXPECT_EQ(io.ui.bankPreviews.at(1).at(0),
+            "1 transaction will be taken; 1 already in the list will be skipped.");
+  EXPECT_EQ(io.ui.bankPreviews.at(1).at(1), "The first is 03/16/24, Bakery, -4.50.");
+  EXPECT_EQ(doc.Count(kBankList), 0);
+  EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Landlord", "Bakery"}));
+  EXPECT_THAT(Messages(), ElementsAre("1 transaction already in the list was skipped."));
+}
+
 struct RefusedCsv {
   const char* name;
   const char* text;  // null: the file cannot be read

@@ -7,17 +7,20 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "contracts/file_copier.h"
 #include "contracts/folders.h"
 #include "model/file_system.h"
+#include "values/case_fold.h"
 
 namespace kexa {
 
 // Files and folders in memory. A path can be made unreadable, a file or folder can be
-// made impossible to write or create, and every call is counted. A failed write leaves the
+// made impossible to write, create or remove, and every call is counted. A failed write leaves the
 // file as it was. With Parents::Assumed a file or folder can be made at any path, as if
 // every folder above it were there.
-class MemoryFiles final : public FileSystem, public Folders {
+class MemoryFiles final : public FileSystem, public Folders, public FileCopier {
  public:
   enum class Parents { Needed, Assumed };
 
@@ -26,7 +29,7 @@ class MemoryFiles final : public FileSystem, public Folders {
   std::map<std::string, std::string> files;
   std::set<std::string> folders;
   std::set<std::string> unreadable;  // files that exist but cannot be read
-  std::set<std::string> refused;     // paths that cannot be written or created
+  std::set<std::string> refused;     // paths that cannot be written, created or removed
   std::set<std::string> locked;      // paths whose writer lock is held
   int calls = 0;
 
@@ -78,6 +81,41 @@ class MemoryFiles final : public FileSystem, public Folders {
     ++calls;
     if (refused.count(path) != 0 || files.count(path) != 0 || !HasParent(path)) return false;
     return folders.insert(path).second;
+  }
+  std::vector<std::string> FilesMatching(const std::string& folder,
+                                         std::string_view extension) override {
+    ++calls;
+    std::vector<std::string> names;
+    if (folders.count(folder) == 0 || unreadable.count(folder) != 0) return names;
+    for (const auto& [path, text] : files) {
+      if (Parent(path) != folder) continue;
+      const std::string name = path.substr(folder.size() + 1);
+      const std::size_t dot = name.rfind('.');
+      if (dot != std::string::npos && dot > 0 &&
+          EqualIgnoringCase(std::string_view(name).substr(dot + 1), extension)) {
+        names.push_back(name);
+      }
+    }
+    return names;
+  }
+  CopyResult CopyFile(const std::string& source, const std::string& target, bool replace) override {
+    ++calls;
+    auto found = files.find(source);
+    if (found == files.end() || unreadable.count(source) != 0) {
+      return {CopyOutcome::Failed, "No such file or directory"};
+    }
+    if (!replace && files.count(target) != 0) return {CopyOutcome::TargetExists, {}};
+    if (refused.count(target) != 0 || folders.count(target) != 0 || !HasParent(target)) {
+      return {CopyOutcome::Failed, "Permission denied"};
+    }
+    files[target] = found->second;
+    return {};
+  }
+  bool RemoveFile(const std::string& path) override {
+    ++calls;
+    if (refused.count(path) != 0) return files.count(path) == 0;
+    files.erase(path);
+    return true;
   }
 
  private:

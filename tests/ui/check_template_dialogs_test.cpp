@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "contracts/user_folders.h"
+#include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
 #include "printing/check_template_names.h"
@@ -89,8 +90,9 @@ class CheckTemplateDialogsTest : public ::testing::Test {
   DocumentFixture fixture;
   PosixFileSystem files;
   PosixFolders folders;
+  PosixFileCopier copier;
   UserFolders userFolders{folders, files, environment, "/opt/kexa", fixture.io.ui};
-  CheckTemplates templates{files, folders, userFolders, fixture.io.ui};
+  CheckTemplates templates{files, folders, copier, userFolders, fixture.io.ui};
   Transaction sample;
   std::vector<CheckTemplate> prints;
   std::deque<std::optional<std::string>> names;

@@ -54,7 +54,7 @@ TEST(DialogLabelsTest, EveryFieldAndListHasAVisibleLabelWithAMnemonic) {
   MapEnvironment environment;
   environment.variables["HOME"] = "/home/reader";
   UserFolders userFolders{files, files, environment, "/opt/kexa", ui};
-  CheckTemplates templates{files, files, userFolders, ui};
+  CheckTemplates templates{files, files, files, userFolders, ui};
   std::vector<std::unique_ptr<QDialog>> dialogs;
   dialogs.push_back(std::make_unique<ColumnLayoutDialog>(layout, ui, nullptr));
   dialogs.push_back(std::make_unique<SelectFolderDialog>(SelectFolderRequest{}, ui, nullptr));

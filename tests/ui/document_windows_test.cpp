@@ -117,7 +117,7 @@ class DocumentWindowsTest : public HomeOnDiskTest {
   RecentFileList recent;
   PayNameList payNames;
   SharedValues shared;
-  CheckTemplates templates{disk, disk, folders, test.ui};
+  CheckTemplates templates{disk, disk, disk, folders, test.ui};
   QtPrintDialogs printDialogs{nullptr};
   Embosser embosser{
       EmbosserParts{test.ui, test.services, disk, nullptr, calendar, settings,

@@ -72,7 +72,7 @@ class PrintingTest : public HomeOnDiskTest {
   TempFolder folder{"printing"};
   RegisterSession session;
   UserFolders folders{disk, disk, environment, "/opt/kexa", session.io.ui};
-  CheckTemplates templates{disk, disk, folders, session.io.ui};
+  CheckTemplates templates{disk, disk, disk, folders, session.io.ui};
   PdfDialogs dialogs;
   QtPrinting printing{{session.calendar, session.io.ui, session.io.services, session.settings,
                        session.metrics, templates, dialogs, nullptr}};

@@ -12,6 +12,7 @@
 #include "contracts/shared_values.h"
 #include "contracts/user_folders.h"
 #include "dialogs/column_layout_editor.h"
+#include "platform/posix/posix_file_copier.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
 #include "printing/check_templates.h"
@@ -90,13 +91,14 @@ class SharedLayoutTest : public ::testing::Test {
   Settings settings;
   PosixFileSystem files;
   PosixFolders folders;
+  PosixFileCopier copier;
   MapEnvironment environment;
   UserFolders userFolders{folders, files, environment, KEXA_RESOURCES, test.ui};
   RecentFileList recent;
   SharedValues shared;
   test::FixedClock clock;
   Calendar calendar{clock, "%m/%d/%y"};
-  CheckTemplates templates{files, folders, userFolders, test.ui};
+  CheckTemplates templates{files, folders, copier, userFolders, test.ui};
   QtPrintDialogs printDialogs{nullptr};
   std::unique_ptr<CMainFrame> frame;
   std::unique_ptr<QtPrinting> printing;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/file_copier.h"
+#include "contracts/file_copier.h"
 
 namespace kexa {
 

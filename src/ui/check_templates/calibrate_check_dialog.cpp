@@ -339,10 +339,7 @@ void CalibrateCheckDialog::MoreTemplates() {
 void CalibrateCheckDialog::accept() {
   ReadBack();
   if (choice_.modified) {
-    if (!parts_.templates.SaveCheckTemplate(choice_.layout, choice_.name)) {
-      parts_.ui.ShowMessage(parts_.templates.SaveFailureMessage());
-      return;
-    }
+    if (!parts_.templates.SaveOrSayWhy(choice_.layout, choice_.name)) return;
     if (IsBuiltInTemplateName(choice_.name)) choice_.name = SavedTemplateName(choice_.name);
     choice_.modified = false;
   }

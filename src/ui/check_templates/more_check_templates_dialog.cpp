@@ -1,9 +1,6 @@
 #include "ui/check_templates/more_check_templates_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -11,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "contracts/ui.h"
-#include "printing/check_template_names.h"
 #include "printing/check_templates.h"
 #include "ui/shell/qt_text.h"
 
@@ -19,9 +15,9 @@ namespace kexa {
 
 namespace {
 
-constexpr int kUserTemplate = -1;
-
-int DataOf(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toInt() : 0; }
+bool IsUserTemplate(const QListWidgetItem* item) {
+  return item && item->data(Qt::UserRole).toBool();
+}
 
 }  // namespace
 
@@ -56,30 +52,21 @@ MoreCheckTemplatesDialog::MoreCheckTemplatesDialog(TemplateChoice choice, CheckT
   Fill();
   connect(list_, &QListWidget::currentItemChanged, this,
           [this](QListWidgetItem* item) { Chosen(item); });
-  connect(saveAs_, &QPushButton::clicked, this, [this] { Save(true); });
+  connect(saveAs_, &QPushButton::clicked, this, &MoreCheckTemplatesDialog::SaveAs);
   connect(delete_, &QPushButton::clicked, this, &MoreCheckTemplatesDialog::Delete);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
 void MoreCheckTemplatesDialog::Fill() {
-  for (std::size_t i = 0; i < kBuiltInTemplateNames.size(); ++i) {
-    AddEntry(std::string(kBuiltInTemplateNames[i]), static_cast<int>(i));
-  }
-  const std::string folder = templates_.TemplateFolder();
-  if (!folder.empty()) {
-    const QDir dir(QtText(folder));
-    for (const QString& file : dir.entryList({QStringLiteral("*.kxc")}, QDir::Files)) {
-      AddEntry(file.left(file.lastIndexOf(QLatin1Char('.'))).toStdString(), kUserTemplate);
-    }
-  }
+  for (const TemplateEntry& entry : templates_.TemplateList()) AddEntry(entry);
   const QList<QListWidgetItem*> current = list_->findItems(QtText(choice_.name), Qt::MatchExactly);
   Select(current.isEmpty() ? nullptr : current.front());
 }
 
-QListWidgetItem* MoreCheckTemplatesDialog::AddEntry(const std::string& name, int kind) {
-  auto* item = new QListWidgetItem(QtText(name));
-  item->setData(Qt::UserRole, kind);
+QListWidgetItem* MoreCheckTemplatesDialog::AddEntry(const TemplateEntry& entry) {
+  auto* item = new QListWidgetItem(QtText(entry.name));
+  item->setData(Qt::UserRole, entry.user);
   list_->addItem(item);
   return item;
 }
@@ -96,7 +83,11 @@ void MoreCheckTemplatesDialog::Chosen(QListWidgetItem* item) {
   if (selecting_ || !item) return;
   if (choice_.modified) {
     const std::string question = "Do you wish to save changes to '" + choice_.name + "'?";
-    if (ui_.Ask(question, MessageButtons::YesNo) == MessageAnswer::Yes) Save(false);
+    if (ui_.Ask(question, MessageButtons::YesNo) == MessageAnswer::Yes) {
+      if (const auto saved = SaveTemplateChanges(templates_, choice_.layout, choice_.name)) {
+        Saved(*saved, false);
+      }
+    }
     choice_.modified = false;
   }
   const std::string name = item->text().toStdString();
@@ -104,49 +95,30 @@ void MoreCheckTemplatesDialog::Chosen(QListWidgetItem* item) {
 }
 
 void MoreCheckTemplatesDialog::UpdateDeleteButton() {
-  const bool user = DataOf(list_->currentItem()) == kUserTemplate && list_->currentItem();
+  const bool user = IsUserTemplate(list_->currentItem());
   if (!user && delete_->hasFocus()) list_->setFocus();
   delete_->setEnabled(user);
 }
 
-// With a prompt the person may change the name until it saves, or cancel.
-void MoreCheckTemplatesDialog::Save(bool withPrompt) {
-  std::string entered = SavedTemplateName(choice_.name);
-  while (true) {
-    if (withPrompt) {
-      const std::optional<std::string> answer = prompt_(entered);
-      if (!answer) return;
-      entered = *answer;
-    }
-    const std::string name = CleanTemplateName(entered);
-    if (withPrompt && !name.empty() && QFile::exists(QtText(templates_.CheckTemplatePath(name)))) {
-      const MessageAnswer replace =
-          ui_.Ask("Replace existing template?", MessageButtons::YesNoCancel);
-      if (replace == MessageAnswer::Cancel) return;
-      if (replace == MessageAnswer::No) continue;
-    }
-    if (SaveAs(name, withPrompt) || !withPrompt) return;
+void MoreCheckTemplatesDialog::SaveAs() {
+  if (const auto saved = SaveTemplateAs(templates_, ui_, prompt_, choice_.layout, choice_.name)) {
+    Saved(*saved, true);
   }
 }
 
-bool MoreCheckTemplatesDialog::SaveAs(const std::string& name, bool withPrompt) {
-  if (name.empty() || !templates_.SaveCheckTemplate(choice_.layout, name)) {
-    ui_.ShowMessage(templates_.SaveFailureMessage());
-    return false;
-  }
+void MoreCheckTemplatesDialog::Saved(const std::string& name, bool select) {
   choice_.modified = false;
   choice_.name = name;
   QList<QListWidgetItem*> found = list_->findItems(QtText(name), Qt::MatchExactly);
-  QListWidgetItem* item = found.isEmpty() ? AddEntry(name, kUserTemplate) : found.front();
-  if (withPrompt) Select(item);
+  QListWidgetItem* item = found.isEmpty() ? AddEntry({name, true}) : found.front();
+  if (select) Select(item);
   UpdateDeleteButton();
-  return true;
 }
 
 void MoreCheckTemplatesDialog::Delete() {
   QListWidgetItem* item = list_->currentItem();
-  if (DataOf(item) != kUserTemplate || !item) return;
-  QFile::remove(QtText(templates_.CheckTemplatePath(item->text().toStdString())));
+  if (!IsUserTemplate(item)) return;
+  templates_.DeleteCheckTemplate(item->text().toStdString());
   const int row = list_->row(item);
   selecting_ = true;
   delete list_->takeItem(row);

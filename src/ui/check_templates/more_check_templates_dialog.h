@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "printing/check_template.h"
+#include "printing/check_template_saving.h"
 
 class QListWidget;
 class QListWidgetItem;
@@ -14,6 +13,7 @@ class QPushButton;
 namespace kexa {
 
 class CheckTemplates;
+struct TemplateEntry;
 class Ui;
 
 // A template as the calibration dialogs hand it on: its layout, its name and whether it
@@ -23,9 +23,6 @@ struct TemplateChoice {
   std::string name;
   bool modified = false;
 };
-
-// Asks for a template name, proposing one; none when cancelled.
-using TemplateNamePrompt = std::function<std::optional<std::string>(const std::string&)>;
 
 // The built-in templates and the user's template files: choosing one loads it, and the
 // template in hand can be saved under a new name or a user template deleted.
@@ -43,12 +40,13 @@ class MoreCheckTemplatesDialog final : public QDialog {
 
  private:
   void Fill();
-  QListWidgetItem* AddEntry(const std::string& name, int kind);
+  QListWidgetItem* AddEntry(const TemplateEntry& entry);
   void Select(QListWidgetItem* item);
   void Chosen(QListWidgetItem* item);
   void UpdateDeleteButton();
-  void Save(bool withPrompt);
-  bool SaveAs(const std::string& name, bool withPrompt);
+  void SaveAs();
+  // The template in hand was saved under `name`: its entry is added when missing.
+  void Saved(const std::string& name, bool select);
   void Delete();
 
   TemplateChoice choice_;

@@ -46,6 +46,8 @@ BankImportDialog::BankImportDialog(BankImportReview& review, QWidget* parent)
   preview_ = new QPlainTextEdit(this);
   preview_->setReadOnly(true);
   preview_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  // A line of the preview is read whole, as one line, however wide the dialog is.
+  preview_->setLineWrapMode(QPlainTextEdit::NoWrap);
   previewLabel->setBuddy(preview_);
   layout->addWidget(previewLabel);
   layout->addWidget(preview_);

@@ -2,8 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include "interchange/ofx_file_reader.h"
 #include "interchange/ofx_import.h"
-#include "platform/ofx/libofx_reader.h"
 
 #include "app/app_shell.h"
 #include "app/recent_file_list.h"
@@ -92,7 +92,7 @@ class QtAppShell final : public AppShell {
   BrailleTranslate translate_;
   CupsRawPrinter printer_;
   std::unique_ptr<Embosser> embosser_;
-  LibofxReader ofxReader_;
+  OfxFileReader ofxReader_;
   OfxImportParts ofx_;
 };
 

@@ -29,7 +29,7 @@ QtProgram::QtProgram(const std::string& programFolder)
       services_(ui_, sounds_, screenReader_),
       userFolders_(folders_, files_, environment_, programFolder, ui_),
       lists_(files_, folders_, userFolders_, ui_),
-      templates_(files_, folders_, userFolders_, ui_),
+      templates_(files_, folders_, copier_, userFolders_, ui_),
       instance_(SingleInstance::DefaultFolder()),
       shell_(instance_, services_, profile_, ui_,
              {calendar_, files_, userFolders_, templates_, lists_}),

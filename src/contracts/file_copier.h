@@ -13,7 +13,8 @@ struct CopyResult {
   std::string error;  // the system's text for a failure
 };
 
-// Lists, copies and removes whole files, for backup, restore and updates.
+// Lists, copies and removes whole files, for backup, restore, updates and the user's check
+// templates.
 class FileCopier {
  public:
   virtual ~FileCopier() = default;

@@ -1,4 +1,4 @@
-#include "platform/ofx/libofx_reader.h"
+#include "interchange/ofx_file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +89,9 @@ std::string IsoDate(DateValue date) {
 }
 
 std::vector<OfxCase> Cases() {
+  // A file that ends in the middle of its second transaction.
+  std::string cut = SgmlFile(BankStatement("1", Sgml("20240103", "-4.00", "<NAME>Whole\n")));
+  cut = cut.substr(0, cut.find("</BANKTRANLIST>")) + "<STMTTRN>\n<DTPOSTED>20240104\n<TRNAMT>-12";
   return {
       {"SgmlWithoutClosingTags",
        SgmlFile(BankStatement(
@@ -144,14 +147,54 @@ std::vector<OfxCase> Cases() {
        {"Only memo", "<no pay name>"},
        -11.00,
        4},
+      {"LowerCaseTagsAndNumericEntities",
+       SgmlFile(BankStatement("1",
+                              "<stmttrn><dtposted>20240115<trnamt>-2.00"
+                              "<name>Caf&#233; &#x20AC; &lt;1&gt; & more</stmttrn>\n")),
+       "1",
+       {"2024-01-15"},
+       {"Café € <1> & more"},
+       -2.00},
+      {"PayeeAggregateInSgmlAndATransferAccountInsideATransaction",
+       SgmlFile(BankStatement(
+           "55", Sgml("20240116", "-9.00",
+                      "<PAYEE><NAME>Landlord<ADDR1>1 Road<CITY>X<STATE>Y<POSTALCODE>1</PAYEE>"
+                      "<BANKACCTTO><BANKID>2<ACCTID>OTHER<ACCTTYPE>SAVINGS</BANKACCTTO>\n"))),
+       "55",
+       {"2024-01-16"},
+       {"Landlord"},
+       -9.00},
+      {"ALessThanSignInAText",
+       SgmlFile(BankStatement("1", Sgml("20240117", "-1.50", "<NAME>Under <5 shop\n<MEMO>m\n"))),
+       "1",
+       {"2024-01-17"},
+       {"Under <5 shop"},
+       -1.50},
+      {"StatementsOfOneAccountAreOne",
+       SgmlFile(BankStatement("7", Sgml("20240102", "-1.00", "<NAME>One\n")) +
+                BankStatement("7", Sgml("20240202", "-2.00", "<NAME>Two\n"))),
+       "7",
+       {"2024-01-02", "2024-02-02"},
+       {"One", "Two"},
+       -3.00},
+      {"OfcFile",
+       "<OFC>\n<ACCTSTMT>\n<ACCTFROM>\n<BANKID>1\n<ACCTID>OFC-1\n<ACCTTYPE>0\n</ACCTFROM>\n"
+       "<STMTRS>\n<DTSTART>20240101\n<DTEND>20240131\n<LEDGER>0\n"
+       "<STMTTRN>\n<TRNTYPE>1\n<DTPOSTED>20240120\n<TRNAMT>-30.00\n<FITID>9\n<CHKNUM>812\n"
+       "<NAME>Water\n</STMTTRN>\n</STMTRS>\n</ACCTSTMT>\n</OFC>\n",
+       "OFC-1",
+       {"2024-01-20"},
+       {"Water"},
+       -30.00},
+      {"FileEndingInsideATransaction", cut, "1", {"2024-01-03"}, {"Whole"}, -4.00, 1},
   };
 }
 
-class LibofxReaderTest : public testing::TestWithParam<OfxCase> {};
+class OfxFileReaderTest : public testing::TestWithParam<OfxCase> {};
 
-TEST_P(LibofxReaderTest, GivesTheStatementsTransactions) {
+TEST_P(OfxFileReaderTest, GivesTheStatementsTransactions) {
   const OfxCase& c = GetParam();
-  LibofxReader reader;
+  OfxFileReader reader;
   std::optional<OfxStatements> file = reader.Read(c.bytes);
   ASSERT_TRUE(file);
   std::optional<std::size_t> found = FindStatement(*file, "");
@@ -175,13 +218,13 @@ TEST_P(LibofxReaderTest, GivesTheStatementsTransactions) {
   EXPECT_EQ(total, ToCents(c.total));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LibofxReaderTest, testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Files, OfxFileReaderTest, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<OfxCase>& param) {
                            return std::string(param.param.name);
                          });
 
-TEST(LibofxReaderRefusesTest, WhatIsNotOfx) {
-  LibofxReader reader;
+TEST(OfxFileReaderRefusesTest, WhatIsNotOfx) {
+  OfxFileReader reader;
   for (const char* bytes :
        {"", "!Type:Bank\nD01/02/24\nT-1.00\nPX\n^\n", "Amount,Pay Name,Date\n1,A,01/02/24\n",
         "<OFX>\n", "OFXHEADER:100\n\n<OFX><SIGNONMSGSRSV1>"}) {
@@ -190,8 +233,8 @@ TEST(LibofxReaderRefusesTest, WhatIsNotOfx) {
   }
 }
 
-TEST(LibofxReaderRefusesTest, KeepsTheOtherFieldsOfTheRecord) {
-  LibofxReader reader;
+TEST(OfxFileReaderRefusesTest, KeepsTheOtherFieldsOfTheRecord) {
+  OfxFileReader reader;
   std::optional<OfxStatements> file =
       reader.Read(SgmlFile(BankStatement("77", Sgml("20240105", "-12.50",
                                                     "<FITID>ID-9\n<CHECKNUM>204\n<NAME>Pharmacy\n"
@@ -207,7 +250,7 @@ TEST(LibofxReaderRefusesTest, KeepsTheOtherFieldsOfTheRecord) {
   EXPECT_EQ(t.payee, "Pharmacy");
 }
 
-TEST(LibofxReaderPartsTest, ReadsALongFileWholeAndInOrder) {
+TEST(OfxFileReaderLongFileTest, ReadsALongFileWholeAndInOrder) {
   std::string first;
   for (int i = 0; i < 700; ++i) {
     first +=
@@ -217,7 +260,7 @@ TEST(LibofxReaderPartsTest, ReadsALongFileWholeAndInOrder) {
   for (int i = 0; i < 503; ++i) {
     second += Sgml("20240106", "1.00", "<FITID>b" + std::to_string(i) + "\n");
   }
-  LibofxReader reader;
+  OfxFileReader reader;
   std::optional<OfxStatements> file =
       reader.Read(SgmlFile(BankStatement("A", first) + BankStatement("B", second)));
   ASSERT_TRUE(file);
