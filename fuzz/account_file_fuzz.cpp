@@ -1,4 +1,5 @@
-// The account file reader on any bytes; what it reads must survive a save and a second read.
+// The account file reader on any bytes; what it reads must survive a save and a second
+// read, and be what the decoded text gives.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,5 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kexa::LoadSaveAndLoad<kexa::AccountFile>(data, size);
+  kexa::ReadsAsItsDecodedText<kexa::AccountFile>(data, size);
   return 0;
 }

@@ -1,4 +1,5 @@
-// The QIF reader on any bytes; what it reads must survive a save and a second read.
+// The QIF reader on any bytes; what it reads must survive a save and a second
+// read, and be what the decoded text gives.
 #include <cstddef>
 #include <cstdint>
 
@@ -7,5 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kexa::LoadSaveAndLoad<kexa::QifFile>(data, size);
+  kexa::ReadsAsItsDecodedText<kexa::QifFile>(data, size);
   return 0;
 }

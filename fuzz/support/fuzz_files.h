@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/file_text.h"
 #include "values/calendar.h"
 #include "values/clock.h"
 #include "values/date_value.h"
@@ -63,6 +64,25 @@ void LoadSaveAndLoad(const std::uint8_t* data, std::size_t size) {
   if (!again.LoadText(saved).ok) std::abort();
   if (again.transactions.size() != file.transactions.size()) std::abort();
   if (ComparableLines(again.SaveText()) != ComparableLines(saved)) {
+    std::abort();
+  }
+}
+
+// Records are read where they lie in the file: what the bytes give must be what their
+// whole decoded text gives (but for a second byte-order mark, which reading the decoded
+// text would drop too).
+template <class File>
+void ReadsAsItsDecodedText(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::string text = DecodeFileLines(bytes);
+  if (text.starts_with("\xEF\xBB\xBF")) return;
+  File file(FuzzCalendar());
+  File decoded(FuzzCalendar());
+  const bool read = file.LoadText(bytes).ok;
+  if (read != decoded.LoadText(text).ok) std::abort();
+  if (!read) return;
+  if (file.SaveText() != decoded.SaveText() || file.unreadRecords != decoded.unreadRecords ||
+      file.cutRecordDate != decoded.cutRecordDate) {
     std::abort();
   }
 }

@@ -1,6 +1,7 @@
 #include "cli/account_commands.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "document/damaged_account.h"
 #include "model/account_file.h"
@@ -50,13 +51,14 @@ int RunResaveCommand(CliContext& context, const std::vector<std::string>& words)
   }
   const std::unique_ptr<FileLock> lock = context.files.LockForWriting(words[1]);
   if (!lock) return CliFailure(context, kOpenElsewhere);
-  AccountFile file(context.calendar);
-  FileResult result = file.Load(words[0], context.files);
+  auto file = std::make_unique<AccountFile>(context.calendar);
+  FileResult result = file->Load(words[0], context.files);
   // A copy without the records that could not be read would pass for the whole account.
-  if (result.ok && file.unreadRecords > 0) {
-    result = FileResult::Failure(UnreadRecordsMessage(file.unreadRecords));
+  if (result.ok && file->unreadRecords > 0) {
+    result = FileResult::Failure(UnreadRecordsMessage(file->unreadRecords));
   }
-  if (result.ok) result = file.Save(words[1], context.files);
+  if (result.ok) result = file->Save(words[1], context.files);
+  LeaveToProcessEnd(context.leftovers, std::move(file));
   if (!result.ok) return CliFailure(context, result.message);
   return 0;
 }

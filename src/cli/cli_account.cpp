@@ -1,7 +1,6 @@
 #include "cli/cli_account.h"
 
 #include "lists/reference_lists.h"
-#include "operations/post_due.h"
 #include "operations/shown_flags.h"
 
 namespace kexa {
@@ -16,12 +15,19 @@ CliAccount::CliAccount(CliContext& context, const Calendar& calendar, const Sett
     : ui_(context.out, context.err),
       posted_(posting.countToOutput ? context.out : context.err),
       services_(ui_, sounds_, screenReader_),
-      doc_(DocumentContext{calendar, context.files, ui_, services_, settings}),
-      view_(doc_),
       userFolders_(context.folders, context.files, context.environment, context.programFolder, ui_),
-      lists_(std::make_unique<ReferenceLists>(context.files, context.folders, userFolders_, ui_)) {
-  doc_.SetView(&view_);
-  PostDueWhenOpened(doc_, posted_, posting.through);
+      lists_(std::make_unique<ReferenceLists>(context.files, context.folders, userFolders_, ui_)),
+      settings_(settings),
+      session_({{calendar, context.files, ui_, services_, settings_},
+                {shared_, settings_, posted_, openAccounts_},
+                nullptr,
+                &lists_->PayNames(),
+                &ofx_,
+                &userFolders_,
+                posting.through}),
+      view_(session_.Document()) {
+  session_.Document().SetView(&view_);
+  openAccounts_.account = &session_.Document();
 }
 
 CliAccount::~CliAccount() = default;
@@ -39,19 +45,19 @@ int CliAccount::SaveListsAfterAccount() {
 }
 
 bool CliAccount::LockForWriting(const std::string& path) {
-  doc_.KeepWriterLock();
-  return doc_.LockFile(path);
+  Doc().KeepWriterLock();
+  return Doc().LockFile(path);
 }
 
 bool CliAccount::Open(const std::string& path) {
-  if (!doc_.OnOpenDocument(path)) return false;
+  if (!session_.Open(path)) return false;
   // A terminal has no restricted view: what posting hid is shown again, with the
   // balances of the full register.
-  ShowAll(doc_);
-  doc_.RecomputeBalances(kRegisterList);
+  ShowAll(Doc());
+  Doc().RecomputeBalances(kRegisterList);
   return true;
 }
 
-bool CliAccount::Save() { return doc_.OnSaveDocument(doc_.PathName()); }
+bool CliAccount::Save() { return session_.Save(); }
 
 }  // namespace kexa

@@ -3,13 +3,17 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "app/account_session.h"
 #include "cli/cli_context.h"
 #include "cli/cli_ui.h"
+#include "contracts/document_list.h"
 #include "contracts/main_frame_post.h"
 #include "contracts/settings.h"
+#include "contracts/shared_values.h"
 #include "contracts/user_folders.h"
-#include "document/ckx_doc.h"
+#include "interchange/ofx_import.h"
 #include "speech/app_services.h"
 #include "speech/quiet_outputs.h"
 #include "values/calendar.h"
@@ -40,8 +44,16 @@ struct OpenPosting {
   bool countToOutput = false;
 };
 
-// One account document as kexa-cli works on it: the program's own document with a
-// terminal Ui, no sound and no screen reader, and the reference lists of the user.
+// The accounts kexa-cli has open: one at a time.
+class SingleAccountList final : public DocumentList {
+ public:
+  CKXDoc* account = nullptr;
+  std::vector<CKXDoc*> OpenAccounts() const override { return {account}; }
+};
+
+// One account as kexa-cli works on it: the program's own account session with a
+// terminal Ui, no sound, no screen reader and no window, and the reference lists of the
+// user.
 class CliAccount {
  public:
   CliAccount(CliContext& context, const Calendar& calendar, const Settings& settings,
@@ -50,7 +62,8 @@ class CliAccount {
   CliAccount(const CliAccount&) = delete;
   CliAccount& operator=(const CliAccount&) = delete;
 
-  CKXDoc& Doc() { return doc_; }
+  AccountSession& Session() { return session_; }
+  CKXDoc& Doc() { return session_.Document(); }
   CliUi& Ui() { return ui_; }
   AppServices& Services() { return services_; }
   // The user's category, pay-name and item lists, as the program loads them at start
@@ -62,6 +75,8 @@ class CliAccount {
   PayNameList& PayNames();
   // The user's data folder, where the lists are; empty when there is none.
   std::string UserDataFolder() { return userFolders_.UserDataFolder(); }
+  // What the session's OFX imports read with: at first nothing, so they are not available.
+  OfxImportParts& OfxImport() { return ofx_; }
 
   // For a command that writes the account: takes the file's writer lock, held until the
   // command ends; false, after saying so, when another program holds it.
@@ -83,10 +98,15 @@ class CliAccount {
   SilentSoundPlayer sounds_;
   NoScreenReaderProbe screenReader_;
   AppServices services_;
-  CKXDoc doc_;
-  HeadlessDocumentView view_;
   UserFolders userFolders_;
   std::unique_ptr<ReferenceLists> lists_;
+  // The account's own: what its commands change of them lasts for the command only.
+  Settings settings_;
+  SharedValues shared_;
+  SingleAccountList openAccounts_;
+  OfxImportParts ofx_;
+  AccountSession session_;
+  HeadlessDocumentView view_;
 };
 
 }  // namespace kexa

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/process_leftovers.h"
 #include "contracts/environment.h"
 #include "contracts/folders.h"
 #include "contracts/settings.h"
@@ -16,7 +17,8 @@ namespace kexa {
 
 // What a kexa-cli command works with: its output streams, the user's calendar and the
 // user's settings (the defaults when the stored ones could not be read), the files and
-// folders, the environment and the folder of the program's own data.
+// folders, the environment and the folder of the program's own data. A process that
+// ends after the command has leftovers, where a command leaves what it need not free.
 struct CliContext {
   std::ostream& out;
   std::ostream& err;
@@ -28,6 +30,7 @@ struct CliContext {
   Folders& folders;
   const Environment& environment;
   std::string programFolder;
+  ProcessLeftovers* leftovers = nullptr;
 };
 
 // The exit status of a command that saved the account but then could not save one of the

@@ -70,17 +70,18 @@ int RunImportCommand(CliContext& context, const std::vector<std::string>& words)
   if (!command) return 1;
   std::optional<BankLayoutChanges> changes = LayoutChanges(context, line->arguments);
   if (!changes) return 1;
+  OfxFileReader reader;
   CliAccount account(context, line->calendar, context.settings);
   if (!account.LockForWriting(line->Word(0))) return 1;
   account.LoadReferenceLists();
   if (!account.Open(line->Word(0))) return 1;
-  OfxFileReader reader;
-  OfxImportParts ofx{&reader, {}, line->arguments.Value("account").value_or(""), false};
+  OfxImportParts& ofx = account.OfxImport();
+  ofx = {&reader, {}, line->arguments.Value("account").value_or(""), false};
   if (const std::string folder = account.UserDataFolder(); !folder.empty()) {
     ofx.seenIdsPath = folder + "/" + std::string(kOfxSeenIdsFile);
   }
   account.Ui().ChangeBankLayout(std::move(*changes));
-  if (!RunInterchangeCommand(context, account, *command, line->Word(2), &ofx)) return 1;
+  if (!RunInterchangeCommand(context, account, *command, line->Word(2))) return 1;
   if (!account.Save()) return 1;
   return account.SaveListsAfterAccount();
 }

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ void Print(CliContext& context, std::string_view name, std::string_view value) {
 int RunInfoCommand(CliContext& context, const std::vector<std::string>& words) {
   auto line = ParseAccountCommandLine(context, words, {}, {}, 1, "Give one account file.");
   if (!line) return 1;
-  CliAccount account(context, line->calendar, context.settings);
-  if (!account.Open(line->Word(0))) return 1;
-  const CKXDoc& doc = account.Doc();
+  auto account = std::make_unique<CliAccount>(context, line->calendar, context.settings);
+  if (!account->Open(line->Word(0))) return 1;
+  const CKXDoc& doc = account->Doc();
   const AccountProperties& properties = doc.Properties();
   const RegisterBalances balances = doc.ClearedAndTotal();
   Print(context, "register transactions", std::to_string(doc.Count(kRegisterList)));
@@ -34,6 +35,7 @@ int RunInfoCommand(CliContext& context, const std::vector<std::string>& words) {
   Print(context, "account number", properties.accNum);
   Print(context, "institution", properties.inst);
   Print(context, "comments", properties.comments);
+  LeaveToProcessEnd(context.leftovers, std::move(account));
   return 0;
 }
 

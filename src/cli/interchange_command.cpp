@@ -1,8 +1,5 @@
 #include "cli/interchange_command.h"
 
-#include "interchange/bank_layout_memory.h"
-#include "interchange/interchange_commands.h"
-
 namespace kexa {
 
 std::optional<CommandId> InterchangeCommandFor(CliContext& context, std::string_view kind,
@@ -16,15 +13,14 @@ std::optional<CommandId> InterchangeCommandFor(CliContext& context, std::string_
 }
 
 bool RunInterchangeCommand(CliContext& context, CliAccount& account, CommandId command,
-                           const std::string& file, const OfxImportParts* ofx) {
-  if (!InterchangeCommandEnabled(account.Doc(), command)) {
+                           const std::string& file) {
+  if (!account.Session().IsCommandEnabled(command)) {
     CliFailure(context, "The register has no transactions, so the command is not available.");
     return false;
   }
   account.Ui().ChooseFile(file);
   const int complaints = account.Ui().Complaints();
-  OnInterchangeCommand(account.Doc(), command, account.PayNames(), ofx,
-                       BankLayoutsPath(account.Folders()));
+  account.Session().RunCommand(command);
   return account.Ui().Complaints() == complaints;
 }
 

@@ -10,8 +10,6 @@
 
 namespace kexa {
 
-struct OfxImportParts;
-
 // The commands of one file kind.
 struct KindCommands {
   CommandId qif;
@@ -25,9 +23,9 @@ std::optional<CommandId> InterchangeCommandFor(CliContext& context, std::string_
                                                const KindCommands& commands);
 
 // Runs an import, export or summary command of the account's menus with file as what its
-// file dialog chooses, the OFX imports with the parts. False, after saying why, when the
-// command is not available or could not act.
+// file dialog chooses, the OFX imports with the account's OfxImport. False, after saying
+// why, when the command is not available or could not act.
 bool RunInterchangeCommand(CliContext& context, CliAccount& account, CommandId command,
-                           const std::string& file, const OfxImportParts* ofx = nullptr);
+                           const std::string& file);
 
 }  // namespace kexa

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   std::ostream out(&outFilter);
   std::ostream err(&errFilter);
   err.setf(std::ios::unitbuf);
+  kexa::ProcessLeftovers leftovers;
   kexa::CliContext context{out,
                            err,
                            calendar,
@@ -39,6 +41,12 @@ int main(int argc, char** argv) {
                            clock,
                            folders,
                            environment,
-                           kexa::ProgramDataFolder(kexa::ExecutablePath(), folders)};
-  return kexa::RunCli(context, words);
+                           kexa::ProgramDataFolder(kexa::ExecutablePath(), folders),
+                           &leftovers};
+  const int status = kexa::RunCli(context, words);
+  // The settings are written and the output flushed; what the command left is not freed.
+  store.reset();
+  out.flush();
+  err.flush();
+  std::exit(status);
 }

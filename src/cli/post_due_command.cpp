@@ -6,7 +6,6 @@
 #include "cli/cli_account.h"
 #include "cli/document_commands.h"
 #include "contracts/command_id.h"
-#include "operations/command_enabling.h"
 
 namespace kexa {
 
@@ -20,7 +19,7 @@ int RunPostDueCommand(CliContext& context, const std::vector<std::string>& words
   }
   CliAccount account(context, line->calendar, context.settings, OpenPosting{through, true});
   if (!account.LockForWriting(line->Word(0)) || !account.Open(line->Word(0))) return 1;
-  if (!RegisterCommandEnabled(account.Doc(), CommandId::ProjectRecurring)) {
+  if (!account.Session().IsCommandEnabled(CommandId::ProjectRecurring)) {
     return CliFailure(context, "No transaction of the register recurs.");
   }
   // A message while posting (a full register) means not everything due was posted.

@@ -145,7 +145,7 @@ class CKXDoc {
  private:
   // Replaces the account by the file's; a file that cannot be read changes nothing.
   bool ReadAccount(const std::string& path);
-  void ReserveLists(const std::vector<Transaction>& read);
+  void TakeTransactions(std::vector<Transaction>&& read);
   void Reset();
   // The lock of path, or none after the message.
   std::unique_ptr<FileLock> TakeLock(const std::string& path);

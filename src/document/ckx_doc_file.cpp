@@ -68,13 +68,31 @@ bool CKXDoc::OnOpenDocument(const std::string& path) {
   return true;
 }
 
-// Room for what each list takes of the transactions read, so that none is moved twice.
-void CKXDoc::ReserveLists(const std::vector<Transaction>& read) {
-  const auto banked = static_cast<std::size_t>(
-      std::count_if(read.begin(), read.end(), [](const Transaction& t) { return t.bank != 0; }));
+// The register takes the list read as it is; the bank transactions are moved out of it,
+// and the register's transactions after the first of them close up. A file this program
+// wrote has them at its end, so no register transaction moves. What is past a list's
+// capacity is left out, and a register left short cannot be saved.
+void CKXDoc::TakeTransactions(std::vector<Transaction>&& read) {
   const auto capacity = static_cast<std::size_t>(kListCapacity);
+  auto isBank = [](const Transaction& t) { return t.bank != 0; };
+  registerList_ = std::move(read);
+  const auto firstBank = std::find_if(registerList_.begin(), registerList_.end(), isBank);
+  const auto banked =
+      static_cast<std::size_t>(std::count_if(firstBank, registerList_.end(), isBank));
   bankList_.reserve(std::min(banked, capacity));
-  registerList_.reserve(std::min(read.size() - banked, capacity));
+  auto kept = firstBank;
+  for (auto t = firstBank; t != registerList_.end(); ++t) {
+    if (!isBank(*t)) {
+      *kept++ = std::move(*t);
+    } else if (bankList_.size() < capacity) {
+      bankList_.push_back(std::move(*t));
+    }
+  }
+  registerList_.erase(kept, registerList_.end());
+  if (registerList_.size() > capacity) {
+    registerList_.erase(registerList_.begin() + kListCapacity, registerList_.end());
+    canSave_ = false;
+  }
 }
 
 bool CKXDoc::ReadAccount(const std::string& path) {
@@ -93,17 +111,7 @@ bool CKXDoc::ReadAccount(const std::string& path) {
     damaged_ = true;
     context_.ui.ShowMessage(UnreadRecordsMessage(file.unreadRecords));
   }
-  ReserveLists(file.transactions);
-  for (Transaction& t : file.transactions) {
-    if (t.bank != 0) {
-      if (HasRoom(kBankList)) bankList_.push_back(std::move(t));
-    } else if (HasRoom(kRegisterList)) {
-      registerList_.push_back(std::move(t));
-    } else {
-      canSave_ = false;
-    }
-  }
-  file.transactions = {};
+  TakeTransactions(std::move(file.transactions));
   properties_.startBal = file.header.StartBal;
   properties_.minBal = file.header.MinBal;
   properties_.inst = file.header.Inst;

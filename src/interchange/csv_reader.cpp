@@ -6,7 +6,6 @@
 #include "interchange/csv_header.h"
 #include "interchange/csv_row.h"
 #include "model/file_text.h"
-#include "model/line_ends.h"
 #include "values/split_fields.h"
 #include "values/white_space.h"
 
@@ -26,11 +25,7 @@ bool AmountMayBeCut(const std::vector<std::string_view>& fields, const CsvHeader
 
 }  // namespace
 
-std::string CsvFileText(std::string bytes) {
-  std::string text = DecodeFileText(std::move(bytes));
-  NormalizeLineEnds(text);
-  return text;
-}
+std::string CsvFileText(std::string bytes) { return DecodeFileLines(std::move(bytes)); }
 
 std::optional<CsvStatement> ReadCsvStatement(std::string_view text, const Calendar& calendar) {
   std::optional<CsvHeader> header = FindCsvHeader(text);

@@ -96,9 +96,9 @@ bool AccountFile::ReadHeader(std::string_view& text, std::string& message) {
   return true;
 }
 
-bool AccountFile::NormalizeDate(std::string_view value, char, std::string& out) const {
-  out.assign(value);
-  return true;
+std::optional<std::string_view> AccountFile::NormalizeDate(std::string_view value, char,
+                                                           std::string&) const {
+  return value;
 }
 
 void AccountFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bool,

@@ -18,8 +18,9 @@ class AccountFile : public QifFile {
   // Reads the header block; refuses a file without one and a version this program
   // cannot read, leaving the header as it was.
   bool ReadHeader(std::string_view& text, std::string& message) override;
-  // The file's dates are already in the fixed form: a plain copy.
-  bool NormalizeDate(std::string_view value, char separator, std::string& out) const override;
+  // The file's dates are already in the fixed form: the value itself.
+  std::optional<std::string_view> NormalizeDate(std::string_view value, char separator,
+                                                std::string& work) const override;
   // The Z lines, then the QIF record with every item; full and dateFormat are not used.
   void WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
                    std::optional<std::string_view> dateFormat) const override;

@@ -1,8 +1,10 @@
 #include "model/file_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "model/line_ends.h"
 #include "values/utf8.h"
 
 namespace kexa {
@@ -27,43 +29,46 @@ constexpr bool IsBlankedControl(char c) {
   return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F;
 }
 
-// The bytes that are blanked or may begin a C1 control, looked up in one step.
-constexpr std::array<bool, 256> kMaybeBlanked = [] {
-  std::array<bool, 256> table{};
+// What a byte asks of the pass that blanks control characters.
+enum class ByteKind : unsigned char { Plain, MaybeBlanked, CarriageReturn };
+
+// The kind of every byte, looked up in one step.
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+  std::array<ByteKind, 256> table{};
   for (int byte = 0; byte < 256; ++byte) {
-    table[byte] = IsBlankedControl(static_cast<char>(byte)) || byte == 0xC2;
+    if (IsBlankedControl(static_cast<char>(byte)) || byte == 0xC2) {
+      table[byte] = ByteKind::MaybeBlanked;
+    }
   }
+  table['\r'] = ByteKind::CarriageReturn;
   return table;
 }();
 
-bool IsBlanked(std::string_view text, std::size_t i) {
+constexpr std::size_t kBlock = 32;
+
+// Whether the kBlock bytes at block may hold something HasControlCharacters finds, the
+// byte after them read to see whether a last CR ends a line. Written without branches so
+// that the compiler looks at many bytes in one instruction.
+bool BlockMayHoldControls(const unsigned char* block, bool dropCarriageReturns) {
+  const unsigned char dropping = dropCarriageReturns ? 1 : 0;
+  unsigned char found = 0;
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    const unsigned char c = block[i];
+    const unsigned char control = (c < 0x20) & (c != '\n') & (c != '\t') & (c != '\r');
+    const unsigned char loneReturn = (c == '\r') & (block[i + 1] != '\n') & dropping;
+    found |= control | (c == 0x7F) | (c == 0xC2) | loneReturn;
+  }
+  return found != 0;
+}
+
+// Whether the byte at text[i] is one HasControlCharacters looks for.
+bool IsControlAt(std::string_view text, std::size_t i, bool dropCarriageReturns) {
+  const ByteKind kind = kByteKinds[static_cast<unsigned char>(text[i])];
+  if (kind == ByteKind::Plain) return false;
+  if (kind == ByteKind::CarriageReturn) {
+    return dropCarriageReturns && (i + 1 == text.size() || text[i + 1] != '\n');
+  }
   return IsC1Control(text, i) || IsBlankedControl(text[i]);
-}
-
-// Where the first character to blank begins, or the size when there is none.
-std::size_t FirstBlanked(std::string_view text) {
-  std::size_t i = 0;
-  for (const std::size_t size = text.size(); i < size; ++i) {
-    if (kMaybeBlanked[static_cast<unsigned char>(text[i])] && IsBlanked(text, i)) break;
-  }
-  return i;
-}
-
-// Control characters other than TAB and the line ends become blanks, C1 controls
-// (U+0080 to U+009F) included: stored in a value, a terminal or a braille display would
-// act on them. Text before the first of them stays where it is.
-std::string BlankControlCharacters(std::string text) {
-  std::size_t out = FirstBlanked(text);
-  for (std::size_t i = out; i < text.size(); ++i) {
-    if (IsC1Control(text, i)) {
-      text[out++] = ' ';
-      ++i;
-    } else {
-      text[out++] = IsBlankedControl(text[i]) ? ' ' : text[i];
-    }
-  }
-  text.resize(out);
-  return text;
 }
 
 }  // namespace
@@ -79,11 +84,64 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string DecodeFileText(std::string bytes) {
+std::string Utf8OfFileBytes(std::string bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (std::string_view(bytes).substr(0, 3) == kByteOrderMark) bytes.erase(0, 3);
-  if (IsValidUtf8(bytes)) return BlankControlCharacters(std::move(bytes));
-  return BlankControlCharacters(Windows1252ToUtf8(bytes));
+  if (IsValidUtf8(bytes)) return bytes;
+  return Windows1252ToUtf8(bytes);
+}
+
+bool HasControlCharacters(std::string_view text, bool dropCarriageReturns) {
+  const std::size_t size = text.size();
+  auto found = [&](std::size_t from, std::size_t to) {
+    for (std::size_t j = from; j < to; ++j) {
+      if (IsControlAt(text, j, dropCarriageReturns)) return true;
+    }
+    return false;
+  };
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  std::size_t i = 0;
+  for (; i + kBlock < size; i += kBlock) {
+    if (BlockMayHoldControls(bytes + i, dropCarriageReturns) && found(i, i + kBlock)) return true;
+  }
+  return found(i, size);
+}
+
+// One pass, in place.
+std::string BlankControlCharacters(std::string text, bool dropCarriageReturns) {
+  char* const data = text.data();
+  const std::size_t size = text.size();
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = data[i];
+    const ByteKind kind = kByteKinds[static_cast<unsigned char>(c)];
+    if (kind == ByteKind::Plain) {
+      data[out++] = c;
+    } else if (kind == ByteKind::CarriageReturn) {
+      if (!dropCarriageReturns) data[out++] = c;
+    } else if (IsC1Control(text, i)) {
+      data[out++] = ' ';
+      ++i;
+    } else {
+      data[out++] = IsBlankedControl(c) ? ' ' : c;
+    }
+  }
+  text.resize(out);
+  return text;
+}
+
+std::string DecodeFileText(std::string bytes) {
+  return BlankControlCharacters(Utf8OfFileBytes(std::move(bytes)), false);
+}
+
+// Blanking and the line ends in the same pass: neither changes the first 512 characters'
+// CRs and LFs the line ends are judged by.
+std::string DecodeFileLines(std::string bytes) {
+  std::string text = Utf8OfFileBytes(std::move(bytes));
+  const CarriageReturns returns = CarriageReturnsOf(text);
+  text = BlankControlCharacters(std::move(text), returns == CarriageReturns::PartOfLineEnds);
+  if (returns == CarriageReturns::LineEnds) std::replace(text.begin(), text.end(), '\r', '\n');
+  return text;
 }
 
 }  // namespace kexa

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace kexa {
 
-// Brings CR LF and lone CR line ends to LF, judged by the first 512 characters: a CR
-// there beside an LF removes every CR; a CR with no LF turns every CR into an LF.
-void NormalizeLineEnds(std::string& text);
+// What the CRs of a text are, judged by its first 512 characters: a CR there beside an LF
+// makes every CR part of a CR LF line end, a CR with no LF makes every CR a line end.
+enum class CarriageReturns { Kept, PartOfLineEnds, LineEnds };
+
+CarriageReturns CarriageReturnsOf(std::string_view text);
 
 }  // namespace kexa

@@ -120,6 +120,17 @@ bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
   return true;
 }
 
+std::size_t LineCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Where the line after the first `lines` lines of text begins.
+std::size_t StartOfLine(std::string_view text, std::size_t lines) {
+  std::size_t start = 0;
+  for (; lines > 0; --lines) start = text.find('\n', start) + 1;
+  return start;
+}
+
 // How many records end in text; memchr finds each end.
 std::size_t RecordEnds(std::string_view text) {
   std::size_t count = 0;
@@ -136,37 +147,62 @@ QifFile::QifFile(const Calendar& calendar) : calendar_(calendar) {}
 QifFile::~QifFile() = default;
 
 FileResult QifFile::Load(const std::string& path, FileSystem& files) {
-  FileBytes text;
+  FileBytes read;
   try {
-    text = ReadTextFile(files, path);
+    read = files.ReadFileBytes(path, kFileReadLimit);
   } catch (const std::bad_alloc&) {
     return FileResult::Failure(std::string(kOutOfMemory));
   }
-  if (!text.bytes) {
-    return FileResult::Failure(ReadFailureMessage(text.failure, path, kFileReadLimit));
+  if (!read.bytes) {
+    return FileResult::Failure(ReadFailureMessage(read.failure, path, kFileReadLimit));
   }
-  return LoadDecoded(std::move(*text.bytes));
+  return LoadBytes(std::move(*read.bytes));
 }
 
 FileResult QifFile::LoadText(std::string_view bytes) {
   try {
-    return LoadDecoded(DecodeFileText(std::string(bytes)));
+    return LoadBytes(std::string(bytes));
   } catch (const std::bad_alloc&) {
     return FileResult::Failure(std::string(kOutOfMemory));
   }
 }
 
-FileResult QifFile::LoadDecoded(std::string text) {
+// The text is decoded as DecodeFileLines decodes it, but in place only for lone CRs; the
+// header is read from a decoded copy of the start, and each record is read where it lies,
+// its line ends' CRs dropped, unless it holds something to blank.
+FileResult QifFile::LoadBytes(std::string bytes) {
   try {
-    NormalizeLineEnds(text);
-    std::string_view body = text;
+    std::string text = Utf8OfFileBytes(std::move(bytes));
+    const CarriageReturns returns = CarriageReturnsOf(text);
+    if (returns == CarriageReturns::LineEnds) std::replace(text.begin(), text.end(), '\r', '\n');
+    dropsLineEndCrs_ = returns == CarriageReturns::PartOfLineEnds;
     std::string message;
-    if (!ReadHeader(body, message)) return FileResult::Failure(std::move(message));
-    ParseRecords(body);
+    const std::optional<std::size_t> body = ReadHeaderOf(text, message);
+    if (body) ParseRecords(std::string_view(text).substr(*body));
+    dropsLineEndCrs_ = false;
+    return body ? FileResult::Success() : FileResult::Failure(std::move(message));
   } catch (const std::bad_alloc&) {
+    dropsLineEndCrs_ = false;
     return FileResult::Failure(std::string(kOutOfMemory));
   }
-  return FileResult::Success();
+}
+
+// The header is read from the decoded start of the text, the whole text when it is not
+// found there. The header ends with a line end, so the lines it took in the decoded text
+// are as many in the text.
+std::optional<std::size_t> QifFile::ReadHeaderOf(std::string_view text, std::string& message) {
+  constexpr std::size_t kStart = 64 * 1024;
+  for (std::size_t size = std::min(kStart, text.size());; size = text.size()) {
+    const std::string start =
+        BlankControlCharacters(std::string(text.substr(0, size)), dropsLineEndCrs_);
+    std::string_view rest = start;
+    if (ReadHeader(rest, message)) {
+      return StartOfLine(text,
+                         LineCount(std::string_view(start).substr(0, start.size() - rest.size())));
+    }
+    if (size == text.size()) return std::nullopt;
+    message.clear();
+  }
 }
 
 FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
@@ -209,8 +245,10 @@ bool QifFile::ReadHeader(std::string_view& text, std::string& message) {
   return true;
 }
 
-bool QifFile::NormalizeDate(std::string_view value, char separator, std::string& out) const {
-  return NormalizeQifDate(value, separator, calendar_.YearPosition(), out);
+std::optional<std::string_view> QifFile::NormalizeDate(std::string_view value, char separator,
+                                                       std::string& work) const {
+  if (!NormalizeQifDate(value, separator, calendar_.YearPosition(), work)) return std::nullopt;
+  return work;
 }
 
 void QifFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
@@ -243,6 +281,7 @@ bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transact
   RecordState state{transaction, {}};
   std::string date;
   ForEachField(recordText, '\n', [&](std::string_view line) {
+    line = LineAsRead(line);
     if (line.empty()) return true;
     std::string_view value = TrimWhiteSpace(line.substr(1));
     if (line[0] == 'D') {
@@ -257,17 +296,24 @@ bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transact
 
 bool QifFile::ReadDate(std::string_view value, std::string_view format, std::string& work,
                        DateValue& date) const {
-  if (!NormalizeDate(value, DateSeparator(format), work)) return false;
-  DateValue parsed = calendar_.ParseDate(work, format);
+  std::optional<std::string_view> normalized = NormalizeDate(value, DateSeparator(format), work);
+  if (!normalized) return false;
+  DateValue parsed = calendar_.ParseDate(*normalized, format);
   if (parsed.IsNone()) return false;
   date = parsed;
   return true;
 }
 
+std::string_view QifFile::LineAsRead(std::string_view line) const {
+  if (dropsLineEndCrs_ && line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
 bool QifFile::StartsOtherSection(std::string_view field) const {
+  if (dropsLineEndCrs_ && field.starts_with("\r\n")) field.remove_prefix(1);
   if (field.size() < 2 || field[1] != '!') return false;
   std::size_t end = field.find('\n', 1);
-  return end != std::string_view::npos && field.substr(1, end - 1) != typeLine;
+  return end != std::string_view::npos && LineAsRead(field.substr(1, end - 1)) != typeLine;
 }
 
 void QifFile::ParseRecords(std::string_view text) {
@@ -276,11 +322,17 @@ void QifFile::ParseRecords(std::string_view text) {
   int unread = 0;
   std::optional<DateValue> cutDate;
   const bool lastEnded = text.ends_with('^');
+  std::string blanked;
   ForEachField(text, '^', [&](std::string_view field) {
-    if (StartsOtherSection(field)) return false;
-    if (TrimWhiteSpace(field).empty()) return true;
+    std::string_view record = field;
+    if (HasControlCharacters(field, dropsLineEndCrs_)) {
+      blanked = BlankControlCharacters(std::string(field), dropsLineEndCrs_);
+      record = blanked;
+    }
+    if (StartsOtherSection(record)) return false;
+    if (TrimWhiteSpace(record).empty()) return true;
     Transaction& transaction = read.emplace_back();
-    bool whole = ReadRecord(field, transaction, std::nullopt);
+    bool whole = ReadRecord(record, transaction, std::nullopt);
     if (!lastEnded && field.data() + field.size() == text.data() + text.size()) {
       cutDate = transaction.date;
       whole = false;

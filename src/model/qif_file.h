@@ -42,8 +42,10 @@ class QifFile {
   virtual void WriteHeader(RecordWriter& text) const;
   // Reads the header at the start of text and removes it from text.
   virtual bool ReadHeader(std::string_view& text, std::string& message);
-  // Brings the value of a D line into the form of the date format with this separator.
-  virtual bool NormalizeDate(std::string_view value, char separator, std::string& out) const;
+  // The value of a D line in the form of the date format with this separator, written in
+  // work when it has to change; none when it cannot be brought to that form.
+  virtual std::optional<std::string_view> NormalizeDate(std::string_view value, char separator,
+                                                        std::string& work) const;
   // The record of a transaction; full writes every item, not only check numbers. No
   // dateFormat means the short date format.
   virtual void WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
@@ -63,13 +65,19 @@ class QifFile {
                        const std::function<void(std::string_view)>& otherLine) const;
 
  private:
-  FileResult LoadDecoded(std::string text);
+  FileResult LoadBytes(std::string bytes);
+  // Reads the header; where the records after it begin.
+  std::optional<std::size_t> ReadHeaderOf(std::string_view text, std::string& message);
+  // A line of a record as the decoded text has it: without a CR its line end dropped.
+  std::string_view LineAsRead(std::string_view line) const;
   // A D line's value into date; work holds the normalised text.
   bool ReadDate(std::string_view value, std::string_view format, std::string& work,
                 DateValue& date) const;
   bool StartsOtherSection(std::string_view field) const;
 
   const Calendar& calendar_;
+  // Set while a text whose CRs are part of CR LF line ends is read.
+  bool dropsLineEndCrs_ = false;
 };
 
 }  // namespace kexa

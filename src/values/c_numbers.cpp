@@ -31,7 +31,7 @@ std::int64_t LeadingWholeNumber(std::string_view text) {
   for (char c : text) {
     if (c < '0' || c > '9') break;
     int digit = c - '0';
-    if (value > (kMax - digit) / 10)
+    if (value > kMax / 10 || (value == kMax / 10 && digit > kMax % 10))
       return negative ? std::numeric_limits<std::int64_t>::min() : kMax;
     value = value * 10 + digit;
   }

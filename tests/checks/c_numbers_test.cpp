@@ -17,6 +17,9 @@ TEST(CNumbersTest, WholeNumbersReadLikeAtoi) {
   EXPECT_EQ(LeadingInt("99999999999999"), std::numeric_limits<int>::max());
   EXPECT_EQ(LeadingWholeNumber("-99999999999999999999999"),
             std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(LeadingWholeNumber("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(LeadingWholeNumber("9223372036854775808"), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(LeadingWholeNumber("-9223372036854775807"), -std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(CNumbersTest, NumbersReadLikeAtof) {

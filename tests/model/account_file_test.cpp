@@ -8,6 +8,7 @@
 
 #include "model/account_version.h"
 #include "model/file_messages.h"
+#include "model/file_text.h"
 #include "model/recurrence.h"
 #include "support/memory_files.h"
 #include "support/test_clock.h"
@@ -269,6 +270,37 @@ TEST_F(AccountFileTest, BreakingCharactersInHeaderValuesBecomeBlanks) {
   ASSERT_TRUE(reread.LoadText(text).ok);
   EXPECT_EQ(reread.header.Comments, "line one  }  #NextImport 12/31/99");
   EXPECT_EQ(reread.header.NextImport, "01/01/80");
+}
+
+// Records are read where they lie in the file, not from a decoded copy of it: what they
+// give is what the decoded text with LF line ends gives.
+TEST_F(AccountFileTest, RecordsReadInPlaceAsFromTheDecodedText) {
+  const std::string header = "{\r\n#ver 1.1\r\n#inst Bank\x01One\r\n}\r\n";
+  const std::string record = "ZBT 0\r\nD01/05/04\r\nT-1\r\nPShop\r\n";
+  const std::string cases[] = {
+      header + record + "^\r\n" + record + "^\r\n",
+      header +
+          "ZBT 1\r\nD01/\x01"
+          "05/04\r\nT-1\r\nPA\x07"
+          "B\r\nM\xC2\x85memo\r\n^\r\n",
+      header + "ZBT 0\r\nD01/05/04\r\nT-1\r\nPA\rB\r\n^\r\nZBT 0\r\nD01/05/04\rT-2\r\r\n^\r",
+      header + record + "^\r\n" + record,
+      header + record + "\r^\r\n\r\n",
+      header + record + "ZRecurType 1\r\nZXDays \r\n^\r\n",
+      "{\n#ver 1.1\n}\n" + std::string(600, ' ') +
+          "\nZBT 0\nD01/05/04\nT-1\nPA\rB\r\nZXDays \r\n^\n",
+      "{\r#ver 1.1\r}\rZBT 0\rD01/05/04\rT-1\rPA\x01\r^\r",
+      "\xEF\xBB\xBF{\r\n#ver 1.1\r\n}\r\nZBT 0\r\nD01/05/04\r\nT-1\r\nPCaf\xE9\r\n^\r\n",
+  };
+  for (const std::string& text : cases) {
+    AccountFile expected(calendar);
+    ASSERT_TRUE(expected.LoadText(DecodeFileLines(text)).ok) << text;
+    AccountFile read(calendar);
+    ASSERT_TRUE(read.LoadText(text).ok) << text;
+    EXPECT_EQ(read.SaveText(), expected.SaveText()) << text;
+    EXPECT_EQ(read.unreadRecords, expected.unreadRecords) << text;
+    EXPECT_EQ(read.cutRecordDate, expected.cutRecordDate) << text;
+  }
 }
 
 TEST_F(AccountFileTest, FailedLoadLeavesTheAccountAsItWas) {

@@ -30,5 +30,34 @@ TEST(FileTextTest, ControlCharactersBecomeBlanks) {
   for (const auto& c : cases) EXPECT_EQ(DecodeFileText(c.bytes), c.text) << c.bytes;
 }
 
+// Bytes are looked at in blocks: what is found must not depend on where in them, or
+// astride two of them, it lies.
+TEST(FileTextTest, ControlCharactersAreFoundWhereverTheyLie) {
+  const struct {
+    std::string inner;
+    bool found;
+    bool foundDroppingCrs;
+  } cases[] = {
+      {"\x01", true, true},
+      {"\x7F", true, true},
+      {"\xC2\x85", true, true},
+      {std::string("\0", 1), true, true},
+      {"\r", false, true},
+      {"\r\n", false, false},
+      {"\r\r\n", false, true},
+      {"\t\n", false, false},
+      {"\xC2\xA3 \xC3\xA9", false, false},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t before = 0; before < 40; ++before) {
+      for (std::size_t after : {0, 1, 7, 8, 9, 20}) {
+        const std::string text = std::string(before, 'a') + c.inner + std::string(after, 'b');
+        EXPECT_EQ(HasControlCharacters(text, false), c.found) << before << ' ' << text;
+        EXPECT_EQ(HasControlCharacters(text, true), c.foundDroppingCrs) << before << ' ' << text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kexa

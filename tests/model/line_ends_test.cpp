@@ -1,4 +1,4 @@
-#include "model/line_ends.h"
+#include "model/file_text.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,10 @@ struct LineEndCase {
   std::string normalized;
 };
 
-class NormalizeLineEndsTest : public testing::TestWithParam<LineEndCase> {};
+class LineEndsTest : public testing::TestWithParam<LineEndCase> {};
 
-TEST_P(NormalizeLineEndsTest, JudgedByTheFirst512Characters) {
-  std::string text = GetParam().text;
-  NormalizeLineEnds(text);
-  EXPECT_EQ(text, GetParam().normalized);
+TEST_P(LineEndsTest, JudgedByTheFirst512Characters) {
+  EXPECT_EQ(DecodeFileLines(GetParam().text), GetParam().normalized);
 }
 
 // 511 two-byte characters: one more character still lies inside the first 512.
@@ -28,7 +26,7 @@ const std::string kAccents511 = [] {
 }();
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NormalizeLineEndsTest,
+    Cases, LineEndsTest,
     testing::Values(LineEndCase{"a\r\nb\r\n", "a\nb\n"}, LineEndCase{"a\rb\r", "a\nb\n"},
                     LineEndCase{"a\nb\n", "a\nb\n"}, LineEndCase{"a\r\nb\rc", "a\nbc"},
                     LineEndCase{std::string(600, 'x') + "\r\n", std::string(600, 'x') + "\r\n"},

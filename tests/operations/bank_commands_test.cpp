@@ -90,14 +90,14 @@ TEST_F(BankCommands, ClearAgainstSeveralRegisterRowsDoesNothingSilently) {
 }
 
 TEST_F(BankCommands, AddBankTransactionTakesItWhateverTheRegisterCursor) {
-  EXPECT_TRUE(session.registerCommands.IsEnabled(CommandId::AddBankTransaction));
+  EXPECT_TRUE(session.account.Operations().IsEnabled(CommandId::AddBankTransaction));
   session.Command(CommandId::AddBankTransaction);
   EXPECT_THAT(Payees(kRegisterList),
               ElementsAre("Grocer", "Pharmacy", "Bookstore", "Electric", "GROCER"));
   EXPECT_THAT(session.Take(), Contains("sound, wait: ching.wav"));
   EXPECT_THAT(Payees(kBankList), ElementsAre("PHARMACY", "UNKNOWN"));
   session.Press(KeyCode::Tab);
-  EXPECT_FALSE(session.registerCommands.IsEnabled(CommandId::AddBankTransaction));
+  EXPECT_FALSE(session.account.Operations().IsEnabled(CommandId::AddBankTransaction));
 }
 
 }  // namespace

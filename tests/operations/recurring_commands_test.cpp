@@ -83,7 +83,7 @@ TEST(RecurringPosting, ProjectingStopsAtTheLastDateAnAccountHolds) {
   OperationsSession session;
   ASSERT_TRUE(session.OpenText("parking.kxf", WeeklyAccount("12/17/37", 10)));
   session.Take();
-  EXPECT_TRUE(session.registerCommands.IsEnabled(CommandId::ProjectRecurring));
+  EXPECT_TRUE(session.account.Operations().IsEnabled(CommandId::ProjectRecurring));
   session.io.ui.findDateAnswers.push_back("12/31/37");
   session.Command(CommandId::ProjectRecurring);
   ASSERT_EQ(session.io.ui.findDateDialogs.size(), 1u);
@@ -141,7 +141,7 @@ class RecurringCommands : public ::testing::Test {
 };
 
 TEST_F(RecurringCommands, PostNextPostsTheNextOccurrenceWhateverItsDate) {
-  ASSERT_TRUE(session.registerCommands.IsEnabled(CommandId::PostNextRecurrence));
+  ASSERT_TRUE(session.account.Operations().IsEnabled(CommandId::PostNextRecurrence));
   session.Command(CommandId::PostNextRecurrence);
   EXPECT_THAT(Dates(session), ElementsAre("03/01/24", "03/01/24", "03/05/24", "03/12/24",
                                           "03/15/24", "03/20/24", "04/05/24 R"));
@@ -155,7 +155,7 @@ TEST_F(RecurringCommands, PostNextPostsTheNextOccurrenceWhateverItsDate) {
   EXPECT_EQ(session.view.GetCurrentTransaction(kRegisterList), 6);
   session.Press(Key::Ctrl(KeyCode::Home));
   session.Press(KeyCode::Down, 2);
-  EXPECT_FALSE(session.registerCommands.IsEnabled(CommandId::PostNextRecurrence));
+  EXPECT_FALSE(session.account.Operations().IsEnabled(CommandId::PostNextRecurrence));
 }
 
 TEST_F(RecurringCommands, ProjectingWhileExpandedPostsWholeTransactionsAndExpandsAgain) {

@@ -144,8 +144,8 @@ TEST_F(SearchCommands, RestrictionsOnlyNarrowWhatIsShown) {
   session.Command(CommandId::RestrictLastMonth);
   EXPECT_THAT(TakeOutsideTheView(),
               ElementsAre("message: There are no transactions with dates in the specified range."));
-  EXPECT_FALSE(session.registerCommands.IsEnabled(CommandId::RestrictCleared));
-  EXPECT_TRUE(session.registerCommands.IsEnabled(CommandId::RestrictRecurring));
+  EXPECT_FALSE(session.account.Operations().IsEnabled(CommandId::RestrictCleared));
+  EXPECT_TRUE(session.account.Operations().IsEnabled(CommandId::RestrictRecurring));
   session.Command(CommandId::RestrictRecurring);
   EXPECT_EQ(session.view.GetRowCount(kRegisterList), 1);
   // Restricting is no change to the account.

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "app/accelerators.h"
+#include "app/account_session.h"
+#include "app/command_router.h"
+#include "contracts/document_list.h"
 #include "contracts/settings.h"
-#include "document/ckx_doc.h"
-#include "operations/register_commands.h"
+#include "contracts/shared_values.h"
 #include "support/fixed_font_metrics.h"
 #include "support/memory_files.h"
+#include "support/recording_frame_post.h"
 #include "support/test_clock.h"
 #include "support/test_services.h"
 #include "values/calendar.h"
@@ -68,18 +71,47 @@ class RecordingViewCommands final : public RegisterViewCommands, public PrintCom
   void CalibrateCheck(CKXGridView&) override { calls.push_back("calibrate"); }
 };
 
-// An account document with its register view in a main frame, on recording doubles: a
-// test opens an account, presses keys and reads what the user was given, in order.
+// The accounts open in the program, as a test lists them; a session lists its own.
+class AccountList final : public DocumentList {
+ public:
+  std::vector<CKXDoc*> accounts;
+  std::vector<CKXDoc*> OpenAccounts() const override { return accounts; }
+};
+
+// The stops after the account's on the road of a command: the main frame's Say Status
+// Bar; any other command that gets this far is one the test should not have given.
+class MainFrameStop final : public CommandTarget {
+ public:
+  MainFrameStop(AppServices& services, CKXGridView& view) : services_(services), view_(view) {}
+
+  bool HandlesCommand(CommandId) const override { return true; }
+  void RunCommand(CommandId command) override {
+    if (command == CommandId::SayStatusBar)
+      return SayStatusBar(services_, services_.LastStatusText(), &view_);
+    ADD_FAILURE() << "nobody handles command " << static_cast<int>(command);
+  }
+
+ private:
+  AppServices& services_;
+  CKXGridView& view_;
+};
+
+// An account session with its register view in a main frame, on recording doubles: a
+// test opens an account, presses keys and reads what the user was given, in order. The
+// view's editing and printing are written down; what opening posts waits in posts.
 // Today is 12 March 2024 unless the test says otherwise; dates are written %m/%d/%y.
 class RegisterSession {
  public:
   explicit RegisterSession(std::int64_t today = SecondsOfDate(2024, 3, 12)) : clock(today) {
+    account.SetView(&view);
+    accounts.accounts.push_back(&doc);
     view.SetHost(&host);
     view.SetCommands(&commands);
     view.SetPrinting(&commands);
     view.SetFrame(&frame);
     frame.AddWindow(&view);
     frame.OnCreate();
+    router.SetRoute({&account, &frameStop});
   }
 
   test::FixedClock clock;
@@ -89,18 +121,22 @@ class RegisterSession {
   Settings settings;
   FixedFontMetrics metrics;
   MainFrameCore frame{io.services, settings, metrics};
-  CKXDoc doc{DocumentContext{calendar, files, io.ui, io.services, settings}};
+  SharedValues shared;
+  RecordingFramePost posts;
+  AccountList accounts;
+  AccountSession account{{DocumentContext{calendar, files, io.ui, io.services, settings},
+                          {shared, settings, posts, accounts}}};
+  CKXDoc& doc = account.Document();
   CKXGridView view{doc, ViewContext{io.services, io.ui, calendar, settings, metrics}};
   RecordingViewHost host;
   RecordingViewCommands commands;
-  // The account's own commands, when a test runs them.
-  RegisterCommands* operations = nullptr;
+  MainFrameStop frameStop{io.services, view};
+  CommandRouter router;
 
   // Self-voicing on: every text is heard, so the transcript shows what is said.
   void VoiceOn() { io.services.SetSelfVoicingHook(true); }
 
-  // Opens tests/data/view/<name> as the account <name> and gives the view its first
-  // update.
+  // Opens tests/data/view/<name> as the program opens an account file.
   bool Open(const std::string& name) {
     std::ifstream in(std::string(KEXA_TEST_DATA) + "/view/" + name, std::ios::binary);
     EXPECT_TRUE(in) << "missing fixture " << name;
@@ -112,14 +148,11 @@ class RegisterSession {
   bool OpenText(const std::string& name, std::string text) {
     const std::string path = "/accounts/" + name;
     files.files[path] = std::move(text);
-    doc.SetTitle(name);
-    if (!doc.OnOpenDocument(path)) return false;
-    view.OnInitialUpdate();
-    return true;
+    return account.Open(path);
   }
 
-  // A key as the main window gets it: an accelerator's command goes to the view, the
-  // document or the main frame; any other key to the active grid.
+  // A key as the main window gets it: an accelerator's command goes along the program's
+  // road, through the account to the main frame; any other key to the active grid.
   void Press(const Key& key) {
     if (auto command = CommandForKey(MainAccelerators(), key)) return Command(*command);
     view.ActiveGrid().PressKey(key);
@@ -127,14 +160,7 @@ class RegisterSession {
   void Press(KeyCode code, int times = 1) {
     for (int i = 0; i < times; ++i) Press(Key::Plain(code));
   }
-  void Command(CommandId command) {
-    if (view.OnCommand(command) || (operations && operations->Run(command)) ||
-        doc.OnCommand(command))
-      return;
-    if (command == CommandId::SayStatusBar)
-      return SayStatusBar(io.services, io.services.LastStatusText(), &view);
-    ADD_FAILURE() << "nobody handles command " << static_cast<int>(command);
-  }
+  void Command(CommandId command) { router.Execute(command); }
   // Characters typed into the active grid.
   void Type(std::string_view text) {
     for (std::size_t i = 0; i < text.size();)

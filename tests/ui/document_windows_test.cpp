@@ -277,7 +277,7 @@ TEST_F(DocumentWindowsTest, SavingUnderANameListsTheFileFirst) {
   ASSERT_TRUE(windows->OpenDocumentFile(kHome));
   ASSERT_TRUE(windows->OpenDocumentFile(kCard));
   test.ui.saveChoices.push_back("/home/ann/copy.kxf");
-  windows->Windows().back()->SaveAs();
+  windows->Windows().back()->Session().SaveAs();
   EXPECT_EQ(disk.files.count("/home/ann/copy.kxf"), 1u);
   EXPECT_THAT(recent.Files(), ElementsAre("/home/ann/copy.kxf", kCard, kHome));
 }

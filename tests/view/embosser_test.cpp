@@ -88,7 +88,7 @@ TEST_F(EmbosserTest, SendsTheWholeGridToTheChosenPrinterAsOneRawJob) {
   EXPECT_EQ(Ui().embosserShown[0].fileName, "/accounts/checking.brf");
   ASSERT_EQ(printer.jobs.size(), 1u);
   EXPECT_EQ(printer.jobs[0].printer, "Office");
-  EXPECT_EQ(printer.jobs[0].name, "checking.kxf");
+  EXPECT_EQ(printer.jobs[0].name, "checking");
   EXPECT_EQ(printer.jobs[0].bytes, Expected(session.doc.List(kRegisterList)));
   EXPECT_THAT(printer.jobs[0].bytes, testing::HasSubstr("[CORNER GROCER]\r\n"));
   EXPECT_THAT(session.Take(),

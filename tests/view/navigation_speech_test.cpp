@@ -161,7 +161,7 @@ TEST_F(Navigation, WithTheVoiceOffOnlyExplicitRequestsAreSpoken) {
   session.view.SayAccountName();
   EXPECT_THAT(session.Take(),
               ElementsAre("forced: total balance is -105.25", "forced: cleared balance is 3444.75",
-                          "forced: checking.kxf",
+                          "forced: checking",
                           "forced: -100.00 Hardware Store 03/15/24 1004  Household  --S -90.00",
                           "forced: Hardware Store"));
 }

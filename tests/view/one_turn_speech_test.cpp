@@ -16,10 +16,8 @@ TEST(OneTurnSpeech, AnOpenedAccountIsHeardAsItsNameItsGridThenTheCurrentRow) {
   RegisterSession session;
   session.VoiceOn();
   ASSERT_TRUE(session.Open("checking.kxf"));
-  // As its window becomes the active one.
-  session.view.SayAccountName();
-  session.view.OnSetFocus();
-  EXPECT_EQ(Heard(session), "checking.kxf. register. -2250.00 Car Dealer");
+  session.account.Activated();
+  EXPECT_EQ(Heard(session), "checking. register. -2250.00 Car Dealer");
 }
 
 // reconcile.kxf: register Grocer -40.00, Pharmacy and Bookstore -25.00, Electric -60.00

@@ -28,14 +28,14 @@ DocumentWindows::DocumentWindows(DocumentWindowsParts parts, CMainFrame& frame, 
 }
 
 CChildFrame* DocumentWindows::MakeWindow() {
-  ChildFrameParts parts{{parts_.calendar, parts_.files, parts_.ui, parts_.services, settings_},
+  ChildFrameParts parts{{{parts_.calendar, parts_.files, parts_.ui, parts_.services, settings_},
+                         {parts_.shared, settings_, frame_, *this},
+                         &dialogs_,
+                         parts_.payNames,
+                         parts_.ofx,
+                         &parts_.folders},
                         {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
-                        frame_.Core(),
-                        dialogs_,
-                        {parts_.shared, settings_, frame_, *this},
-                        parts_.payNames,
-                        parts_.ofx,
-                        &parts_.folders};
+                        frame_.Core()};
   auto* window = new CChildFrame(parts);
   window->View().SetPrinting(&parts_.printing);
   connect(window, &CChildFrame::saved, this,
@@ -56,7 +56,7 @@ void DocumentWindows::Show(CChildFrame& window) {
 
 void DocumentWindows::NewDocument() {
   CChildFrame* window = MakeWindow();
-  window->NewDocument("Account" + std::to_string(++newCount_));
+  window->Session().New("Account" + std::to_string(++newCount_));
   Show(*window);
   QTimer::singleShot(0, window, [window] { window->View().EditNewAccount(); });
 }
@@ -68,7 +68,7 @@ bool DocumentWindows::OpenDocumentFile(const std::string& path) {
     return true;
   }
   CChildFrame* window = MakeWindow();
-  if (!window->OpenDocument(path)) {
+  if (!window->Session().Open(path)) {
     delete window;
     return false;
   }
@@ -79,8 +79,8 @@ bool DocumentWindows::OpenDocumentFile(const std::string& path) {
 
 bool DocumentWindows::PrintDocumentFile(const std::string& path) {
   std::unique_ptr<CChildFrame> window(MakeWindow());
-  if (!window->OpenDocument(path)) return false;
-  window->View().OnCommand(CommandId::FilePrintDirect);
+  if (!window->Session().Open(path)) return false;
+  window->Session().RunCommand(CommandId::FilePrintDirect);
   return true;
 }
 
@@ -123,8 +123,8 @@ void DocumentWindows::Activated(QMdiSubWindow* window) {
     frame_.SetActiveWindow({}, nullptr);
     return;
   }
-  frame_.SetActiveWindow({child}, &child->View());
-  child->Activated();
+  frame_.SetActiveWindow({&child->Session()}, &child->View());
+  child->Session().Activated();
 }
 
 bool DocumentWindows::HandlesCommand(CommandId command) const {
@@ -145,7 +145,7 @@ void DocumentWindows::OpenRecentFile(std::size_t index) {
 
 bool DocumentWindows::SaveAllModified() {
   for (CChildFrame* window : Windows()) {
-    if (!window->SaveModified()) return false;
+    if (!window->Session().SaveModified()) return false;
   }
   SaveWorkspace();
   return true;
