@@ -141,7 +141,7 @@ struct EmptyAccount {
   kexa::PayNameList payNames;
 };
 
-template <void (*Import)(kexa::CKXDoc&, int, kexa::PayNameList&)>
+template <void (*Import)(kexa::CKXDoc&, kexa::ListKind, kexa::PayNameList&)>
 void BM_ImportIntoEmptyRegister(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -158,7 +158,7 @@ void BM_ImportIntoEmptyRegister(benchmark::State& state, const std::string& text
 }
 
 // CSV import without a file of remembered bank layouts.
-void ImportCsvFile(kexa::CKXDoc& doc, int target, kexa::PayNameList& payNames) {
+void ImportCsvFile(kexa::CKXDoc& doc, kexa::ListKind target, kexa::PayNameList& payNames) {
   kexa::ImportCsv(doc, target, payNames);
 }
 
@@ -174,7 +174,7 @@ void BM_ImportBankCsvFile(benchmark::State& state) {
   BM_ImportIntoEmptyRegister<ImportCsvFile>(state, Bench().bankCsv);
 }
 
-void ImportOfxFile(kexa::CKXDoc& doc, int target, kexa::PayNameList& payNames) {
+void ImportOfxFile(kexa::CKXDoc& doc, kexa::ListKind target, kexa::PayNameList& payNames) {
   kexa::OfxFileReader reader;
   kexa::ImportOfx(doc, target, payNames, kexa::OfxImportParts{&reader, "", "", false});
 }
@@ -212,7 +212,8 @@ void BM_SelectImports(benchmark::State& state) {
     state.PauseTiming();
     std::vector<kexa::Transaction> read = bench.transactions;
     state.ResumeTiming();
-    auto selection = kexa::SelectImports(std::move(read), 0, kTransactions, 0);
+    auto selection =
+        kexa::SelectImports(std::move(read), kexa::DateValue(), kTransactions, kexa::kRegisterList);
     benchmark::DoNotOptimize(selection.taken.data());
   }
 }

@@ -55,7 +55,7 @@ void BM_PostDueTenYearsOfAWeeklySeries(benchmark::State& state) {
     state.PauseTiming();
     session.doc.List(kRegisterList) = list;
     state.ResumeTiming();
-    posted = PostDue(session.doc, false, 0, frame);
+    posted = PostDue(session.doc, false, kexa::DateValue(), frame);
   }
   state.counters["posted"] = posted;
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (const kexa::Transaction& t : read.transactions) {
-    Check(t.date != 0 && std::isfinite(t.amount));
+    Check(!t.date.IsNone() && std::isfinite(t.amount));
     Check(kexa::Utf8Length(t.payee) <= kexa::kPayeeLimit && kexa::IsValidUtf8(t.payee));
     Check(kexa::Utf8Length(t.memo) <= kexa::kMemoLimit && kexa::IsValidUtf8(t.memo));
   }
@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::size_t count = read.transactions.size();
   for (const kexa::Transaction& t :
-       kexa::SelectImports(std::move(read.transactions), 0, count, 0).taken) {
+       kexa::SelectImports(std::move(read.transactions), kexa::DateValue(), count,
+                           kexa::kRegisterList)
+           .taken) {
     kexa::fuzz::CheckSafe(t);
   }
   return 0;

@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto csv = kexa::ReadCsvTransactions(text, calendar);
   if (!csv || csv->empty()) return 0;
   std::size_t count = csv->size();
-  std::vector<kexa::Transaction> read = kexa::SelectImports(std::move(*csv), 0, count, 0).taken;
+  std::vector<kexa::Transaction> read =
+      kexa::SelectImports(std::move(*csv), kexa::DateValue(), count, kexa::kRegisterList).taken;
   for (const kexa::Transaction& t : read) {
-    Check(t.date != 0 && !t.payee.empty());
+    Check(!t.date.IsNone() && !t.payee.empty());
     kexa::fuzz::CheckSafe(t);
   }
   auto again =

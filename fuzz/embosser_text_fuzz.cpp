@@ -40,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read) return 0;
   for (int type = 0; type < 8; ++type) {
     kexa::Settings settings;
-    settings.leftMarginType = type & 1;
-    settings.lineLengthType = (type >> 1) & 1;
-    settings.linesPerPageType = (type >> 2) & 1;
+    settings.leftMarginType = static_cast<kexa::LeftMarginType>(type & 1);
+    settings.lineLengthType = static_cast<kexa::LineLengthType>((type >> 1) & 1);
+    settings.linesPerPageType = static_cast<kexa::LinesPerPageType>((type >> 2) & 1);
     const kexa::EmbosserPageGeometry geometry = kexa::EmbosserGeometry(settings);
     const std::string text = kexa::EmbosserText(
         *read, geometry, calendar, [](std::string_view word) { return std::string(word) + "#"; });

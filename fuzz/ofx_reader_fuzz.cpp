@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const kexa::OfxStatement& statement : file->statements) {
     Check(kexa::IsValidUtf8(statement.accountId));
     for (const kexa::OfxRecord& record : statement.records) {
-      Check(record.date > 0 && record.date <= kexa::kLastValidDate && record.date % 86400 == 0);
+      Check(record.date > kexa::DateValue() && record.date <= kexa::kLastValidDate &&
+            record.date.Seconds() % 86400 == 0);
       Check(std::isfinite(record.amount) && std::fabs(record.amount) < 1e12);
       for (const std::string* text : {&record.name, &record.memo, &record.checkNumber}) {
         Check(kexa::IsValidUtf8(*text));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr kexa::DateValue kNextImport = 946684800;  // 1 January 2000
+constexpr kexa::DateValue kNextImport{946684800};  // 1 January 2000
 
 }  // namespace
 
@@ -21,11 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kexa::Calendar& calendar = kexa::fuzz::FuzzCalendar();
   kexa::QifFile file(calendar);
   if (!file.LoadText(std::string_view(reinterpret_cast<const char*>(data), size)).ok) return 0;
-  int target = size % 2 ? 1 : 0;
+  const kexa::ListKind target = size % 2 ? kexa::kBankList : kexa::kRegisterList;
   kexa::ImportSelection selection = kexa::SelectImports(std::move(file.transactions), kNextImport,
                                                         50, target, file.cutRecordDate);
   for (const kexa::Transaction& t : selection.taken) {
-    Check(t.date >= kNextImport && t.date < selection.nextImport && t.bank == target);
+    Check(t.date >= kNextImport && t.date < selection.nextImport &&
+          t.bank == kexa::ListNumber(target));
     Check(!file.cutRecordDate || t.date < *file.cutRecordDate);
     kexa::fuzz::CheckSafe(t);
   }

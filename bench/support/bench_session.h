@@ -101,7 +101,7 @@ struct BenchSession {
       t.bank = 0;
       doc.List(kRegisterList).push_back(std::move(t));
     }
-    doc.RecomputeBalances(kBothLists);
+    doc.RecomputeBalances();
     view.OnInitialUpdate();
   }
 

@@ -29,7 +29,7 @@ struct AccountSessionParts {
   // Where the data folder is, for the bank layouts the CSV imports remember.
   UserFolders* folders = nullptr;
   // Opening posts what is due through this date (0: today) to the commands' main frame.
-  DateValue postThrough = 0;
+  DateValue postThrough{};
 };
 
 // One account as every front end works on it: the document and its operations, opening

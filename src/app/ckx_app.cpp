@@ -126,11 +126,11 @@ bool CKXApp::HandlesCommand(CommandId command) const {
 bool CKXApp::IsCommandChecked(CommandId command) {
   switch (command) {
     case CommandId::SelfVoicingOff:
-      return settings_.selfVoicingMode == kVoiceOff;
+      return settings_.selfVoicingMode == SelfVoicingMode::Off;
     case CommandId::SelfVoicingOffIfReader:
-      return settings_.selfVoicingMode == kVoiceOffWithScreenReader;
+      return settings_.selfVoicingMode == SelfVoicingMode::OffWithScreenReader;
     case CommandId::SelfVoicingOn:
-      return settings_.selfVoicingMode == kVoiceOn;
+      return settings_.selfVoicingMode == SelfVoicingMode::On;
     case CommandId::HighlightEntireRow:
       return settings_.highlightRow != 0;
     default:
@@ -141,13 +141,13 @@ bool CKXApp::IsCommandChecked(CommandId command) {
 void CKXApp::RunCommand(CommandId command) {
   switch (command) {
     case CommandId::SelfVoicingOff:
-      SetSelfVoicingMode(kVoiceOff);
+      SetSelfVoicingMode(SelfVoicingMode::Off);
       break;
     case CommandId::SelfVoicingOffIfReader:
-      SetSelfVoicingMode(kVoiceOffWithScreenReader);
+      SetSelfVoicingMode(SelfVoicingMode::OffWithScreenReader);
       break;
     case CommandId::SelfVoicingOn:
-      SetSelfVoicingMode(kVoiceOn);
+      SetSelfVoicingMode(SelfVoicingMode::On);
       break;
     case CommandId::StepSelfVoicing:
       SetSelfVoicingMode(NextSelfVoicingMode(settings_.selfVoicingMode));
@@ -199,11 +199,12 @@ void CKXApp::EditSettings() {
 }
 
 void CKXApp::FollowScreenReader() {
-  if (settings_.selfVoicingMode != kVoiceOffWithScreenReader) return;
-  settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(kVoiceOffWithScreenReader, false);
+  if (settings_.selfVoicingMode != SelfVoicingMode::OffWithScreenReader) return;
+  settings_.selfVoicingMode =
+      parts_.services.ApplySelfVoicing(SelfVoicingMode::OffWithScreenReader, false);
 }
 
-void CKXApp::SetSelfVoicingMode(int mode) {
+void CKXApp::SetSelfVoicingMode(SelfVoicingMode mode) {
   settings_.selfVoicingMode = parts_.services.ApplySelfVoicing(mode, true);
 }
 

@@ -73,7 +73,7 @@ class CKXApp final : public CommandTarget {
   void RunCommand(CommandId command) override;
 
  private:
-  void SetSelfVoicingMode(int mode);
+  void SetSelfVoicingMode(SelfVoicingMode mode);
   void EditSettings();
   // The files of the command line, else the workspace, else a new account; false when
   // none of the named files opens.

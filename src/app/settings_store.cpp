@@ -57,7 +57,9 @@ Settings LoadSettings(const ProfileStore& store, const Settings& defaults) {
     if constexpr (std::is_same_v<Value, std::string>) {
       value = store.ReadString(kSettingsSection, name).value_or(value);
     } else {
-      value = static_cast<Value>(store.ReadInteger(kSettingsSection, name).value_or(value));
+      // Numbers and modes alike: a mode keeps whatever number is stored.
+      const auto stored = store.ReadInteger(kSettingsSection, name);
+      if (stored) value = static_cast<Value>(*stored);
     }
   });
   settings.columnLayout = ColumnLayout(layout);

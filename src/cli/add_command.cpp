@@ -11,6 +11,7 @@
 #include "model/stored_text.h"
 #include "operations/add_to_register.h"
 #include "values/c_numbers.h"
+#include "values/invalid_amount.h"
 
 namespace kexa {
 
@@ -35,7 +36,7 @@ std::string PayeeText(const AccountCommandLine& line) {
 std::optional<Transaction> NewTransaction(CliContext& context, const AccountCommandLine& line) {
   std::optional<double> amount = CliAmount(line.arguments.Value("amount").value_or(""));
   if (!amount) {
-    CliFailure(context, "The amount entered is invalid.");
+    CliFailure(context, kInvalidAmount);
     return std::nullopt;
   }
   Transaction t;
@@ -47,7 +48,7 @@ std::optional<Transaction> NewTransaction(CliContext& context, const AccountComm
   }
   std::optional<std::string> date = line.arguments.Value("date");
   t.date = date ? line.calendar.ParseDate(*date) : line.calendar.Today();
-  if (t.date == 0) {
+  if (t.date.IsNone()) {
     CliFailure(context, "The date entered is invalid.");
     return std::nullopt;
   }

@@ -40,7 +40,7 @@ class PostedCountLine final : public MainFramePost {
 // What opening posts: the recurring transactions due through a date (0: today), their
 // count said on standard error unless it goes to standard output.
 struct OpenPosting {
-  DateValue through = 0;
+  DateValue through;
   bool countToOutput = false;
 };
 

@@ -13,8 +13,8 @@ int RunDateCommand(CliContext& context, const std::vector<std::string>& words) {
   std::string format = arguments->Value("format").value_or(context.calendar.ShortDateFormat());
   if (!IsDateFormat(format)) return CliFailure(context, "The date format is invalid.");
   DateValue value = context.calendar.ParseDate(arguments->Positional()[0], format);
-  if (value == 0) return CliFailure(context, "The date entered is invalid.");
-  context.out << value << '\n' << context.calendar.FormatDate(value, format) << '\n';
+  if (value.IsNone()) return CliFailure(context, "The date entered is invalid.");
+  context.out << value.Seconds() << '\n' << context.calendar.FormatDate(value, format) << '\n';
   return 0;
 }
 

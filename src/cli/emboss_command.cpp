@@ -27,7 +27,7 @@ int RunEmbossCommand(CliContext& context, const std::vector<std::string>& words)
   Embosser embosser(EmbosserParts{
       account.Ui(), account.Services(), context.files, nullptr, line->calendar, context.settings,
       [&braille](std::string_view text) { return braille->Translate(text).value_or(""); }});
-  const int list = line->arguments.Flag("bank") ? kBankList : kRegisterList;
+  const ListKind list = line->arguments.Flag("bank") ? kBankList : kRegisterList;
   return embosser.Emboss(account.Doc().Title(), account.Doc().List(list), *output) ? 0 : 1;
 }
 

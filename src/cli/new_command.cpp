@@ -6,6 +6,7 @@
 #include "cli/document_commands.h"
 #include "model/field_limits.h"
 #include "model/stored_text.h"
+#include "values/invalid_amount.h"
 
 namespace kexa {
 
@@ -41,7 +42,7 @@ int RunNewCommand(CliContext& context, const std::vector<std::string>& words) {
   AccountProperties properties;
   if (!ReadAmount(*line, "start-balance", properties.startBal) ||
       !ReadAmount(*line, "min-balance", properties.minBal)) {
-    return CliFailure(context, "The amount entered is invalid.");
+    return CliFailure(context, kInvalidAmount);
   }
   properties.accNum = Text(*line, "account-number", kAccountNumberLimit);
   properties.inst = Text(*line, "institution", kInstitutionLimit);

@@ -2,6 +2,7 @@
 
 #include "values/amount_in_words.h"
 #include "values/format_amount.h"
+#include "values/invalid_amount.h"
 
 namespace kexa {
 
@@ -11,9 +12,9 @@ int PrintAmount(CliContext& context, const std::vector<std::string>& words,
                 std::string (*write)(double)) {
   if (words.size() != 1) return CliFailure(context, "Give one amount.");
   auto amount = CliAmount(words[0]);
-  if (!amount) return CliFailure(context, "The amount entered is invalid.");
+  if (!amount) return CliFailure(context, kInvalidAmount);
   std::string text = write(*amount);
-  if (text.empty()) return CliFailure(context, "The amount entered is invalid.");
+  if (text.empty()) return CliFailure(context, kInvalidAmount);
   context.out << text << '\n';
   return 0;
 }

@@ -15,7 +15,7 @@ int RunPostDueCommand(CliContext& context, const std::vector<std::string>& words
   DateValue through = line->calendar.Today();
   if (std::optional<std::string> text = line->arguments.Value("through")) {
     through = line->calendar.ParseDate(*text);
-    if (through == 0) return CliFailure(context, "The date entered is invalid.");
+    if (through.IsNone()) return CliFailure(context, "The date entered is invalid.");
   }
   CliAccount account(context, line->calendar, context.settings, OpenPosting{through, true});
   if (!account.LockForWriting(line->Word(0)) || !account.Open(line->Word(0))) return 1;

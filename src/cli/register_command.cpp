@@ -13,7 +13,7 @@ int RunRegisterCommand(CliContext& context, const std::vector<std::string>& word
   if (!line) return 1;
   CliAccount account(context, line->calendar, context.settings);
   if (!account.Open(line->Word(0))) return 1;
-  const int list = line->arguments.Flag("bank") ? kBankList : kRegisterList;
+  const ListKind list = line->arguments.Flag("bank") ? kBankList : kRegisterList;
   std::string heading;
   for (ColumnId column : context.settings.columnLayout.VisibleColumns()) {
     if (!heading.empty()) heading += '\t';

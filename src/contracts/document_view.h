@@ -14,31 +14,31 @@ class DocumentView {
   // hint is null for the codes that carry none.
   virtual void OnUpdate(UpdateCode code, const Hint* hint) = 0;
 
-  virtual int GetRowOffset(int list) = 0;
-  virtual void SelectTransaction(int list, int index) = 0;
-  virtual int GetActiveList() = 0;
+  virtual int GetRowOffset(ListKind list) = 0;
+  virtual void SelectTransaction(ListKind list, int index) = 0;
+  virtual ListKind GetActiveList() = 0;
   // The current row's transaction index, -1 on a blank row.
-  virtual int GetCurrentTransaction(int list) = 0;
+  virtual int GetCurrentTransaction(ListKind list) = 0;
   // First and last row offset of the selection, -1 when there is no valid range.
-  virtual int GetSelectionFirst(int list) = 0;
-  virtual int GetSelectionLast(int list) = 0;
+  virtual int GetSelectionFirst(ListKind list) = 0;
+  virtual int GetSelectionLast(ListKind list) = 0;
   virtual void Busy(bool begin) = 0;
-  virtual int GetTransactionAt(int list, int offset) = 0;
+  virtual int GetTransactionAt(ListKind list, int offset) = 0;
   // The row offset showing the transaction, -1 when none does.
-  virtual int GetOffsetOf(int list, int index) = 0;
+  virtual int GetOffsetOf(ListKind list, int index) = 0;
   virtual bool IsRestricted() = 0;
-  virtual void SelectOffset(int list, int offset) = 0;
+  virtual void SelectOffset(ListKind list, int offset) = 0;
   // The number of transaction rows.
-  virtual int GetRowCount(int list) = 0;
+  virtual int GetRowCount(ListKind list) = 0;
   virtual double GetClearedBalance() = 0;
   virtual void EditNewAccount() = 0;
   // The current column, a display position.
-  virtual int GetColumn(int list) = 0;
-  virtual void SetColumn(int list, int position) = 0;
+  virtual int GetColumn(ListKind list) = 0;
+  virtual void SetColumn(ListKind list, int position) = 0;
   virtual void AnnounceMatches() = 0;
   virtual void SayAccountName() = 0;
   // Selects from anchor to otherEnd (row offsets) on the list's grid.
-  virtual void SelectRange(int list, int otherEnd, int anchor) = 0;
+  virtual void SelectRange(ListKind list, int otherEnd, int anchor) = 0;
   virtual void RefreshCursor() = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/list_kind.h"
+
 namespace kexa {
 
 // What changed in a document, as the document tells its view.
@@ -20,15 +22,15 @@ enum class UpdateCode : int {
   StartBatch = 13,
 };
 
-// The list and rows an update concerns. List 0 is the register list, 1 the bank list.
+// The list and rows an update concerns.
 struct Hint {
-  int list = 0;
+  ListKind list = kRegisterList;
   int index = 0;
   int first = 0;
   int last = 0;
 
-  static Hint At(int list, int index) { return Hint{list, index, 0, 0}; }
-  static Hint Range(int list, int first, int last) { return Hint{list, 0, first, last}; }
+  static Hint At(ListKind list, int index) { return Hint{list, index, 0, 0}; }
+  static Hint Range(ListKind list, int first, int last) { return Hint{list, 0, first, last}; }
 };
 
 }  // namespace kexa

@@ -28,7 +28,7 @@ struct TransactionDialogRequest {
 // The fields the transaction dialog accepted; the rest of the source stays as it was.
 struct TransactionEntry {
   double amount = 0.0;
-  DateValue date = 0;
+  DateValue date;
   std::string payee;
   std::string item;
   std::string memo;

@@ -11,10 +11,11 @@ Settings DefaultSettings(const Environment& environment) {
 }
 
 EmbosserPageGeometry EmbosserGeometry(const Settings& settings) {
-  bool longPages = settings.linesPerPageType != 0;
-  return EmbosserPageGeometry{settings.leftMarginType != 0 ? 2 : 0,
-                              settings.lineLengthType != 0 ? 42 : 34, longPages ? 27 : 25,
-                              longPages ? 0 : 1};
+  // Any stored number but the first choice's is the second choice.
+  bool longPages = settings.linesPerPageType != LinesPerPageType::Lines25;
+  return EmbosserPageGeometry{settings.leftMarginType != LeftMarginType::None ? 2 : 0,
+                              settings.lineLengthType != LineLengthType::Cells34 ? 42 : 34,
+                              longPages ? 27 : 25, longPages ? 0 : 1};
 }
 
 }  // namespace kexa

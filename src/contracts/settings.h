@@ -7,6 +7,7 @@
 #include "contracts/column_layout.h"
 #include "contracts/environment.h"
 #include "contracts/register_font.h"
+#include "contracts/setting_modes.h"
 #include "model/column_id.h"
 
 namespace kexa {
@@ -17,17 +18,17 @@ using ColumnWidths = std::array<int, kColumnCount>;
 // Every user setting, with the value it has before any is read. Changes take effect at
 // once and persist when the program saves the settings at exit.
 struct Settings {
-  int loadWorkspace = 1;    // reopen the last workspace at start-up
-  int openToUserDir = 1;    // the next file dialog starts in the user documents folder
-  int selfVoicingMode = 1;  // 0 off, 1 off while a screen reader runs, 2 on
+  int loadWorkspace = 1;  // reopen the last workspace at start-up
+  int openToUserDir = 1;  // the next file dialog starts in the user documents folder
+  SelfVoicingMode selfVoicingMode = SelfVoicingMode::OffWithScreenReader;
   std::int16_t prePostDays = 0;
   int maximizeDocuments = 1;
   int sounds = 1;
-  int headingMode = 1;  // headings spoken 0 before the cell, 1 after it, 2 never
+  HeadingMode headingMode = HeadingMode::AfterCell;
   int highlightRow = 0;
-  int leftMarginType = 0;    // embosser: 0 no margin, 1 two cells
-  int lineLengthType = 0;    // embosser: 0 34 cells, 1 42 cells
-  int linesPerPageType = 0;  // embosser: 0 25 lines, 1 27 lines
+  LeftMarginType leftMarginType = LeftMarginType::None;
+  LineLengthType lineLengthType = LineLengthType::Cells34;
+  LinesPerPageType linesPerPageType = LinesPerPageType::Lines25;
   // The braille module's translation tables: contracted English braille as braille ASCII.
   std::string brailleTables = "en-us-brf.dis,en-ueb-g2.ctb";
   int moneyInWords = 0;      // amounts spoken as money ("forty-five dollars") not figures

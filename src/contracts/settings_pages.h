@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/setting_modes.h"
+
 namespace kexa {
 
 struct Settings;
@@ -19,16 +21,16 @@ struct GeneralPage {
 };
 
 struct SpeechPage {
-  int headingMode = 1;   // 0 before the cell, 1 after it, 2 never
+  HeadingMode headingMode = HeadingMode::AfterCell;
   int highlightRow = 0;  // 0 speak the cell, 1 speak the line
   bool moneyInWords = false;
   bool brailleDisplay = false;
 };
 
 struct EmbosserPage {
-  int leftMarginType = 0;    // 0 "0", 1 "2"
-  int lineLengthType = 0;    // 0 "34", 1 "42"
-  int linesPerPageType = 0;  // 0 "25", 1 "27"
+  LeftMarginType leftMarginType = LeftMarginType::None;
+  LineLengthType lineLengthType = LineLengthType::Cells34;
+  LinesPerPageType linesPerPageType = LinesPerPageType::Lines25;
 };
 
 struct SettingsPages {

@@ -8,8 +8,8 @@ namespace kexa {
 
 // Values every account window shares for the run; none of them persists.
 struct SharedValues {
-  DateValue newTransactionDate = 0;  // today once the settings are loaded; then each new date
-  DateValue lastGoToDate = 0;        // 0: the go-to-date command offers today
+  DateValue newTransactionDate;  // today once the settings are loaded; then each new date
+  DateValue lastGoToDate;        // 0: the go-to-date command offers today
   std::string lastFindText;
 };
 

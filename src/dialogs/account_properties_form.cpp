@@ -7,6 +7,7 @@
 #include "values/c_numbers.h"
 #include "values/calendar.h"
 #include "values/cents.h"
+#include "values/invalid_amount.h"
 #include "values/utf8.h"
 
 namespace kexa {
@@ -68,13 +69,13 @@ std::optional<FormProblem> ReadAccountProperties(const AccountPropertiesForm& fo
   read.comments = Safe(form.comments);
   read.inst = Safe(form.inst);
   auto start = ReadBalanceField(form.startBal);
-  if (!start) return FormProblem{F::StartingBalance, "The amount entered is invalid."};
+  if (!start) return FormProblem{F::StartingBalance, std::string(kInvalidAmount)};
   auto minimum = ReadBalanceField(form.minBal);
-  if (!minimum) return FormProblem{F::MinimumBalance, "The amount entered is invalid."};
+  if (!minimum) return FormProblem{F::MinimumBalance, std::string(kInvalidAmount)};
   read.startBal = *start;
   read.minBal = *minimum;
   read.nextImport = calendar.ParseDate(Trimmed(form.nextImport));
-  if (read.nextImport == 0) return FormProblem{F::NextImport, "The date entered is invalid."};
+  if (read.nextImport.IsNone()) return FormProblem{F::NextImport, "The date entered is invalid."};
   properties = read;
   return std::nullopt;
 }

@@ -7,7 +7,7 @@ namespace kexa {
 
 std::optional<std::string> DateFieldProblem(std::string_view text, const Calendar& calendar) {
   if (auto problem = TextLimitProblem(text, kDateTextLimit)) return problem;
-  if (calendar.ParseDate(text) == 0) return "The date entered is invalid.";
+  if (calendar.ParseDate(text).IsNone()) return "The date entered is invalid.";
   return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 #include "values/amount_text.h"
 #include "values/c_numbers.h"
 #include "values/calendar.h"
+#include "values/invalid_amount.h"
 #include "values/utf8.h"
 #include "values/white_space.h"
 
@@ -202,7 +203,7 @@ bool TransactionForm::FieldsTooLong() {
 std::optional<double> TransactionForm::ReadAmount() {
   std::optional<double> amount = ReadAmountField(amountText_);
   if (!amount || (*amount != 0.0 && *amount < 0.01)) {
-    Fails(TransactionField::Amount, "The amount entered is invalid.");
+    Fails(TransactionField::Amount, std::string(kInvalidAmount));
     return std::nullopt;
   }
   return kind_ == kDebit ? -*amount : *amount;
@@ -211,7 +212,7 @@ std::optional<double> TransactionForm::ReadAmount() {
 std::optional<DateValue> TransactionForm::ReadDate() {
   std::string_view text = TrimWhiteSpace(dateText_);
   DateValue date = text.empty() ? calendar_.Today() : calendar_.ParseDate(text);
-  if (date == 0) {
+  if (date.IsNone()) {
     Fails(TransactionField::Date, "The date entered is invalid.");
     return std::nullopt;
   }

@@ -22,21 +22,21 @@ void CKXDoc::Update(UpdateCode code, const Hint& hint) {
   if (view_) view_->OnUpdate(code, &hint);
 }
 
-std::string CKXDoc::RowText(int n, int index) const {
+std::string CKXDoc::RowText(ListKind n, int index) const {
   return At(index, n).RowText(context_.settings.columnLayout.VisibleColumns(), context_.calendar);
 }
 
-void CKXDoc::AppendRowText(std::string& text, int n, int index) const {
+void CKXDoc::AppendRowText(std::string& text, ListKind n, int index) const {
   At(index, n).AppendRowText(text, context_.settings.columnLayout.VisibleColumns(),
                              context_.calendar);
 }
 
-std::string CKXDoc::CellText(int n, int index, ColumnId column) const {
+std::string CKXDoc::CellText(ListKind n, int index, ColumnId column) const {
   if (column == ColumnId::Status) return {};
   return At(index, n).ColumnText(column, context_.calendar);
 }
 
-int CKXDoc::Insert(int list, const Transaction& t) {
+int CKXDoc::Insert(ListKind list, const Transaction& t) {
   TransactionList& target = List(list);
   const int index = InsertionIndex(target, t, context_.settings.creditsBeforeDebits != 0);
   target.insert(target.begin() + index, t);
@@ -52,15 +52,21 @@ int CKXDoc::InsertWhole(const Transaction& t) {
   return index;
 }
 
-int CKXDoc::FindDatePosition(int list, DateValue date, bool afterGroup, bool& found) const {
+int CKXDoc::FindDatePosition(ListKind list, DateValue date, bool afterGroup, bool& found) const {
   return kexa::FindDatePosition(List(list), date, afterGroup, found);
 }
 
-void CKXDoc::RecomputeBalances(int which) {
-  if (which == kRegisterList || which == kBothLists) {
+void CKXDoc::RecomputeBalances(ListKind list) {
+  if (list == kBankList) {
+    WriteRunningBalances(bankList_, 0);
+  } else {
     WriteRunningBalances(registerList_, restricted_ ? 0 : ToCents(properties_.startBal));
   }
-  if (which == kBankList || which == kBothLists) WriteRunningBalances(bankList_, 0);
+}
+
+void CKXDoc::RecomputeBalances() {
+  RecomputeBalances(kRegisterList);
+  RecomputeBalances(kBankList);
 }
 
 RegisterBalances CKXDoc::ClearedAndTotal() const {
@@ -80,7 +86,7 @@ void CKXDoc::UpdateRestricted() {
 }
 
 void CKXDoc::CopySelected(TransactionList& out, int mode) const {
-  int list = kRegisterList;
+  ListKind list = kRegisterList;
   int first = 0;
   int last = 0;
   if (!ActiveSelection(list, first, last)) return;
@@ -94,13 +100,13 @@ void CKXDoc::CopySelected(TransactionList& out, int mode) const {
   }
 }
 
-bool CKXDoc::ActiveSelection(int& list, int& first, int& last) const {
+bool CKXDoc::ActiveSelection(ListKind& list, int& first, int& last) const {
   if (!view_) return false;
   list = view_->GetActiveList();
   return Selection(list, first, last);
 }
 
-bool CKXDoc::Selection(int list, int& first, int& last) const {
+bool CKXDoc::Selection(ListKind list, int& first, int& last) const {
   if (!view_) return false;
   first = view_->GetSelectionFirst(list);
   last = view_->GetSelectionLast(list);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "contracts/hint.h"
+#include "contracts/list_kind.h"
 #include "model/account_properties.h"
 #include "model/date_position.h"
 #include "model/file_system.h"
@@ -19,13 +20,6 @@ class DocumentView;
 class Ui;
 struct Settings;
 enum class CommandId : int;
-
-// List numbers, in every operation, update and view call. Any number but 1 is the
-// register list.
-inline constexpr int kRegisterList = 0;
-inline constexpr int kBankList = 1;
-// RecomputeBalances of both lists.
-inline constexpr int kBothLists = 2;
 
 // What a document works with. The settings give CreditsBeforeDebits and the column
 // layout of the row texts.
@@ -67,28 +61,31 @@ class CKXDoc {
   void Update(UpdateCode code);
   void Update(UpdateCode code, const Hint& hint);
 
-  TransactionList& List(int n) { return n == kBankList ? bankList_ : registerList_; }
-  const TransactionList& List(int n) const { return n == kBankList ? bankList_ : registerList_; }
-  int Count(int n) const { return static_cast<int>(List(n).size()); }
-  Transaction& At(int index, int n) { return List(n)[index]; }
-  const Transaction& At(int index, int n) const { return List(n)[index]; }
+  TransactionList& List(ListKind n) { return n == kBankList ? bankList_ : registerList_; }
+  const TransactionList& List(ListKind n) const {
+    return n == kBankList ? bankList_ : registerList_;
+  }
+  int Count(ListKind n) const { return static_cast<int>(List(n).size()); }
+  Transaction& At(int index, ListKind n) { return List(n)[index]; }
+  const Transaction& At(int index, ListKind n) const { return List(n)[index]; }
   // The texts of the visible columns, tab-separated.
-  std::string RowText(int n, int index) const;
-  void AppendRowText(std::string& text, int n, int index) const;
+  std::string RowText(ListKind n, int index) const;
+  void AppendRowText(std::string& text, ListKind n, int index) const;
   // One column's text; the Status column gives the empty text.
-  std::string CellText(int n, int index, ColumnId column) const;
+  std::string CellText(ListKind n, int index, ColumnId column) const;
 
-  bool HasRoom(int list) const { return Count(list) < kListCapacity; }
+  bool HasRoom(ListKind list) const { return Count(list) < kListCapacity; }
   // Copies t into the list at its date position; returns its index.
-  int Insert(int list, const Transaction& t);
+  int Insert(ListKind list, const Transaction& t);
   // Inserts t into the register among whole transactions: while splits are expanded the
   // groups are folded around the insertion, so t never lands between the lines of one.
   // Returns its index in the register as it stands. The register must have room.
   int InsertWhole(const Transaction& t);
-  int FindDatePosition(int list, DateValue date, bool afterGroup, bool& found) const;
-  // Running balances of the shown transactions, summed in whole cents: which is 0, 1
-  // or kBothLists. A restricted register starts from 0, the bank list always does.
-  void RecomputeBalances(int which);
+  int FindDatePosition(ListKind list, DateValue date, bool afterGroup, bool& found) const;
+  // Running balances of the shown transactions, summed in whole cents, of one list or
+  // of both. A restricted register starts from 0, the bank list always does.
+  void RecomputeBalances(ListKind list);
+  void RecomputeBalances();
   // Over the whole register, shown or not.
   RegisterBalances ClearedAndTotal() const;
 
@@ -112,8 +109,8 @@ class CKXDoc {
   void CopySelected(TransactionList& out, int mode) const;
   // The selected row offsets of the active grid, which list gives, or of the given
   // list's grid; false without a view or without a selected row.
-  bool ActiveSelection(int& list, int& first, int& last) const;
-  bool Selection(int list, int& first, int& last) const;
+  bool ActiveSelection(ListKind& list, int& first, int& last) const;
+  bool Selection(ListKind list, int& first, int& last) const;
   // After register transaction index was replaced in place: moves it to its date's
   // position when the date changed and tells the view. Returns its index now.
   int TransactionChanged(int index, bool dateChanged, bool amountChanged);

@@ -118,10 +118,10 @@ bool CKXDoc::ReadAccount(const std::string& path) {
   properties_.comments = file.header.Comments;
   properties_.accNum = file.header.AccNum;
   const DateValue nextImport = context_.calendar.ParseDate(file.header.NextImport, kFileDateFormat);
-  if (nextImport != 0) properties_.nextImport = nextImport;
+  if (!nextImport.IsNone()) properties_.nextImport = nextImport;
   modified_ = false;
   if (postDueOnOpen) postDueOnOpen(*this);
-  RecomputeBalances(kBothLists);
+  RecomputeBalances();
   return true;
 }
 

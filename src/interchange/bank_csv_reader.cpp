@@ -60,7 +60,7 @@ class RowReader {
   // None when the row has no valid date or amount.
   std::optional<Transaction> Read(const std::vector<std::string_view>& fields) const {
     Transaction transaction;
-    DateValue valueDate = 0;
+    DateValue valueDate;
     std::optional<double> amount, debit, credit;
     bool amountBad = false;
     int sign = 0;
@@ -71,10 +71,10 @@ class RowReader {
       if (value.empty()) continue;
       switch (layout_.roles[i]) {
         case BankColumnRole::Date:
-          if (transaction.date == 0) transaction.date = ReadBankDate(value, layout_.dateOrder);
+          if (transaction.date.IsNone()) transaction.date = ReadBankDate(value, layout_.dateOrder);
           break;
         case BankColumnRole::ValueDate:
-          if (valueDate == 0) valueDate = ReadBankDate(value, layout_.dateOrder);
+          if (valueDate.IsNone()) valueDate = ReadBankDate(value, layout_.dateOrder);
           break;
         case BankColumnRole::PayName:
           if (havePayee) {
@@ -108,11 +108,11 @@ class RowReader {
           break;
       }
     }
-    if (transaction.date == 0) transaction.date = valueDate;
+    if (transaction.date.IsNone()) transaction.date = valueDate;
     if (!amount && !amountBad && (debit || credit)) {
       amount = std::fabs(credit.value_or(0.0)) - std::fabs(debit.value_or(0.0));
     }
-    if (transaction.date == 0 || !amount) return std::nullopt;
+    if (transaction.date.IsNone() || !amount) return std::nullopt;
     double value = sign == 0 ? *amount : sign * std::fabs(*amount);
     transaction.amount = layout_.charges ? -value : value;
     transaction.memo = Utf8Prefix(memo, kMemoLimit);

@@ -89,9 +89,9 @@ int FullYear(int year, int digits) {
 DateValue Make(int year, int month, int day, int yearDigits) {
   year = FullYear(year, yearDigits);
   if (year < kFirstValidYear || year > kLastValidYear || month < 1 || month > 12 || day < 1) {
-    return 0;
+    return DateValue();
   }
-  if (CivilFromDays(DaysFromCivil(year, month, day)).day != day) return 0;
+  if (CivilFromDays(DaysFromCivil(year, month, day)).day != day) return DateValue();
   return static_cast<DateValue>(SecondsOfDate(year, month, day));
 }
 
@@ -146,7 +146,7 @@ DateOrder DateOrderOfFormat(std::string_view format) {
 
 DateValue ReadBankDate(std::string_view text, DateOrder order) {
   std::optional<DateParts> parts = Split(text);
-  return parts ? FromParts(*parts, order) : 0;
+  return parts ? FromParts(*parts, order) : DateValue();
 }
 
 void DateOrderVotes::Add(std::string_view date) {
@@ -154,7 +154,8 @@ void DateOrderVotes::Add(std::string_view date) {
   std::optional<DateParts> parts = Split(date);
   if (!parts) return;
   yearFirst_ += parts->digitCounts[0] == 4;
-  for (std::size_t i = 0; i < kOrders.size(); ++i) read_[i] += FromParts(*parts, kOrders[i]) != 0;
+  for (std::size_t i = 0; i < kOrders.size(); ++i)
+    read_[i] += !FromParts(*parts, kOrders[i]).IsNone();
 }
 
 DateOrder DateOrderVotes::Order(DateOrder usual) const {

@@ -25,7 +25,7 @@ std::string FirstLine(const Transaction& first, const Calendar& calendar) {
 }  // namespace
 
 std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvLayout& layout,
-                                           const CKXDoc& doc, int target) {
+                                           const CKXDoc& doc, ListKind target) {
   std::vector<std::string> lines;
   BankCsvRead read = ReadBankCsv(text, layout);
   const std::size_t inList = DropAlreadyInDocument(doc, target, read.transactions);

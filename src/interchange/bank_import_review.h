@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/list_kind.h"
 #include "interchange/bank_csv_layout.h"
 
 namespace kexa {
@@ -27,7 +28,7 @@ struct BankImportReview {
 // (its memo and check number after it when it has them), "Dates are read day month year.", "Amounts
 // are charges." when they are, and "Column 1, Date, is taken as date." for each column.
 std::vector<std::string> BankImportPreview(std::string_view text, const BankCsvLayout& layout,
-                                           const CKXDoc& doc, int target);
+                                           const CKXDoc& doc, ListKind target);
 
 // "No column of this file can be a date or an amount. Its columns are: A, B."
 std::string NoDateOrAmountMessage(const std::vector<std::string>& names);

@@ -45,7 +45,7 @@ std::optional<std::string> ReadCsvText(const std::string& path, const DocumentCo
 
 // A CSV file that is not one of ours, read as a bank's once the person has heard and
 // accepted the preview.
-void ImportBankCsv(CKXDoc& doc, int target, PayNameList& payNames, std::string_view text,
+void ImportBankCsv(CKXDoc& doc, ListKind target, PayNameList& payNames, std::string_view text,
                    const std::string& bankLayouts) {
   const DocumentContext& context = doc.Context();
   BankImportReview review{
@@ -71,7 +71,8 @@ void ImportBankCsv(CKXDoc& doc, int target, PayNameList& payNames, std::string_v
 
 }  // namespace
 
-void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames, const std::string& bankLayouts) {
+void ImportCsv(CKXDoc& doc, ListKind target, PayNameList& payNames,
+               const std::string& bankLayouts) {
   if (doc.View() == nullptr) return;
   const DocumentContext& context = doc.Context();
   std::vector<std::string> chosen = context.ui.ShowOpenDialog(CsvImportDialog());

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "contracts/list_kind.h"
+
 namespace kexa {
 
 class CKXDoc;
@@ -12,7 +14,8 @@ class PayNameList;
 // or after the next import date go into the target list. A bank's file is read as the
 // layout remembered in bankLayouts (see BankLayoutMemory) for its header says, and the
 // layout accepted is remembered there.
-void ImportCsv(CKXDoc& doc, int target, PayNameList& payNames, const std::string& bankLayouts = {});
+void ImportCsv(CKXDoc& doc, ListKind target, PayNameList& payNames,
+               const std::string& bankLayouts = {});
 
 // File, Export, "&CSV File...": the whole register list, one line per transaction and
 // splits folded, to the chosen file. The document does not change.

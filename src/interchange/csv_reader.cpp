@@ -42,7 +42,7 @@ std::optional<CsvStatement> ReadCsvStatement(std::string_view text, const Calend
     CsvRow row = ReadCsvRow(fields, header->columns, calendar);
     const bool unended = !data.ends_with('\n') && dataLine.data() + dataLine.size() == data.end();
     if (unended && !TrimWhiteSpace(dataLine).empty() && AmountMayBeCut(fields, *header)) {
-      statement.cutDate = row.hasDate ? row.transaction.date : 0;
+      statement.cutDate = row.hasDate ? row.transaction.date : DateValue();
     } else if (row.Complete()) {
       transactions.push_back(std::move(row.transaction));
     }

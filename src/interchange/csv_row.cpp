@@ -29,7 +29,7 @@ void ReadField(CsvRow& row, ColumnId column, std::string_view value, const Calen
       break;
     case ColumnId::Date:
       transaction.date = calendar.ParseDate(value);
-      row.hasDate = transaction.date != 0;
+      row.hasDate = !transaction.date.IsNone();
       break;
     case ColumnId::Item:
       transaction.item = Text(value, kItemLimit);

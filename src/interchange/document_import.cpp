@@ -16,6 +16,7 @@
 #include "model/document_messages.h"
 #include "operations/expanded_splits.h"
 #include "values/cents.h"
+#include "values/invalid_amount.h"
 
 namespace kexa {
 
@@ -56,23 +57,21 @@ void SayWhatWasLeft(Ui& ui, const ImportSelection& selection) {
   if (selection.listFull) ui.ShowMessage(NotImportedForRoom(selection.left));
 }
 
-int TargetList(int target) { return target == kBankList ? kBankList : kRegisterList; }
-
 }  // namespace
 
-ImportSelection SelectDocumentImports(const CKXDoc& doc, int target,
+ImportSelection SelectDocumentImports(const CKXDoc& doc, ListKind list,
                                       std::vector<Transaction> read) {
-  const int list = TargetList(target);
   return SelectImports(std::move(read), doc.Properties().nextImport,
                        static_cast<std::size_t>(kListCapacity - doc.Count(list)), list);
 }
 
-std::size_t DropAlreadyInDocument(const CKXDoc& doc, int target, std::vector<Transaction>& read) {
+std::size_t DropAlreadyInDocument(const CKXDoc& doc, ListKind list,
+                                  std::vector<Transaction>& read) {
   const DateValue nextImport = doc.Properties().nextImport;
   std::erase_if(
       read, [&](const Transaction& t) { return t.date < nextImport || t.date > kLastValidDate; });
   CleanImportedTexts(read);
-  return DropAlreadyInList(read, doc.List(TargetList(target)));
+  return DropAlreadyInList(read, doc.List(list));
 }
 
 std::string AlreadyInListText(std::size_t count) {
@@ -80,7 +79,7 @@ std::string AlreadyInListText(std::size_t count) {
   return std::to_string(count) + " transactions already in the list were skipped.";
 }
 
-std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
+std::size_t ImportIntoDocument(CKXDoc& doc, ListKind list, std::vector<Transaction> read,
                                PayNameList& payNames, AlreadyInList already,
                                std::optional<DateValue> cutDate) {
   Ui& ui = doc.Context().ui;
@@ -88,10 +87,9 @@ std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction>
     ui.ShowMessage(kInvalidAmount);
     return 0;
   }
-  const int list = TargetList(target);
   const DateValue nextImport = doc.Properties().nextImport;
   std::size_t skipped = already.skipped;
-  if (already.dropMatches) skipped += DropAlreadyInDocument(doc, target, read);
+  if (already.dropMatches) skipped += DropAlreadyInDocument(doc, list, read);
   ImportSelection selection =
       SelectImports(std::move(read), nextImport,
                     static_cast<std::size_t>(kListCapacity - doc.Count(list)), list, cutDate);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/list_kind.h"
 #include "interchange/import_selection.h"
 #include "model/transaction.h"
 #include "values/date_value.h"
@@ -15,7 +16,8 @@ class CKXDoc;
 class PayNameList;
 
 // What an import into the target list of the document takes (see SelectImports).
-ImportSelection SelectDocumentImports(const CKXDoc& doc, int target, std::vector<Transaction> read);
+ImportSelection SelectDocumentImports(const CKXDoc& doc, ListKind target,
+                                      std::vector<Transaction> read);
 
 // Transactions an import leaves out because the target list holds them already.
 struct AlreadyInList {
@@ -29,7 +31,7 @@ struct AlreadyInList {
 // (AlreadyInList::dropMatches) would not take: those dated before the next import date
 // or past the last valid date, and, with their texts cleaned as they would be stored,
 // those the list holds already. Returns how many the list held.
-std::size_t DropAlreadyInDocument(const CKXDoc& doc, int target, std::vector<Transaction>& read);
+std::size_t DropAlreadyInDocument(const CKXDoc& doc, ListKind list, std::vector<Transaction>& read);
 
 // "1 transaction already in the list was skipped." and its plural.
 std::string AlreadyInListText(std::size_t count);
@@ -43,7 +45,7 @@ std::string AlreadyInListText(std::size_t count);
 // room left out is said too, and a count of those already in the list either way. A file
 // with an amount an account cannot hold is refused whole with "The amount entered is
 // invalid.". Returns how many were taken.
-std::size_t ImportIntoDocument(CKXDoc& doc, int target, std::vector<Transaction> read,
+std::size_t ImportIntoDocument(CKXDoc& doc, ListKind target, std::vector<Transaction> read,
                                PayNameList& payNames, AlreadyInList already = {},
                                std::optional<DateValue> cutDate = std::nullopt);
 

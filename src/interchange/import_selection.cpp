@@ -28,7 +28,7 @@ DateValue FirstDayThatDoesNotFit(const std::vector<Transaction>& read, DateValue
 }  // namespace
 
 ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImport, std::size_t room,
-                              int target, std::optional<DateValue> cutDate) {
+                              ListKind target, std::optional<DateValue> cutDate) {
   ImportSelection selection;
   selection.cut = cutDate.has_value();
   const DateValue noLimit = NextDay(kLastValidDate);
@@ -43,7 +43,7 @@ ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImpor
       ++selection.left;
       continue;
     }
-    transaction.bank = target == 1 ? 1 : 0;
+    transaction.bank = ListNumber(target);
     latest = std::max(latest, transaction.date);
     if (&read[taken] != &transaction) read[taken] = std::move(transaction);
     ++taken;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "contracts/list_kind.h"
 #include "model/transaction.h"
 #include "values/date_value.h"
 
@@ -12,7 +13,7 @@ namespace kexa {
 // What an import takes of the transactions a QIF or CSV file gave.
 struct ImportSelection {
   std::vector<Transaction> taken;  // in file order
-  DateValue nextImport = 0;        // the account's next import date after the import
+  DateValue nextImport;            // the account's next import date after the import
   bool listFull = false;           // some transactions to take found no room
   std::size_t left = 0;            // transactions dated to be taken that were not
   bool cut = false;                // the file's last record was cut short
@@ -28,6 +29,6 @@ struct ImportSelection {
 // when the room (the free places of the target list) does not hold them all only the
 // earliest days that fit whole are.
 ImportSelection SelectImports(std::vector<Transaction> read, DateValue nextImport, std::size_t room,
-                              int target, std::optional<DateValue> cutDate = std::nullopt);
+                              ListKind target, std::optional<DateValue> cutDate = std::nullopt);
 
 }  // namespace kexa

@@ -19,7 +19,6 @@ inline constexpr std::string_view kOfxNotAvailable = "OFX import is not availabl
 inline constexpr std::string_view kNoSuchStatement =
     "The OFX file holds no statement of that account.";
 
-inline constexpr std::string_view kInvalidAmount = "The amount entered is invalid.";
 inline constexpr std::string_view kStatementCutShort =
     "The last record of this file is cut short. Nothing dated on or after it was imported; "
     "import the whole file again to take the rest.";

@@ -209,7 +209,7 @@ class StatementCollector {
     if (!inTransaction_) return;
     inTransaction_ = false;
     OpenTransaction& t = transaction_;
-    if (t.record.date == 0 || !t.hasAmount) {
+    if (t.record.date.IsNone() || !t.hasAmount) {
       ++result_.skipped;
       return;
     }

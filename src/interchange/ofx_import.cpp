@@ -87,9 +87,8 @@ std::optional<std::size_t> FindStatement(const OfxStatements& file, std::string_
   return static_cast<std::size_t>(found - statements.begin());
 }
 
-std::size_t ImportOfxStatement(CKXDoc& doc, int target, const OfxStatement& statement,
+std::size_t ImportOfxStatement(CKXDoc& doc, ListKind list, const OfxStatement& statement,
                                PayNameList& payNames, const std::string& seenIdsPath) {
-  const int list = target == kBankList ? kBankList : kRegisterList;
   FileSystem& files = doc.Context().files;
   OfxSeenIds seen(doc.PathName(), list, statement.accountId);
   if (!seenIdsPath.empty()) seen.Load(files, seenIdsPath);
@@ -134,7 +133,7 @@ std::size_t ImportOfxStatement(CKXDoc& doc, int target, const OfxStatement& stat
   return count;
 }
 
-void ImportOfx(CKXDoc& doc, int target, PayNameList& payNames, const OfxImportParts& parts) {
+void ImportOfx(CKXDoc& doc, ListKind target, PayNameList& payNames, const OfxImportParts& parts) {
   if (doc.View() == nullptr) return;
   const DocumentContext& context = doc.Context();
   if (parts.reader == nullptr) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "contracts/list_kind.h"
 #include "interchange/ofx_reader.h"
 #include "model/transaction.h"
 
@@ -34,13 +35,13 @@ std::optional<std::size_t> FindStatement(const OfxStatements& file, std::string_
 // transactions whose FITID an earlier import of this account's list took, or that the
 // list holds already (same date, amount and pay name), are skipped and counted; the rest
 // are imported as a QIF file's are, and their FITIDs kept. Returns how many were taken.
-std::size_t ImportOfxStatement(CKXDoc& doc, int target, const OfxStatement& statement,
+std::size_t ImportOfxStatement(CKXDoc& doc, ListKind target, const OfxStatement& statement,
                                PayNameList& payNames, const std::string& seenIdsPath);
 
 // File, Import, the OFX import into the register (target 0) or the bank list (target 1):
 // the chosen file read, its statement chosen and imported. The statement is the one the
 // parts name, else the one the person chooses when several have transactions and the
 // parts ask, else the first with transactions.
-void ImportOfx(CKXDoc& doc, int target, PayNameList& payNames, const OfxImportParts& parts);
+void ImportOfx(CKXDoc& doc, ListKind target, PayNameList& payNames, const OfxImportParts& parts);
 
 }  // namespace kexa

@@ -12,9 +12,9 @@ namespace kexa {
 
 // One transaction of an OFX statement as the file gives it (texts in UTF-8).
 struct OfxRecord {
-  DateValue date = 0;  // the date posted
-  double amount = 0;   // as signed in the file
-  std::string name;    // NAME, or the name of the PAYEE aggregate
+  DateValue date;     // the date posted
+  double amount = 0;  // as signed in the file
+  std::string name;   // NAME, or the name of the PAYEE aggregate
   std::string memo;
   std::string checkNumber;
   std::string fitId;  // the bank's id of the transaction; may be empty

@@ -20,8 +20,8 @@ std::string Field(std::string text) {
 
 }  // namespace
 
-OfxSeenIds::OfxSeenIds(std::string accountFile, int list, std::string statementAccount)
-    : prefix_(Field(std::move(accountFile)) + '\t' + (list == 1 ? "1" : "0") + '\t' +
+OfxSeenIds::OfxSeenIds(std::string accountFile, ListKind list, std::string statementAccount)
+    : prefix_(Field(std::move(accountFile)) + '\t' + (list == kBankList ? "1" : "0") + '\t' +
               Field(std::move(statementAccount)) + '\t') {}
 
 void OfxSeenIds::Load(FileSystem& files, const std::string& path) {

@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "contracts/list_kind.h"
+
 namespace kexa {
 
 class FileSystem;
@@ -19,7 +21,7 @@ inline constexpr std::string_view kOfxSeenIdsFile = "ofx-ids.txt";
 class OfxSeenIds {
  public:
   // The ids seen for one list of one account file and one statement's account.
-  OfxSeenIds(std::string accountFile, int list, std::string statementAccount);
+  OfxSeenIds(std::string accountFile, ListKind list, std::string statementAccount);
 
   // Reads the file; a missing or unreadable one gives no ids.
   void Load(FileSystem& files, const std::string& path);

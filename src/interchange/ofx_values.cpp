@@ -37,7 +37,7 @@ std::optional<DateValue> OfxDate(std::string_view value) {
     part = part * 10 + (c - '0');
   }
   const std::int64_t seconds = SecondsOfDate(number[0], number[1], number[2]);
-  if (seconds <= 0 || seconds > kLastValidDate) return std::nullopt;
+  if (seconds <= 0 || seconds > kLastValidDate.Seconds()) return std::nullopt;
   const CivilDate civil = CivilOfDate(seconds);
   if (civil.year != number[0] || civil.month != number[1] || civil.day != number[2]) {
     return std::nullopt;

@@ -15,7 +15,7 @@
 
 namespace kexa {
 
-void ImportQif(CKXDoc& doc, int target, PayNameList& payNames) {
+void ImportQif(CKXDoc& doc, ListKind target, PayNameList& payNames) {
   if (doc.View() == nullptr) return;
   const DocumentContext& context = doc.Context();
   std::vector<std::string> chosen = context.ui.ShowOpenDialog(QifImportDialog());

@@ -48,8 +48,8 @@ constexpr std::array<ZField, 8> kZFields{{
      [](const Transaction& t) -> std::int64_t { return t.weekend; }},
     {"ZXDays ", [](Transaction& t, int v) { t.xDays = Clamp16(v, 1, 2000); },
      [](const Transaction& t) -> std::int64_t { return t.xDays; }},
-    {"ZActualDay ", [](Transaction& t, int v) { t.actualDay = v; },
-     [](const Transaction& t) -> std::int64_t { return t.actualDay; }},
+    {"ZActualDay ", [](Transaction& t, int v) { t.actualDay = DateValue(v); },
+     [](const Transaction& t) -> std::int64_t { return t.actualDay.Seconds(); }},
 }};
 
 void AppendZLine(RecordWriter& text, const ZField& field, const Transaction& transaction) {

@@ -7,7 +7,7 @@
 namespace kexa {
 
 // 1 January 1980: imports take everything dated on or after it.
-inline constexpr DateValue kDefaultNextImport = 315532800;
+inline constexpr DateValue kDefaultNextImport{315532800};
 
 // What the account properties dialog shows and hands back.
 struct AccountProperties {

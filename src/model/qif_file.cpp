@@ -299,7 +299,7 @@ bool QifFile::ReadDate(std::string_view value, std::string_view format, std::str
   std::optional<std::string_view> normalized = NormalizeDate(value, DateSeparator(format), work);
   if (!normalized) return false;
   DateValue parsed = calendar_.ParseDate(*normalized, format);
-  if (parsed == 0) return false;
+  if (parsed.IsNone()) return false;
   date = parsed;
   return true;
 }

@@ -101,7 +101,7 @@ bool Transaction::SameAmountAndDate(const Transaction& other) const {
 
 bool Transaction::NearMatch(const Transaction& registerTxn) const {
   if (amount != registerTxn.amount) return false;
-  std::int64_t days = (static_cast<std::int64_t>(date) - registerTxn.date) / kSecondsPerDay;
+  std::int64_t days = (std::int64_t{date.Seconds()} - registerTxn.date.Seconds()) / kSecondsPerDay;
   return days >= 0 && days <= 10;
 }
 

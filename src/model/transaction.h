@@ -26,8 +26,8 @@ class Transaction {
 
   double amount = 0.0;
   double balance = 0.0;
-  DateValue date = 0;
-  DateValue actualDay = 0;
+  DateValue date;
+  DateValue actualDay;
   std::int32_t bank = 0;
   std::int32_t shown = 1;
   std::int32_t recurType = 0;

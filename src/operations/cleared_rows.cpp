@@ -30,7 +30,7 @@ void ClearSelection(CKXDoc& doc) {
 }
 
 void UnclearSelection(CKXDoc& doc) {
-  int list = kRegisterList;
+  ListKind list = kRegisterList;
   int first = -1;
   int last = -1;
   if (!doc.ActiveSelection(list, first, last)) return;

@@ -15,7 +15,7 @@ using C = CommandId;
 
 // The active grid's selection.
 struct Selected {
-  int list = kRegisterList;
+  ListKind list = kRegisterList;
   int first = -1;
   int last = -1;
   bool any = false;

@@ -13,7 +13,7 @@ namespace kexa {
 bool FindUncleared(CKXDoc& doc, bool forward) {
   DocumentView* view = doc.View();
   if (!view) return false;
-  const int list = view->GetActiveList();
+  const ListKind list = view->GetActiveList();
   const int count = doc.Count(list);
   int t = view->GetCurrentTransaction(list);
   if (t < 0) t = count;
@@ -27,7 +27,7 @@ bool FindUncleared(CKXDoc& doc, bool forward) {
 }
 
 void LowestRunningBalance(CKXDoc& doc) {
-  int list = kRegisterList;
+  ListKind list = kRegisterList;
   int first = -1;
   int last = -1;
   if (!doc.ActiveSelection(list, first, last)) return;
@@ -44,7 +44,7 @@ void LowestRunningBalance(CKXDoc& doc) {
 void SelectByDate(CKXDoc& doc, DateValue from, DateValue to) {
   DocumentView* view = doc.View();
   if (!view) return;
-  const int list = view->GetActiveList();
+  const ListKind list = view->GetActiveList();
   bool found = false;
   int first = FindShownByDate(doc, list, from, false, found);
   const int end = FindShownByDate(doc, list, to, true, found);
@@ -58,8 +58,8 @@ void SelectByDate(CKXDoc& doc, DateValue from, DateValue to) {
 }
 
 void SelectByDateCommand(CKXDoc& doc) {
-  DateValue from = 0;
-  DateValue to = 0;
+  DateValue from;
+  DateValue to;
   if (AskDateRange(doc, from, to)) SelectByDate(doc, from, to);
 }
 

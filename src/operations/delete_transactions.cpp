@@ -23,7 +23,7 @@ bool Confirmed(Ui& ui, int count) {
   return ui.ShowMessageBox(request) == MessageAnswer::Yes;
 }
 
-bool MayDelete(CKXDoc& doc, int list, int first, int last) {
+bool MayDelete(CKXDoc& doc, ListKind list, int first, int last) {
   if (!doc.SplitsExpanded()) return true;
   const int index = TransactionAtRow(doc, list, first);
   return first == last && index >= 0 && !IsExpandedLine(doc.At(index, list));
@@ -33,7 +33,7 @@ bool MayDelete(CKXDoc& doc, int list, int first, int last) {
 
 void DeleteSelection(CKXDoc& doc) {
   Ui& ui = doc.Context().ui;
-  int list = kRegisterList;
+  ListKind list = kRegisterList;
   int first = -1;
   int last = -1;
   if (!doc.ActiveSelection(list, first, last) || !MayDelete(doc, list, first, last)) {

@@ -86,7 +86,7 @@ class TextSearch {
 
   CKXDoc& doc_;
   DocumentView& view_;
-  int list_;
+  ListKind list_;
   const std::vector<ColumnId>& columns_;
   FoldedText text_;
   bool forward_;

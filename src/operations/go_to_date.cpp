@@ -28,7 +28,7 @@ int FirstShownFrom(const TransactionList& list, int from) {
 
 }  // namespace
 
-int FindShownByDate(const CKXDoc& doc, int list, DateValue date, bool last, bool& found) {
+int FindShownByDate(const CKXDoc& doc, ListKind list, DateValue date, bool last, bool& found) {
   found = false;
   const TransactionList& transactions = doc.List(list);
   const int count = static_cast<int>(transactions.size());
@@ -52,7 +52,7 @@ int FindShownByDate(const CKXDoc& doc, int list, DateValue date, bool last, bool
 bool GoToDate(CKXDoc& doc, DateValue date, bool moveAnyway) {
   DocumentView* view = doc.View();
   if (!view) return false;
-  const int list = view->GetActiveList();
+  const ListKind list = view->GetActiveList();
   if (doc.Count(list) == 0) return false;
   bool found = false;
   const int index = FindShownByDate(doc, list, date, false, found);
@@ -71,7 +71,7 @@ bool GoToDate(CKXDoc& doc, DateValue date, bool moveAnyway) {
 
 void FindDateCommand(CKXDoc& doc, SharedValues& shared) {
   const Calendar& calendar = doc.Context().calendar;
-  const DateValue offered = shared.lastGoToDate != 0 ? shared.lastGoToDate : calendar.Today();
+  const DateValue offered = !shared.lastGoToDate.IsNone() ? shared.lastGoToDate : calendar.Today();
   const std::optional<std::string> text =
       doc.Context().ui.ShowFindDateDialog(FindDateRequest{calendar.FormatDate(offered), ""});
   if (!text) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/list_kind.h"
 #include "values/date_value.h"
 
 namespace kexa {
@@ -11,7 +12,7 @@ struct SharedValues;
 // shown transaction dated on or after date; with last: the position just past the last
 // shown one dated on or before it. -1 when no shown transaction is dated before date,
 // the count when every one is. found tells whether one has exactly that date.
-int FindShownByDate(const CKXDoc& doc, int list, DateValue date, bool last, bool& found);
+int FindShownByDate(const CKXDoc& doc, ListKind list, DateValue date, bool last, bool& found);
 
 // Moves the cursor of the active grid to the first transaction dated on or after date;
 // without moveAnyway only when one has exactly that date. Returns whether one has.

@@ -25,14 +25,14 @@ namespace {
 // A recurring transaction of the register and the day its next occurrence falls due.
 struct Series {
   int position = 0;
-  DateValue next = 0;
+  DateValue next;
   std::int64_t dueDay = 0;
 };
 
 std::optional<Series> SeriesAt(Transaction& t, int position) {
   const DateValue next = NextOccurrence(t);
-  if (next == 0) return std::nullopt;
-  return Series{position, next, static_cast<std::int64_t>(next) - t.prePost * kSecondsPerDay};
+  if (next.IsNone()) return std::nullopt;
+  return Series{position, next, std::int64_t{next.Seconds()} - t.prePost * kSecondsPerDay};
 }
 
 // Posting as if, day by day from the date of the first recurring transaction through the
@@ -44,7 +44,7 @@ class DuePosting {
   DuePosting(CKXDoc& doc, DateValue through)
       : doc_(doc),
         register_(doc.List(kRegisterList), doc.Context().settings.creditsBeforeDebits != 0),
-        through_(through) {}
+        through_(through.Seconds()) {}
 
   // The number posted; first is the position of the first one posted, and track keeps
   // pointing at the same transaction.
@@ -53,10 +53,10 @@ class DuePosting {
     const TransactionList& list = doc_.List(kRegisterList);
     auto head = std::find_if(list.begin(), list.end(),
                              [](const Transaction& t) { return t.recurType != 0; });
-    if (head == list.end() || head->date == 0 || head->date > through_) return 0;
+    if (head == list.end() || head->date.IsNone() || head->date.Seconds() > through_) return 0;
     start_ = static_cast<int>(head - list.begin());
     FindSeries();
-    for (std::int64_t day = head->date; day <= through_; day += kSecondsPerDay) {
+    for (std::int64_t day = head->date.Seconds(); day <= through_; day += kSecondsPerDay) {
       const std::optional<std::int64_t> due = EarliestDue();
       if (!due) break;
       if (*due > day) day += (*due - day + kSecondsPerDay - 1) / kSecondsPerDay * kSecondsPerDay;
@@ -155,7 +155,7 @@ int PostDue(CKXDoc& doc, bool announce, DateValue through, MainFramePost& frame)
 
 int PostDue(CKXDoc& doc, bool announce, DateValue through, MainFramePost& frame, int& track) {
   const DocumentContext& context = doc.Context();
-  if (through == 0) through = context.calendar.Today();
+  if (through.IsNone()) through = context.calendar.Today();
   through = std::min(through, kLastValidDate);
   const bool folded = doc.SplitsExpanded() && FoldAll(doc.List(kRegisterList), track);
   // The first one posted, and the caller's transaction.

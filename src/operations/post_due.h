@@ -17,6 +17,6 @@ int PostDue(CKXDoc& doc, bool announce, DateValue through, MainFramePost& frame,
 
 // Opening an account's file posts what is due through the date (0: today), without an
 // update of the view.
-void PostDueWhenOpened(CKXDoc& doc, MainFramePost& frame, DateValue through = 0);
+void PostDueWhenOpened(CKXDoc& doc, MainFramePost& frame, DateValue through = DateValue());
 
 }  // namespace kexa

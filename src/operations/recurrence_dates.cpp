@@ -25,16 +25,16 @@ std::int64_t Days(std::int64_t count) { return count * kSecondsPerDay; }
 std::int64_t DateOf(int year, int month, int day) { return SecondsOfDate(year, month, day); }
 
 std::int64_t Semimonthly(const Transaction& t) {
-  const CivilDate civil = CivilOfDate(t.date);
+  const CivilDate civil = CivilOfDate(t.date.Seconds());
   const int n = DaysInMonth(civil.month, civil.year);
   std::int64_t t1 = DateOf(civil.year, civil.month, std::min<int>(t.prefDay, n));
   std::int64_t t2 = DateOf(civil.year, civil.month, std::min<int>(t.prefDay2, n));
-  if (t.date >= t1) t1 += Days(n);
-  if (t.date >= t2) t2 += Days(n);
+  if (t.date.Seconds() >= t1) t1 += Days(n);
+  if (t.date.Seconds() >= t2) t2 += Days(n);
   t1 = AdjustForWeekend(t1, t.weekend, true);
   t2 = AdjustForWeekend(t2, t.weekend, true);
   const std::int64_t earlier = std::min(t1, t2);
-  return earlier > t.date ? earlier : std::max(t1, t2);
+  return earlier > t.date.Seconds() ? earlier : std::max(t1, t2);
 }
 
 int MonthsOf(std::int32_t recurType) {
@@ -56,24 +56,25 @@ int MonthsOf(std::int32_t recurType) {
 std::int64_t NextDate(const Transaction& t) {
   switch (t.recurType) {
     case kRecurWeekly:
-      return t.date + Days(7);
+      return t.date.Seconds() + Days(7);
     case kRecurBiweekly:
-      return t.date + Days(14);
+      return t.date.Seconds() + Days(14);
     case kRecurSemimonthly: {
       const std::int64_t next = Semimonthly(t);
-      return next > t.date ? next : 0;
+      return next > t.date.Seconds() ? next : 0;
     }
     case kRecurMonthly:
     case kRecurBimonthly:
     case kRecurQuarterly:
     case kRecurSemiannually:
     case kRecurAnnually: {
-      const std::int64_t next = AddMonths(t.date, MonthsOf(t.recurType), t.prefDay, t.weekend);
-      return next > t.date ? next : 0;
+      const std::int64_t next =
+          AddMonths(t.date.Seconds(), MonthsOf(t.recurType), t.prefDay, t.weekend);
+      return next > t.date.Seconds() ? next : 0;
     }
     case kRecurEveryXDays: {
       const std::int64_t unshifted = NextUnshiftedDay(t);
-      if (t.xDays <= 0 || unshifted > kLastValidDate) return 0;
+      if (t.xDays <= 0 || unshifted > kLastValidDate.Seconds()) return 0;
       return AdjustForWeekend(unshifted, t.weekend, false);
     }
     default:
@@ -112,13 +113,13 @@ std::int64_t AddMonths(std::int64_t date, int k, int day, int action) {
 }
 
 std::int64_t NextUnshiftedDay(const Transaction& t) {
-  const std::int64_t from = t.actualDay != 0 ? t.actualDay : t.date;
-  return from + Days(t.xDays);
+  const DateValue from = !t.actualDay.IsNone() ? t.actualDay : t.date;
+  return from.Seconds() + Days(t.xDays);
 }
 
 DateValue NextOccurrence(const Transaction& t) {
   const std::int64_t next = NextDate(t);
-  if (next <= 0 || next > kLastValidDate) return 0;
+  if (next <= 0 || next > kLastValidDate.Seconds()) return DateValue();
   return static_cast<DateValue>(next);
 }
 

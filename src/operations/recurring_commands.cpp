@@ -69,7 +69,7 @@ void PostNextRecurrence(CKXDoc& doc) {
   int index = CurrentRegisterTransaction(doc);
   if (index < 0) return;
   const DateValue next = NextOccurrence(doc.At(index, kRegisterList));
-  if (next == 0) return doc.Context().ui.Beep();
+  if (next.IsNone()) return doc.Context().ui.Beep();
   const int k = doc.InsertWhole(MakeOccurrence(doc.At(index, kRegisterList), next));
   if (k <= index) ++index;
   doc.RecomputeBalances(kRegisterList);

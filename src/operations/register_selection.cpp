@@ -12,7 +12,7 @@ int CurrentRegisterTransaction(CKXDoc& doc) {
   return index < doc.Count(kRegisterList) ? index : -1;
 }
 
-int TransactionAtRow(CKXDoc& doc, int list, int offset) {
+int TransactionAtRow(CKXDoc& doc, ListKind list, int offset) {
   DocumentView* view = doc.View();
   if (!view || offset < 0) return -1;
   const int index = view->GetTransactionAt(list, offset);

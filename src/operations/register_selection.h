@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/list_kind.h"
+
 namespace kexa {
 
 class CKXDoc;
@@ -11,7 +13,7 @@ class Transaction;
 // The register transaction of the current row; -1 on a blank row.
 int CurrentRegisterTransaction(CKXDoc& doc);
 // The transaction of a row offset of a list's grid; -1 for a row without one.
-int TransactionAtRow(CKXDoc& doc, int list, int offset);
+int TransactionAtRow(CKXDoc& doc, ListKind list, int offset);
 // The register grid is active and its selection is one row, at offset row.
 bool SingleRegisterRow(CKXDoc& doc, int& row);
 // A line of an expanded split transaction.

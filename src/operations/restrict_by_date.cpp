@@ -19,7 +19,7 @@ namespace {
 // transaction reaches.
 DateValue DateOf(int year, int month, int day) {
   return static_cast<DateValue>(std::min<std::int64_t>(SecondsOfDate(year, month, day),
-                                                       std::numeric_limits<DateValue>::max()));
+                                                       std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -60,8 +60,8 @@ bool RestrictToMonth(CKXDoc& doc, int k) {
 }
 
 void RestrictByDateCommand(CKXDoc& doc) {
-  DateValue from = 0;
-  DateValue to = 0;
+  DateValue from;
+  DateValue to;
   if (AskDateRange(doc, from, to)) RestrictByDate(doc, from, to);
 }
 

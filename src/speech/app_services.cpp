@@ -87,12 +87,12 @@ bool AppServices::SetSelfVoicingHook(bool on) {
   return hookRunning_;
 }
 
-int AppServices::ApplySelfVoicing(int mode, bool announce) {
+SelfVoicingMode AppServices::ApplySelfVoicing(SelfVoicingMode mode, bool announce) {
   bool wanted = announce;
-  if (mode == kVoiceOff) wanted = false;
-  if (mode == kVoiceOffWithScreenReader) wanted = !ScreenReaderRunning();
-  if (mode == kVoiceOn) wanted = true;
-  const int kept = SetSelfVoicingHook(wanted) == wanted ? mode : kVoiceOff;
+  if (mode == SelfVoicingMode::Off) wanted = false;
+  if (mode == SelfVoicingMode::OffWithScreenReader) wanted = !ScreenReaderRunning();
+  if (mode == SelfVoicingMode::On) wanted = true;
+  const SelfVoicingMode kept = SetSelfVoicingHook(wanted) == wanted ? mode : SelfVoicingMode::Off;
   if (announce) {
     const std::string_view text = SelfVoicingModeText(kept);
     if (!text.empty()) Speak(text, true);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/setting_modes.h"
 #include "speech/braille_panel.h"
 
 #include "speech/utterance.h"
@@ -61,7 +62,7 @@ class AppServices {
   bool SetSelfVoicingHook(bool on);
   // Brings the hook in line with the self-voicing mode and, when announcing, says the
   // mode. Returns the mode to keep: `mode`, or off when the hook could not follow it.
-  int ApplySelfVoicing(int mode, bool announce);
+  SelfVoicingMode ApplySelfVoicing(SelfVoicingMode mode, bool announce);
 
   // The engine's voice settings dialog; nothing without an engine.
   void AdjustVoice();

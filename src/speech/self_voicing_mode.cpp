@@ -2,19 +2,19 @@
 
 namespace kexa {
 
-int NextSelfVoicingMode(int mode) {
-  if (mode == kVoiceOff) return kVoiceOffWithScreenReader;
-  if (mode == kVoiceOffWithScreenReader) return kVoiceOn;
-  return kVoiceOff;
+SelfVoicingMode NextSelfVoicingMode(SelfVoicingMode mode) {
+  if (mode == SelfVoicingMode::Off) return SelfVoicingMode::OffWithScreenReader;
+  if (mode == SelfVoicingMode::OffWithScreenReader) return SelfVoicingMode::On;
+  return SelfVoicingMode::Off;
 }
 
-std::string_view SelfVoicingModeText(int mode) {
+std::string_view SelfVoicingModeText(SelfVoicingMode mode) {
   switch (mode) {
-    case kVoiceOff:
+    case SelfVoicingMode::Off:
       return "voice off";
-    case kVoiceOffWithScreenReader:
+    case SelfVoicingMode::OffWithScreenReader:
       return "voice off if screen reader running";
-    case kVoiceOn:
+    case SelfVoicingMode::On:
       return "voice on";
     default:
       return {};

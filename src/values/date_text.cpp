@@ -60,14 +60,14 @@ DateValue ParseDate(std::string_view text, std::string_view format, int currentY
 
 DateValue ParseDate(std::string_view text, std::string_view format,
                     const std::function<int()>& currentYear) {
-  if (format.size() < 8) return 0;
+  if (format.size() < 8) return DateValue();
   std::array<int, 3> values{-1, -1, -1};
   std::size_t fields = 0;
   ForEachField(text, format[2], [&](std::string_view field) {
     if (fields < values.size()) values[fields] = LeadingInt(field);
     return ++fields <= values.size();
   });
-  if (fields > values.size()) return 0;
+  if (fields > values.size()) return DateValue();
   int day = -1, month = -1, year = -1;
   const std::array<char, 3> meaning{format[1], format[4], format[7]};
   for (std::size_t i = 0; i < 3; ++i) {
@@ -76,8 +76,8 @@ DateValue ParseDate(std::string_view text, std::string_view format,
     if (meaning[i] == 'y') year = values[i];
   }
   year = FullYear(year, currentYear);
-  if (day < 1 || day > 31 || month < 1 || month > 12) return 0;
-  if (year < kFirstValidYear || year > kLastValidYear) return 0;
+  if (day < 1 || day > 31 || month < 1 || month > 12) return DateValue();
+  if (year < kFirstValidYear || year > kLastValidYear) return DateValue();
   return static_cast<DateValue>(SecondsOfDate(year, month, day));
 }
 

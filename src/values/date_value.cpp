@@ -49,6 +49,6 @@ int WeekdayOfDate(std::int64_t seconds) {
   return static_cast<int>((days % 7 + 11) % 7);
 }
 
-DateValue NextDay(DateValue value) { return value + kSecondsPerDay; }
+DateValue NextDay(DateValue value) { return value.AddDays(1); }
 
 }  // namespace kexa

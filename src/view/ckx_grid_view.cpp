@@ -40,7 +40,7 @@ CKXGridView::CKXGridView(CKXDoc& doc, ViewContext context)
       updates_(Part()),
       viewCommands_(Part(), typeAhead_, widths_),
       events_(Part(), typeAhead_, viewCommands_) {
-  for (const int list : {kRegisterList, kBankList}) {
+  for (const ListKind list : {kRegisterList, kBankList}) {
     grids_.For(list).SetListener(&events_);
     // Rows are filled with their transaction's index; the text is made when shown or said.
     grids_.For(list).SetItemMaker([this, list](std::string& text, std::int32_t index) {
@@ -56,7 +56,7 @@ CKXGridView::~CKXGridView() {
   if (doc_.View() == this) doc_.SetView(nullptr);
 }
 
-void CKXGridView::FillGrid(int list, bool keepPosition) {
+void CKXGridView::FillGrid(ListKind list, bool keepPosition) {
   ++busyCount_;
   const bool savedQuiet = feedback_.Quiet();
   feedback_.SetQuiet(true);
@@ -78,7 +78,7 @@ void CKXGridView::FillGrid(int list, bool keepPosition) {
 }
 
 // A row for each transaction of the list that is shown, a blank row for none.
-void CKXGridView::FillRows(int list, GridModel& grid) {
+void CKXGridView::FillRows(ListKind list, GridModel& grid) {
   grid.SetRedraw(false);
   grid.Clear();
   grid.SetRows(grid.FixedRows());
@@ -104,7 +104,7 @@ void CKXGridView::RemoveTrailingBlankRow() {
   grid.RemoveItem(last);
   if (!onIt) return;
   feedback_.ForgetPosition();
-  AfterMove(0, false);
+  AfterMove(kRegisterList, false);
 }
 
 void CKXGridView::ExtendToWholeRow(GridModel& grid) {
@@ -118,12 +118,12 @@ void CKXGridView::ExtendToWholeRow(GridModel& grid) {
   ViewGrids::PaintCursor(grid);
 }
 
-void CKXGridView::AfterMove(int list, bool force) {
+void CKXGridView::AfterMove(ListKind list, bool force) {
   typeAhead_.Clear();
   GridModel& grid = grids_.For(list);
   ViewGrids::PaintCursor(grid);
   const int row = grid.Row();
-  if (list == 1) {
+  if (list == kBankList) {
     if (row != lastBankRow_ || force) {
       AnnounceBankMatches();
       lastBankRow_ = row;
@@ -133,7 +133,7 @@ void CKXGridView::AfterMove(int list, bool force) {
   }
   if (list != grids_.ActiveList()) return;
   if (feedback_.Quiet()) return feedback_.MovedQuietly(grid);
-  if (list == 0 && !feedback_.RowSaid(row)) feedback_.CheckMinimumBalance();
+  if (list == kRegisterList && !feedback_.RowSaid(row)) feedback_.CheckMinimumBalance();
   feedback_.SpeakPosition(SpeakMode::Navigation, false, false);
 }
 
@@ -143,16 +143,16 @@ void CKXGridView::ShowGrids(bool bankShown) {
 }
 
 void CKXGridView::FocusActiveGrid() {
-  const int list = grids_.ActiveList();
+  const ListKind list = grids_.ActiveList();
   if (host_) host_->FocusGrid(list);
-  feedback_.Say(list == 1 ? "bank" : "register", feedback_.ReaderSpeaks());
+  feedback_.Say(list == kBankList ? "bank" : "register", feedback_.ReaderSpeaks());
 }
 
 void CKXGridView::Unrestrict() {
   if (!doc_.IsRestricted()) return;
   ShowAll(doc_);
   doc_.RecomputeBalances(kRegisterList);
-  FillGrid(0, true);
+  FillGrid(kRegisterList, true);
   typeAhead_.Clear();
 }
 
@@ -176,7 +176,8 @@ void CKXGridView::ShowMatches(const std::vector<int>& matches) {
     context_.services.ShowStatus("No match found");
     context_.services.PlaySoundFile("NoMatch.wav", false);
   } else if (matches.size() == 1) {
-    const int row = grids_.FindTransactionRow(0, registerGrid.FixedRows(), matches.front());
+    const int row =
+        grids_.FindTransactionRow(kRegisterList, registerGrid.FixedRows(), matches.front());
     if (row != -1) {
       registerGrid.SetRow(row);
       ViewGrids::BringIntoView(registerGrid, row);
@@ -240,8 +241,8 @@ void CKXGridView::OnTick(unsigned tick) {
 }
 
 void CKXGridView::OnLayoutChanged() {
-  FillGrid(0, true);
-  FillGrid(1, true);
+  FillGrid(kRegisterList, true);
+  FillGrid(kBankList, true);
 }
 
 void CKXGridView::OnFontChanged() {
@@ -253,12 +254,12 @@ void CKXGridView::OnWidthsChanged() { widths_.ApplyToGrids(); }
 
 // DocumentView
 
-int CKXGridView::GetRowOffset(int list) {
+int CKXGridView::GetRowOffset(ListKind list) {
   GridModel& grid = grids_.For(list);
   return grid.Row() - grid.FixedRows();
 }
 
-void CKXGridView::SelectTransaction(int list, int index) {
+void CKXGridView::SelectTransaction(ListKind list, int index) {
   GridModel& grid = grids_.For(list);
   const int row = grids_.FindTransactionRow(list, grid.FixedRows(), index);
   if (row == -1) return;
@@ -267,14 +268,14 @@ void CKXGridView::SelectTransaction(int list, int index) {
   ViewGrids::BringIntoView(grid, row);
 }
 
-int CKXGridView::GetCurrentTransaction(int list) {
+int CKXGridView::GetCurrentTransaction(ListKind list) {
   GridModel& grid = grids_.For(list);
   return grid.RowData(grid.Row());
 }
 
-int CKXGridView::GetSelectionFirst(int list) { return grids_.SelectionRange(list).first; }
+int CKXGridView::GetSelectionFirst(ListKind list) { return grids_.SelectionRange(list).first; }
 
-int CKXGridView::GetSelectionLast(int list) { return grids_.SelectionRange(list).last; }
+int CKXGridView::GetSelectionLast(ListKind list) { return grids_.SelectionRange(list).last; }
 
 void CKXGridView::Busy(bool begin) {
   if (begin) {
@@ -284,12 +285,12 @@ void CKXGridView::Busy(bool begin) {
   }
 }
 
-int CKXGridView::GetTransactionAt(int list, int offset) {
+int CKXGridView::GetTransactionAt(ListKind list, int offset) {
   GridModel& grid = grids_.For(list);
   return grid.RowData(grid.FixedRows() + offset);
 }
 
-int CKXGridView::GetOffsetOf(int list, int index) {
+int CKXGridView::GetOffsetOf(ListKind list, int index) {
   GridModel& grid = grids_.For(list);
   const int row = grids_.FindTransactionRow(list, grid.FixedRows(), index);
   return row == -1 ? -1 : row - grid.FixedRows();
@@ -297,7 +298,7 @@ int CKXGridView::GetOffsetOf(int list, int index) {
 
 bool CKXGridView::IsRestricted() { return doc_.IsRestricted(); }
 
-void CKXGridView::SelectOffset(int list, int offset) {
+void CKXGridView::SelectOffset(ListKind list, int offset) {
   GridModel& grid = grids_.For(list);
   const int row = grid.FixedRows() + offset;
   if (offset < 0 || row >= grid.Rows()) return;
@@ -306,27 +307,27 @@ void CKXGridView::SelectOffset(int list, int offset) {
   ViewGrids::BringIntoView(grid, row);
 }
 
-int CKXGridView::GetRowCount(int list) {
+int CKXGridView::GetRowCount(ListKind list) {
   GridModel& grid = grids_.For(list);
   const int rows = grid.Rows() - grid.FixedRows();
-  return list != 1 && grids_.HasTrailingBlankRow() ? rows - 1 : rows;
+  return list != kBankList && grids_.HasTrailingBlankRow() ? rows - 1 : rows;
 }
 
 double CKXGridView::GetClearedBalance() { return doc_.ClearedAndTotal().cleared; }
 
 void CKXGridView::EditNewAccount() { doc_.EditProperties(); }
 
-int CKXGridView::GetColumn(int list) { return grids_.For(list).Col(); }
+int CKXGridView::GetColumn(ListKind list) { return grids_.For(list).Col(); }
 
-void CKXGridView::SetColumn(int list, int position) { grids_.For(list).SetCol(position); }
+void CKXGridView::SetColumn(ListKind list, int position) { grids_.For(list).SetCol(position); }
 
 void CKXGridView::AnnounceMatches() {
-  if (grids_.ActiveList() == 1) AnnounceBankMatches();
+  if (grids_.ActiveList() == kBankList) AnnounceBankMatches();
 }
 
 void CKXGridView::SayAccountName() { feedback_.Say(doc_.Title(), false); }
 
-void CKXGridView::SelectRange(int list, int otherEnd, int anchor) {
+void CKXGridView::SelectRange(ListKind list, int otherEnd, int anchor) {
   GridModel& grid = grids_.For(list);
   grid.SetRow(grid.FixedRows() + anchor);
   grid.SetRowSel(grid.FixedRows() + otherEnd);

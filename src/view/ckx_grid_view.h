@@ -55,7 +55,7 @@ class CKXGridView final : public DocumentView, public FrameWindow, private ViewA
   GridModel& RegisterGrid() { return grids_.Register(); }
   GridModel& BankGrid() { return grids_.Bank(); }
   // The bank grid for list 1, the register grid for any other.
-  GridModel& GridFor(int list) { return grids_.For(list); }
+  GridModel& GridFor(ListKind list) { return grids_.For(list); }
   GridModel& ActiveGrid() { return grids_.Active(); }
   // A key of the braille display: panning moves through the text shown, a routing key
   // over a row puts the cursor in that column, the arrows act as the grid's.
@@ -83,25 +83,25 @@ class CKXGridView final : public DocumentView, public FrameWindow, private ViewA
 
   // DocumentView
   void OnUpdate(UpdateCode code, const Hint* hint) override;
-  int GetRowOffset(int list) override;
-  void SelectTransaction(int list, int index) override;
-  int GetActiveList() override { return grids_.ActiveList(); }
-  int GetCurrentTransaction(int list) override;
-  int GetSelectionFirst(int list) override;
-  int GetSelectionLast(int list) override;
+  int GetRowOffset(ListKind list) override;
+  void SelectTransaction(ListKind list, int index) override;
+  ListKind GetActiveList() override { return grids_.ActiveList(); }
+  int GetCurrentTransaction(ListKind list) override;
+  int GetSelectionFirst(ListKind list) override;
+  int GetSelectionLast(ListKind list) override;
   void Busy(bool begin) override;
-  int GetTransactionAt(int list, int offset) override;
-  int GetOffsetOf(int list, int index) override;
+  int GetTransactionAt(ListKind list, int offset) override;
+  int GetOffsetOf(ListKind list, int index) override;
   bool IsRestricted() override;
-  void SelectOffset(int list, int offset) override;
-  int GetRowCount(int list) override;
+  void SelectOffset(ListKind list, int offset) override;
+  int GetRowCount(ListKind list) override;
   double GetClearedBalance() override;
   void EditNewAccount() override;
-  int GetColumn(int list) override;
-  void SetColumn(int list, int position) override;
+  int GetColumn(ListKind list) override;
+  void SetColumn(ListKind list, int position) override;
   void AnnounceMatches() override;
   void SayAccountName() override;
-  void SelectRange(int list, int otherEnd, int anchor) override;
+  void SelectRange(ListKind list, int otherEnd, int anchor) override;
   void RefreshCursor() override;
 
   // FrameWindow
@@ -112,8 +112,8 @@ class CKXGridView final : public DocumentView, public FrameWindow, private ViewA
 
  private:
   // ViewActions
-  void FillGrid(int list, bool keepPosition) override;
-  void AfterMove(int list, bool force) override;
+  void FillGrid(ListKind list, bool keepPosition) override;
+  void AfterMove(ListKind list, bool force) override;
   void ExtendToWholeRow(GridModel& grid) override;
   void Unrestrict() override;
   void ShowGrids(bool bankShown) override;
@@ -127,7 +127,7 @@ class CKXGridView final : public DocumentView, public FrameWindow, private ViewA
 
   // What the parts work with, for their construction.
   ViewPart Part();
-  void FillRows(int list, GridModel& grid);
+  void FillRows(ListKind list, GridModel& grid);
   void ShowMatches(const std::vector<int>& matches);
   void ApplyFont();
 

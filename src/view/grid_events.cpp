@@ -33,8 +33,8 @@ void GridEvents::SelChange(GridModel& grid) {
 void GridEvents::Click(GridModel& grid) { grids.SetActiveList(grids.ListOf(grid)); }
 
 void GridEvents::DblClick(GridModel& grid) {
-  if (grids.ListOf(grid) != 0) return;
-  grids.SetActiveList(0);
+  if (grids.ListOf(grid) != kRegisterList) return;
+  grids.SetActiveList(kRegisterList);
   commands_.EnterAction();
 }
 
@@ -72,7 +72,7 @@ void GridEvents::ArrowKey(GridModel& grid, const Key& key) {
 }
 
 void GridEvents::KeyPress(GridModel& grid, char32_t character) {
-  if (grids.ListOf(grid) == 0) return typeAhead_.Key(character);
+  if (grids.ListOf(grid) == kRegisterList) return typeAhead_.Key(character);
   if (character == U' ') feedback.SpeakTransaction(true);
 }
 

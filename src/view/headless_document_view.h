@@ -12,16 +12,16 @@ class HeadlessDocumentView final : public WindowlessDocumentView {
   explicit HeadlessDocumentView(const CKXDoc& doc) : doc_(doc) {}
 
   void OnUpdate(UpdateCode, const Hint*) override {}
-  int GetRowOffset(int) override { return -1; }
-  int GetActiveList() override { return kRegisterList; }
-  int GetCurrentTransaction(int) override { return -1; }
-  int GetSelectionFirst(int) override { return -1; }
-  int GetSelectionLast(int) override { return -1; }
-  int GetTransactionAt(int list, int offset) override {
+  int GetRowOffset(ListKind) override { return -1; }
+  ListKind GetActiveList() override { return kRegisterList; }
+  int GetCurrentTransaction(ListKind) override { return -1; }
+  int GetSelectionFirst(ListKind) override { return -1; }
+  int GetSelectionLast(ListKind) override { return -1; }
+  int GetTransactionAt(ListKind list, int offset) override {
     return offset >= 0 && offset < doc_.Count(list) ? offset : -1;
   }
-  int GetOffsetOf(int list, int index) override { return GetTransactionAt(list, index); }
-  int GetRowCount(int list) override { return doc_.Count(list); }
+  int GetOffsetOf(ListKind list, int index) override { return GetTransactionAt(list, index); }
+  int GetRowCount(ListKind list) override { return doc_.Count(list); }
   double GetClearedBalance() override { return doc_.ClearedAndTotal().cleared; }
 
  private:

@@ -17,9 +17,6 @@ namespace kexa {
 
 namespace {
 
-constexpr int kHeadingBefore = 0;
-constexpr int kHeadingAfter = 1;
-
 constexpr std::array<std::string_view, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                     "Thursday", "Friday", "Saturday"};
 
@@ -84,13 +81,13 @@ void SpokenFeedback::SpeakPosition(SpeakMode mode, bool cellOnly, bool always) {
 
 void SpokenFeedback::SpeakCell(const std::string& heading, const std::string& cell, bool cellOnly,
                                bool always) {
-  const int headingMode = context_.settings.headingMode;
+  const HeadingMode headingMode = context_.settings.headingMode;
   std::string text = cell;
-  if (!cellOnly && headingMode == kHeadingBefore) text = heading + " " + cell;
-  if (!cellOnly && headingMode == kHeadingAfter) text = cell + " " + heading;
+  if (!cellOnly && headingMode == HeadingMode::BeforeCell) text = heading + " " + cell;
+  if (!cellOnly && headingMode == HeadingMode::AfterCell) text = cell + " " + heading;
   std::vector<BrailleField> fields{{0, grids_.Active().ColSel()}};
   if (!ReaderSpeaks() || always) return SayPosition(text, always, std::move(fields));
-  if (headingMode == kHeadingBefore || headingMode == kHeadingAfter) {
+  if (headingMode == HeadingMode::BeforeCell || headingMode == HeadingMode::AfterCell) {
     SayPosition(heading, true, std::move(fields));
   }
 }
@@ -120,7 +117,7 @@ void SpokenFeedback::SpeakRow(int row, int col, const std::string& cell, bool al
 
 void SpokenFeedback::SpeakTransaction(bool always) {
   GridModel& grid = grids_.Active();
-  const int list = grids_.ActiveList();
+  const ListKind list = grids_.ActiveList();
   const int index = grid.RowData(grid.Row());
   if (index < 0 || index >= doc_.Count(list)) return SayPosition("blank transaction", true);
   std::string line = doc_.RowText(list, index);

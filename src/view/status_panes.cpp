@@ -9,7 +9,7 @@ namespace kexa {
 namespace {
 
 std::string TransactionPane(CKXGridView& view) {
-  const int list = view.GetActiveList();
+  const ListKind list = view.GetActiveList();
   const int count = view.GetRowCount(list);
   const int offset = view.GetRowOffset(list);
   if (offset >= count) return "blank transaction";
@@ -21,7 +21,7 @@ std::string TransactionPane(CKXGridView& view) {
 std::array<std::string, 4> StatusPaneTexts(CKXGridView* activeView) {
   if (!activeView) return {};
   CKXGridView& view = *activeView;
-  return {view.GetActiveList() == 1 ? "Bank" : "Register", TransactionPane(view),
+  return {view.GetActiveList() == kBankList ? "Bank" : "Register", TransactionPane(view),
           view.IsRestricted() ? "Restricted view, Esc for full view" : "Full view",
           view.Document().SplitsExpanded() ? "Splits On" : "Splits Off"};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/list_kind.h"
 #include "contracts/register_view_commands.h"
 #include "view/print_commands.h"
 
@@ -14,9 +15,9 @@ class ViewActions {
   virtual ~ViewActions() = default;
   // The grid of the list filled again from the transactions shown; keepPosition keeps the
   // cursor on its transaction, or on the nearest later one.
-  virtual void FillGrid(int list, bool keepPosition) = 0;
+  virtual void FillGrid(ListKind list, bool keepPosition) = 0;
   // The cursor of the list's grid stands on a new cell: painted, announced and said.
-  virtual void AfterMove(int list, bool force) = 0;
+  virtual void AfterMove(ListKind list, bool force) = 0;
   // With the whole-row highlight, the selection spans the cursor's row.
   virtual void ExtendToWholeRow(GridModel& grid) = 0;
   virtual void Unrestrict() = 0;

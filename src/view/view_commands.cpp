@@ -169,7 +169,7 @@ bool ViewCommands::IsEnabled(CommandId command) {
     case C::SelectAll:
       return doc.Count(grids.ActiveList()) > 0;
     case C::RestrictByColumnMatches:
-      return grids.ActiveList() == 0;
+      return grids.ActiveList() == kRegisterList;
     case C::ExpandSplits:
       return !grids.BankShown() && HasSplitTransaction();
     case C::FilePrint:
@@ -180,11 +180,12 @@ bool ViewCommands::IsEnabled(CommandId command) {
     case C::PrintCheck:
     case C::CalibrateCheck: {
       const int index = grids.CurrentRegisterTransaction();
-      return grids.ActiveList() == 0 && index >= 0 && doc.At(index, kRegisterList).amount < 0;
+      return grids.ActiveList() == kRegisterList && index >= 0 &&
+             doc.At(index, kRegisterList).amount < 0;
     }
     case C::Duplicate: {
       const int index = grids.CurrentRegisterTransaction();
-      if (grids.ActiveList() != 0 || index < 0) return false;
+      if (grids.ActiveList() != kRegisterList || index < 0) return false;
       const Transaction& t = doc.At(index, kRegisterList);
       return t.recurType == 0 && t.splitIndex == -1;
     }
@@ -204,7 +205,7 @@ bool ViewCommands::HasSplitTransaction() const {
 
 void ViewCommands::EnterAction() {
   const int index = grids.CurrentRegisterTransaction();
-  if (grids.ActiveList() == 1 || index < 0) return context.ui.Beep();
+  if (grids.ActiveList() == kBankList || index < 0) return context.ui.Beep();
   const ColumnId column = grids.ColumnAt(grids.Register().Col());
   if (column == ColumnId::Balance) return context.ui.Beep();
   if (column == ColumnId::Status) return ToggleCleared(doc, index);
@@ -214,11 +215,11 @@ void ViewCommands::EnterAction() {
 void ViewCommands::SwitchGrid() {
   if (!grids.BankShown()) return context.ui.Beep();
   typeAhead_.Clear();
-  grids.SetActiveList(1 - grids.ActiveList());
+  grids.SetActiveList(OtherList(grids.ActiveList()));
   GridModel& grid = grids.Active();
   feedback.TakeAsSaid(grid);
   view.FocusActiveGrid();
-  if (grids.ActiveList() == 0) {
+  if (grids.ActiveList() == kRegisterList) {
     feedback.ShowDateStatus();
   } else {
     context.services.ShowStatus("");

@@ -42,7 +42,7 @@ int ViewGrids::RowAfterRefill(const GridModel& grid, int oldIndex) {
   return later != -1 ? later : grid.Rows() - 1;
 }
 
-int ViewGrids::FindTransactionRow(int list, int startRow, int index) {
+int ViewGrids::FindTransactionRow(ListKind list, int startRow, int index) {
   GridModel& grid = For(list);
   if (!doc_.IsRestricted()) {
     const int row = startRow + index;
@@ -54,13 +54,13 @@ int ViewGrids::FindTransactionRow(int list, int startRow, int index) {
   return -1;
 }
 
-int ViewGrids::InsertionRow(int list, int startRow, int index) {
+int ViewGrids::InsertionRow(ListKind list, int startRow, int index) {
   GridModel& grid = For(list);
   if (!doc_.IsRestricted()) return startRow + index;
   for (int row = startRow; row < grid.Rows(); ++row) {
     if (grid.RowData(row) >= index) return row;
   }
-  const bool beforeBlank = list != 1 && HasTrailingBlankRow();
+  const bool beforeBlank = list != kBankList && HasTrailingBlankRow();
   return beforeBlank ? grid.Rows() - 1 : grid.Rows();
 }
 
@@ -76,13 +76,13 @@ int ViewGrids::CurrentRegisterTransaction() {
   return index < doc_.Count(kRegisterList) ? index : -1;
 }
 
-ViewGrids::Range ViewGrids::SelectionRange(int list) {
+ViewGrids::Range ViewGrids::SelectionRange(ListKind list) {
   GridModel& grid = For(list);
   const int fixed = grid.FixedRows();
   const int lo = std::min(grid.Row(), grid.RowSel()) - fixed;
   int hi = std::max(grid.Row(), grid.RowSel()) - fixed;
   int lastUsable = grid.Rows() - fixed - 1;
-  if (list != 1 && HasTrailingBlankRow()) --lastUsable;
+  if (list != kBankList && HasTrailingBlankRow()) --lastUsable;
   hi = std::min(hi, lastUsable);
   if (lo > hi) return Range{};
   return Range{lo, hi};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contracts/list_kind.h"
 #include "model/column_id.h"
 #include "view/grid_model.h"
 
@@ -23,11 +24,13 @@ class ViewGrids {
   GridModel& Register() { return registerGrid_; }
   GridModel& Bank() { return bankGrid_; }
   // The bank grid for list 1, the register grid for any other.
-  GridModel& For(int list) { return list == 1 ? bankGrid_ : registerGrid_; }
+  GridModel& For(ListKind list) { return list == kBankList ? bankGrid_ : registerGrid_; }
   GridModel& Active() { return For(activeList_); }
-  int ActiveList() const { return activeList_; }
-  void SetActiveList(int list) { activeList_ = list; }
-  int ListOf(const GridModel& grid) const { return &grid == &bankGrid_ ? 1 : 0; }
+  ListKind ActiveList() const { return activeList_; }
+  void SetActiveList(ListKind list) { activeList_ = list; }
+  ListKind ListOf(const GridModel& grid) const {
+    return &grid == &bankGrid_ ? kBankList : kRegisterList;
+  }
   bool BankShown() const { return bankShown_; }
   void SetBankShown(bool shown) { bankShown_ = shown; }
 
@@ -38,13 +41,13 @@ class ViewGrids {
   void SetHeader(GridModel& grid) const;
 
   static int RowAfterRefill(const GridModel& grid, int oldIndex);
-  int FindTransactionRow(int list, int startRow, int index);
-  int InsertionRow(int list, int startRow, int index);
+  int FindTransactionRow(ListKind list, int startRow, int index);
+  int InsertionRow(ListKind list, int startRow, int index);
   static void ShiftRowData(GridModel& grid, int fromRow, int delta);
   // The current register transaction, -1 on the blank row.
   int CurrentRegisterTransaction();
   // The offsets of the selected transactions in the list's grid; -1 and -1 for none.
-  Range SelectionRange(int list);
+  Range SelectionRange(ListKind list);
 
   bool HasTrailingBlankRow();
   bool WantsTrailingBlankRow() const;
@@ -60,7 +63,7 @@ class ViewGrids {
   const Settings& settings_;
   GridModel registerGrid_;
   GridModel bankGrid_;
-  int activeList_ = 0;
+  ListKind activeList_ = kRegisterList;
   bool bankShown_ = false;
 };
 

@@ -9,7 +9,7 @@ class ViewHost {
  public:
   virtual ~ViewHost() = default;
   // The keyboard focus goes to the register grid (0) or the bank grid (1).
-  virtual void FocusGrid(int list) = 0;
+  virtual void FocusGrid(ListKind list) = 0;
   // The bank grid appears or goes; the grids are laid out again.
   virtual void ShowBankGrid(bool shown) = 0;
   // The child frame's title, which shows the cleared balance.

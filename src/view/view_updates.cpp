@@ -80,14 +80,14 @@ void ViewUpdates::OnUpdate(UpdateCode code, const Hint* hint) {
 }
 
 void ViewUpdates::Reloaded() {
-  view.FillGrid(0, false);
-  view.FillGrid(1, false);
+  view.FillGrid(kRegisterList, false);
+  view.FillGrid(kBankList, false);
   if (doc.Count(kBankList) > 0) {
     view.ShowGrids(true);
     view.MarkBankRowAnnounced();
   } else {
-    if (grids.ActiveList() == 1) {
-      grids.SetActiveList(0);
+    if (grids.ActiveList() == kBankList) {
+      grids.SetActiveList(kRegisterList);
       view.FocusActiveGrid();
     }
     view.ShowGrids(false);
@@ -95,9 +95,9 @@ void ViewUpdates::Reloaded() {
   if (!doc.IsRestricted()) {
     const int row = grids.Register().Row();
     GoToDate(doc, context.calendar.Today(), true);
-    if (grids.Register().Row() == row) view.AfterMove(0, false);
+    if (grids.Register().Row() == row) view.AfterMove(kRegisterList, false);
   } else {
-    view.AfterMove(0, false);
+    view.AfterMove(kRegisterList, false);
   }
   view.ExtendToWholeRow(grids.Register());
 }
@@ -107,7 +107,7 @@ void ViewUpdates::BalancesCleared(bool cleared) {
   view.RefreshTitle();
   if (cleared) context.services.PlaySoundFile("Cleared.wav", true);
   feedback.SayBalance(true, false);
-  if (cleared && grids.ActiveList() == 1) view.AnnounceBankMatches();
+  if (cleared && grids.ActiveList() == kBankList) view.AnnounceBankMatches();
 }
 
 void ViewUpdates::Inserted(const Hint& hint) {
@@ -125,7 +125,8 @@ void ViewUpdates::Inserted(const Hint& hint) {
   ViewGrids::ShiftRowData(grid, row + 1, +1);
   ViewGrids::BringIntoView(grid, row);
   view.ExtendToWholeRow(grid);
-  if (hint.list != 1 && grids.HasTrailingBlankRow() && (doc.IsRestricted() || !grids.BankShown())) {
+  if (hint.list != kBankList && grids.HasTrailingBlankRow() &&
+      (doc.IsRestricted() || !grids.BankShown())) {
     view.RemoveTrailingBlankRow();
   }
 }
@@ -182,7 +183,7 @@ void ViewUpdates::RowsRemoved(const Hint& hint) {
     RedrawOff redraw(grid);
     RemoveRows(grid, std::max(hint.first, 0), hint.last);
   }
-  if (hint.list != 1) {
+  if (hint.list != kBankList) {
     GridModel& registerGrid = grids.Register();
     const int last = registerGrid.Rows() - 1;
     if (grids.HasTrailingBlankRow() && last > registerGrid.FixedRows() &&
@@ -216,7 +217,7 @@ void ViewUpdates::RemoveRows(GridModel& grid, int first, int last) {
 }
 
 void ViewUpdates::BankEmptied() {
-  grids.SetActiveList(0);
+  grids.SetActiveList(kRegisterList);
   view.FocusActiveGrid();
   view.ShowGrids(false);
   view.RemoveTrailingBlankRow();
@@ -224,21 +225,21 @@ void ViewUpdates::BankEmptied() {
 }
 
 void ViewUpdates::DeleteDone(const Hint& hint) {
-  if (hint.list == 1) return;
+  if (hint.list == kBankList) return;
   if (doc.IsRestricted() && grids.HoldsOnlyTrailingBlankRow()) view.Unrestrict();
 }
 
 void ViewUpdates::ListReplaced(const Hint& hint) {
-  const int list = hint.list == 1 ? 1 : 0;
+  const ListKind list = hint.list;
   view.FillGrid(list, false);
-  if (list == 0) {
+  if (list == kRegisterList) {
     view.Unrestrict();
   } else if (doc.Count(kBankList) > 0) {
     if (doc.SplitsExpanded()) FoldSplits(doc, grids.CurrentRegisterTransaction());
     grids.AddTrailingBlankRow();
     view.ShowGrids(true);
     view.MarkBankRowAnnounced();
-    grids.SetActiveList(1);
+    grids.SetActiveList(kBankList);
     view.FocusActiveGrid();
   }
   feedback.ForgetPosition();
@@ -247,11 +248,12 @@ void ViewUpdates::ListReplaced(const Hint& hint) {
 }
 
 void ViewUpdates::Rebuild(const Hint& hint) {
-  const int list = hint.list == 1 ? 1 : 0;
+  const ListKind list = hint.list;
   const bool savedQuiet = feedback.Quiet();
   feedback.SetQuiet(true);
   view.FillGrid(list, hint.index == -1);
-  if (list == 0 && doc.IsRestricted() && grids.HoldsOnlyTrailingBlankRow()) view.Unrestrict();
+  if (list == kRegisterList && doc.IsRestricted() && grids.HoldsOnlyTrailingBlankRow())
+    view.Unrestrict();
   if (hint.index != -1) {
     GridModel& grid = grids.For(list);
     const int row = grids.FindTransactionRow(list, grid.FixedRows(), hint.index);

@@ -9,16 +9,16 @@ namespace kexa {
 // on it answer what it shows.
 class WindowlessDocumentView : public DocumentView {
  public:
-  void SelectTransaction(int, int) override {}
+  void SelectTransaction(ListKind, int) override {}
   void Busy(bool) override {}
   bool IsRestricted() override { return false; }
-  void SelectOffset(int, int) override {}
+  void SelectOffset(ListKind, int) override {}
   void EditNewAccount() override {}
-  int GetColumn(int) override { return 0; }
-  void SetColumn(int, int) override {}
+  int GetColumn(ListKind) override { return 0; }
+  void SetColumn(ListKind, int) override {}
   void AnnounceMatches() override {}
   void SayAccountName() override {}
-  void SelectRange(int, int, int) override {}
+  void SelectRange(ListKind, int, int) override {}
   void RefreshCursor() override {}
 };
 

@@ -206,7 +206,8 @@ TEST_P(ApplySelfVoicing, BringsTheHookInLineWithTheMode) {
   t.engine.calls.clear();
   t.screenReader.running = c.screenReader;
 
-  EXPECT_EQ(t.services.ApplySelfVoicing(c.mode, c.announce), c.kept);
+  EXPECT_EQ(t.services.ApplySelfVoicing(static_cast<SelfVoicingMode>(c.mode), c.announce),
+            static_cast<SelfVoicingMode>(c.kept));
 
   EXPECT_EQ(t.services.HookRunning(), c.hookAfter);
   EXPECT_THAT(t.engine.calls, ElementsAreArray(c.engine));
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ApplySelfVoicing, ::testing::ValuesIn(kApplyCase
 TEST(SelfVoicingHook, AHookThatWillNotStartFallsBackToVoiceOff) {
   TestServices t;
   t.engine.startHookResult = 7;
-  EXPECT_EQ(t.services.ApplySelfVoicing(kVoiceOn, true), kVoiceOff);
+  EXPECT_EQ(t.services.ApplySelfVoicing(SelfVoicingMode::On, true), SelfVoicingMode::Off);
   EXPECT_FALSE(t.services.HookRunning());
   EXPECT_THAT(t.transcript.lines, ElementsAre("message: cdStartHook failed.", "forced: voice off"));
   ASSERT_EQ(t.ui.messageBoxes.size(), 1u);
@@ -229,7 +230,7 @@ TEST(SelfVoicingHook, AHookThatWillNotStartFallsBackToVoiceOff) {
 TEST(SelfVoicingHook, WithoutAnEngineTheHookCannotStart) {
   TestServices t;
   t.services.SetSpeechEngine(nullptr);
-  EXPECT_EQ(t.services.ApplySelfVoicing(kVoiceOn, false), kVoiceOff);
+  EXPECT_EQ(t.services.ApplySelfVoicing(SelfVoicingMode::On, false), SelfVoicingMode::Off);
   EXPECT_THAT(t.transcript.lines, ElementsAre("message: cdStartHook failed."));
 }
 
@@ -252,46 +253,47 @@ TEST(SpeechEngineInformation, IsTheEnginesTextAndEmptyWithoutAnEngine) {
 // Ctrl+F12 steps the mode and applies it with an announcement.
 class CtrlF12 : public ::testing::Test {
  protected:
-  void StartUp(int stored) { mode = t.services.ApplySelfVoicing(stored, false); }
+  void StartUp(SelfVoicingMode stored) { mode = t.services.ApplySelfVoicing(stored, false); }
   void Press() { mode = t.services.ApplySelfVoicing(NextSelfVoicingMode(mode), true); }
 
   TestServices t;
-  int mode = 0;
+  SelfVoicingMode mode = SelfVoicingMode::Off;
 };
 
 TEST_F(CtrlF12, FromOffWithARunningReaderToOn) {
   t.screenReader.running = true;
-  StartUp(kVoiceOffWithScreenReader);
+  StartUp(SelfVoicingMode::OffWithScreenReader);
   EXPECT_FALSE(t.services.HookRunning());
   Press();
-  EXPECT_EQ(mode, kVoiceOn);
+  EXPECT_EQ(mode, SelfVoicingMode::On);
   EXPECT_TRUE(t.services.HookRunning());
   EXPECT_THAT(t.engine.calls, ElementsAre("start hook", "speak voice on"));
   EXPECT_THAT(t.transcript.lines, ElementsAre("forced: voice on"));
 }
 
 TEST_F(CtrlF12, AStoredUnknownValueStepsToOff) {
-  StartUp(5);
-  EXPECT_EQ(mode, 5);
+  const auto unknown = static_cast<SelfVoicingMode>(5);
+  StartUp(unknown);
+  EXPECT_EQ(mode, unknown);
   EXPECT_FALSE(t.services.HookRunning());
   Press();
-  EXPECT_EQ(mode, kVoiceOff);
+  EXPECT_EQ(mode, SelfVoicingMode::Off);
   EXPECT_THAT(t.transcript.lines, ElementsAre("forced: voice off"));
 }
 
 TEST_F(CtrlF12, GoesRoundTheThreeModes) {
-  StartUp(kVoiceOff);
+  StartUp(SelfVoicingMode::Off);
   Press();
   Press();
   Press();
-  EXPECT_EQ(mode, kVoiceOff);
+  EXPECT_EQ(mode, SelfVoicingMode::Off);
   EXPECT_THAT(t.transcript.lines, ElementsAre("forced: voice off if screen reader running",
                                               "forced: voice on", "forced: voice off"));
 }
 
 TEST(VoiceOff, NavigationIsSilentButTheSayCommandsSpeak) {
   TestServices t;
-  t.services.ApplySelfVoicing(kVoiceOff, false);
+  t.services.ApplySelfVoicing(SelfVoicingMode::Off, false);
   t.services.Speak("Grocer -12.50", false);
   t.services.Speak("total balance is 100.00", true);
   EXPECT_THAT(t.transcript.lines, ElementsAre("forced: total balance is 100.00"));

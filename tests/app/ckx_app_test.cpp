@@ -132,7 +132,7 @@ TEST_F(CKXAppTest, AHookThatCannotStartTurnsTheModeOff) {
   profile.WriteInteger("Settings", "SelfVoicing2", 2);
   test.engine.startHookResult = 1;
   ASSERT_TRUE(app.InitInstance(CommandLine{}));
-  EXPECT_EQ(app.CurrentSettings().selfVoicingMode, 0);
+  EXPECT_EQ(app.CurrentSettings().selfVoicingMode, SelfVoicingMode::Off);
   EXPECT_TRUE(app.IsCommandChecked(CommandId::SelfVoicingOff));
 }
 
@@ -173,7 +173,7 @@ TEST_F(CKXAppTest, SelfVoicingOffWhileAScreenReaderRunsFollowsItStartingAndQuitt
   test.screenReader.running = false;
   app.FollowScreenReader();
   EXPECT_FALSE(test.services.HookRunning());
-  EXPECT_EQ(app.CurrentSettings().selfVoicingMode, 0);
+  EXPECT_EQ(app.CurrentSettings().selfVoicingMode, SelfVoicingMode::Off);
 }
 
 TEST_F(CKXAppTest, AdjustVoiceAndHelpTopicsGoToTheEngineAndARefusedManualBeeps) {

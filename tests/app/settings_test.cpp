@@ -138,9 +138,9 @@ TEST_F(SettingsTest, ALayoutThatIsNotEachColumnOnceGivesTheDefaultLayout) {
 TEST(EmbosserGeometryTest, FollowsTheThreeEmbosserSettings) {
   Settings settings;
   EXPECT_EQ(EmbosserGeometry(settings), (EmbosserPageGeometry{0, 34, 25, 1}));
-  settings.leftMarginType = 1;
-  settings.lineLengthType = 5;
-  settings.linesPerPageType = 1;
+  settings.leftMarginType = LeftMarginType::TwoCells;
+  settings.lineLengthType = static_cast<LineLengthType>(5);
+  settings.linesPerPageType = LinesPerPageType::Lines27;
   EXPECT_EQ(EmbosserGeometry(settings), (EmbosserPageGeometry{2, 42, 27, 0}));
 }
 

@@ -32,31 +32,38 @@ TEST_P(ParseDateTest, ReadsTheFieldsInTheFormatsOrder) {
   EXPECT_EQ(ParseDate(c.text, c.format, kThisYear), c.expected) << c.text << " as " << c.format;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ParseDateTest,
-    testing::Values(
-        ParseCase{"3/15", "%m/%d/%y", Date(2024, 3, 15)}, ParseCase{"3/15/38", "%m/%d/%y", 0},
-        ParseCase{"3/15/37", "%m/%d/%y", Date(2037, 3, 15)}, ParseCase{"12/31/69", "%m/%d/%y", 0},
-        ParseCase{"1/1/70", "%m/%d/%y", 0}, ParseCase{"1/2/70", "%m/%d/%y", 86400},
-        ParseCase{"12/31/2037", "%m/%d/%y", Date(2037, 12, 31)},
-        ParseCase{"1/1/2038", "%m/%d/%y", 0}, ParseCase{"13/1/24", "%m/%d/%y", 0},
-        ParseCase{"13/1/24", "%d/%m/%y", Date(2024, 1, 13)}, ParseCase{"3//24", "%m/%d/%y", 0},
-        ParseCase{"2/31/24", "%m/%d/%y", Date(2024, 3, 2)},
-        ParseCase{"2/29/23", "%m/%d/%y", Date(2023, 3, 1)},
-        ParseCase{"15.03.2024", "%d.%m.%y", Date(2024, 3, 15)},
-        ParseCase{"24-03-15", "%y-%m-%d", Date(2024, 3, 15)},
-        ParseCase{"3/15/99", "%m/%d/%y", Date(1999, 3, 15)}, ParseCase{"3/15/69", "%m/%d/%y", 0},
-        ParseCase{"3/15/1999", "%m/%d/%y", Date(1999, 3, 15)},
-        ParseCase{" 3/ 15/ 24", "%m/%d/%y", Date(2024, 3, 15)},
-        ParseCase{"3/15/24/1", "%m/%d/%y", 0}, ParseCase{"", "%m/%d/%y", 0},
-        ParseCase{"March 15", "%m/%d/%y", 0}, ParseCase{"0/15/24", "%m/%d/%y", 0},
-        ParseCase{"99999999999/15/24", "%m/%d/%y", 0}, ParseCase{"3/15", "%m/", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, ParseDateTest,
+                         testing::Values(ParseCase{"3/15", "%m/%d/%y", Date(2024, 3, 15)},
+                                         ParseCase{"3/15/38", "%m/%d/%y", DateValue()},
+                                         ParseCase{"3/15/37", "%m/%d/%y", Date(2037, 3, 15)},
+                                         ParseCase{"12/31/69", "%m/%d/%y", DateValue()},
+                                         ParseCase{"1/1/70", "%m/%d/%y", DateValue()},
+                                         ParseCase{"1/2/70", "%m/%d/%y", DateValue(86400)},
+                                         ParseCase{"12/31/2037", "%m/%d/%y", Date(2037, 12, 31)},
+                                         ParseCase{"1/1/2038", "%m/%d/%y", DateValue()},
+                                         ParseCase{"13/1/24", "%m/%d/%y", DateValue()},
+                                         ParseCase{"13/1/24", "%d/%m/%y", Date(2024, 1, 13)},
+                                         ParseCase{"3//24", "%m/%d/%y", DateValue()},
+                                         ParseCase{"2/31/24", "%m/%d/%y", Date(2024, 3, 2)},
+                                         ParseCase{"2/29/23", "%m/%d/%y", Date(2023, 3, 1)},
+                                         ParseCase{"15.03.2024", "%d.%m.%y", Date(2024, 3, 15)},
+                                         ParseCase{"24-03-15", "%y-%m-%d", Date(2024, 3, 15)},
+                                         ParseCase{"3/15/99", "%m/%d/%y", Date(1999, 3, 15)},
+                                         ParseCase{"3/15/69", "%m/%d/%y", DateValue()},
+                                         ParseCase{"3/15/1999", "%m/%d/%y", Date(1999, 3, 15)},
+                                         ParseCase{" 3/ 15/ 24", "%m/%d/%y", Date(2024, 3, 15)},
+                                         ParseCase{"3/15/24/1", "%m/%d/%y", DateValue()},
+                                         ParseCase{"", "%m/%d/%y", DateValue()},
+                                         ParseCase{"March 15", "%m/%d/%y", DateValue()},
+                                         ParseCase{"0/15/24", "%m/%d/%y", DateValue()},
+                                         ParseCase{"99999999999/15/24", "%m/%d/%y", DateValue()},
+                                         ParseCase{"3/15", "%m/", DateValue()}));
 
 TEST(FormatDateTest, WritesTwoDigitYearsInTheFormatsOrder) {
   EXPECT_EQ(FormatDate(Date(2004, 1, 5), "%m/%d/%y"), "01/05/04");
   EXPECT_EQ(FormatDate(Date(2004, 1, 5), "%d.%m.%y"), "05.01.04");
   EXPECT_EQ(FormatDate(Date(2037, 12, 31), "%y-%m-%d"), "37-12-31");
-  EXPECT_EQ(FormatDate(0, "%m/%d/%y"), "01/01/70");
+  EXPECT_EQ(FormatDate(DateValue(), "%m/%d/%y"), "01/01/70");
   EXPECT_EQ(FormatDate(Date(2024, 2, 29), "%A %j"), "Thursday 060");
 }
 

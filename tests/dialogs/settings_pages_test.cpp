@@ -16,19 +16,21 @@ TEST(SettingsPagesTest, OkStoresEveryPageValueAndNothingElse) {
   EXPECT_FALSE(pages.general.creditsBeforeDebits);
 
   pages.general = {false, false, true, false, false, false, false, true};
-  pages.speech = {2, 0, true, false};
-  pages.embosser = {1, 1, 1};
+  pages.speech = {HeadingMode::Never, 0, true, false};
+  pages.embosser = {LeftMarginType::TwoCells, LineLengthType::Cells42, LinesPerPageType::Lines27};
   Settings expected = settings;
   expected.loadWorkspace = 0;
   expected.sounds = 0;
   expected.includeUncleared = 1;
   expected.useBankPayName = expected.useBankItem = expected.useBankMemo = expected.useBankDate = 0;
   expected.creditsBeforeDebits = 1;
-  expected.headingMode = 2;
+  expected.headingMode = HeadingMode::Never;
   expected.highlightRow = 0;
   expected.moneyInWords = 1;
   expected.brailleDisplay = 0;
-  expected.leftMarginType = expected.lineLengthType = expected.linesPerPageType = 1;
+  expected.leftMarginType = LeftMarginType::TwoCells;
+  expected.lineLengthType = LineLengthType::Cells42;
+  expected.linesPerPageType = LinesPerPageType::Lines27;
 
   ApplyPages(pages, settings);
   EXPECT_EQ(settings, expected);
@@ -36,8 +38,8 @@ TEST(SettingsPagesTest, OkStoresEveryPageValueAndNothingElse) {
 
 TEST(SettingsPagesTest, UnchangedPagesGiveBackTheSameSettings) {
   Settings settings;
-  settings.headingMode = 0;
-  settings.lineLengthType = 1;
+  settings.headingMode = HeadingMode::BeforeCell;
+  settings.lineLengthType = LineLengthType::Cells42;
   const Settings before = settings;
   ApplyPages(PagesFromSettings(settings), settings);
   EXPECT_EQ(settings, before);

@@ -24,7 +24,7 @@ const Calendar& UsCalendar() {
 }
 
 std::string IsoDate(DateValue value) {
-  if (value == 0) return "none";
+  if (value.IsNone()) return "none";
   CivilDate date = CivilOfDate(value);
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);

@@ -23,7 +23,7 @@ class CsvCommandsTest : public ImportDocument {
     Open(Account("03/01/24", Record(0, "03/01/24", "-40.00", "Grocer") +
                                  Record(0, "03/05/24", "-1200.00", "Landlord")));
   }
-  void Import(int target, const std::string& text, const std::string& bankLayouts = {}) {
+  void Import(ListKind target, const std::string& text, const std::string& bankLayouts = {}) {
     files.files["/in.csv"] = text;
     io.ui.openChoices.push_back({"/in.csv"});
     ImportCsv(doc, target, payNames, bankLayouts);
@@ -42,7 +42,7 @@ constexpr const char* kDownload =
 
 TEST_F(CsvCommandsTest, ImportsABanksDownloadIntoTheRegister) {
   OpenChecking();
-  Import(0, kDownload);
+  Import(kRegisterList, kDownload);
   EXPECT_EQ(Payees(kRegisterList),
             (std::vector<std::string>{"Grocer", "Landlord", "Payroll", "Café Noir"}));
   const Transaction& cafe = doc.At(3, kRegisterList);
@@ -62,13 +62,13 @@ TEST_F(CsvCommandsTest, ImportsABanksDownloadIntoTheRegister) {
 
 TEST_F(CsvCommandsTest, ImportingIntoTheBankListLeavesTheRegister) {
   OpenChecking();
-  Import(1, kDownload);
+  Import(kBankList, kDownload);
   EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Landlord"}));
   EXPECT_EQ(Payees(kBankList), (std::vector<std::string>{"Payroll", "Café Noir"}));
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 7));
   EXPECT_EQ(view.updates.back(), "10 (1, 0)");
 
-  Import(1, kDownload);
+  Import(kBankList, kDownload);
   EXPECT_THAT(Messages(), ElementsAre(std::string(kNothingImported)));
   EXPECT_EQ(doc.Count(kBankList), 2);
 }
@@ -79,7 +79,7 @@ TEST_F(CsvCommandsTest, ABankFileIsTakenAsItsPreviewLeftItWhichIsRememberedForIt
       "Konto;123\nDatum;Text;Betrag;Saldo\n06.03.24;Bakery;-4,50;10\n16.03.24;Cafe;-2,00;8\n";
   BankCsvLayout changed;
   io.ui.bankLayoutAnswers.push_back(std::nullopt);
-  Import(0, kStatement, "/data/banklayouts.txt");
+  Import(kRegisterList, kStatement, "/data/banklayouts.txt");
   ASSERT_EQ(io.ui.bankLayoutsShown.size(), 1u);
   EXPECT_EQ(io.ui.bankPreviews.at(0).at(0), "2 transactions will be taken.");
   EXPECT_EQ(io.ui.bankPreviews.at(0).at(1), "The first is 03/06/24, Bakery, -4.50.");
@@ -91,7 +91,7 @@ TEST_F(CsvCommandsTest, ABankFileIsTakenAsItsPreviewLeftItWhichIsRememberedForIt
   changed.roles.at(3) = BankColumnRole::Memo;
   changed.charges = true;
   io.ui.bankLayoutAnswers.push_back(changed);
-  Import(0, kStatement, "/data/banklayouts.txt");
+  Import(kRegisterList, kStatement, "/data/banklayouts.txt");
   EXPECT_EQ(Payees(kRegisterList),
             (std::vector<std::string>{"Grocer", "Landlord", "Bakery", "Cafe"}));
   EXPECT_EQ(doc.At(2, kRegisterList).amount, 4.50);
@@ -99,11 +99,12 @@ TEST_F(CsvCommandsTest, ABankFileIsTakenAsItsPreviewLeftItWhichIsRememberedForIt
 
   // The same header in another file opens on the layout accepted; another header does not.
   io.ui.bankLayoutAnswers.push_back(std::nullopt);
-  Import(0, "Datum;Text;Betrag;Saldo\n20.03.24;Shop;-1,00;7\n", "/data/banklayouts.txt");
+  Import(kRegisterList, "Datum;Text;Betrag;Saldo\n20.03.24;Shop;-1,00;7\n",
+         "/data/banklayouts.txt");
   EXPECT_EQ(io.ui.bankLayoutsShown.at(2).roles, changed.roles);
   EXPECT_TRUE(io.ui.bankLayoutsShown.at(2).charges);
   io.ui.bankLayoutAnswers.push_back(std::nullopt);
-  Import(0, "Datum;Text;Betrag\n20.03.24;Shop;-1,00\n", "/data/banklayouts.txt");
+  Import(kRegisterList, "Datum;Text;Betrag\n20.03.24;Shop;-1,00\n", "/data/banklayouts.txt");
   EXPECT_FALSE(io.ui.bankLayoutsShown.at(3).charges);
   EXPECT_EQ(doc.Count(kRegisterList), 4);
 }
@@ -114,9 +115,9 @@ TEST_F(CsvCommandsTest, ThePreviewCountsWhatTheTargetListHoldsAlready) {
       "Datum;Text;Betrag\n05.03.24;Landlord;-1200,00\n16.03.24;Bakery;-4,50\n";
   OpenChecking();
   io.ui.bankLayoutAnswers.push_back(std::nullopt);  // cancelled
-  Import(1, kStatement);
+  Import(kBankList, kStatement);
   io.ui.acceptBankLayouts = true;
-  Import(0, kStatement);
+  Import(kRegisterList, kStatement);
   ASSERT_EQ(io.ui.bankPreviews.size(), 2u);
   EXPECT_EQ(io.ui.bankPreviews.at(0).at(0), "2 transactions will be taken.");
   EXPECT_EQ(io.ui.bankPreviews.at(1).at(0),
@@ -139,7 +140,7 @@ TEST_P(CsvRefusedTest, ChangesNothing) {
   OpenChecking();
   if (GetParam().text == nullptr) files.unreadable.insert("/in.csv");
   io.ui.acceptBankLayouts = true;
-  Import(0, GetParam().text ? GetParam().text : "");
+  Import(kRegisterList, GetParam().text ? GetParam().text : "");
   EXPECT_THAT(Messages(), ElementsAre(std::string(GetParam().message)));
   EXPECT_EQ(doc.Count(kRegisterList), 2);
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 1));
@@ -168,12 +169,12 @@ TEST_F(CsvCommandsTest, ALastLineCutInItsAmountTakesOnlyWhatIsDatedBeforeIt) {
   const std::string cut =
       "Date,Pay Name,Amount\r\n03/02/24,Cafe,-12.00\r\n03/05/24,Pay,5\r\n"
       "03/05/24,Refund,+3";
-  Import(0, cut);
+  Import(kRegisterList, cut);
   EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Cafe", "Landlord"}));
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
   EXPECT_THAT(Messages(), ElementsAre(std::string(kStatementCutShort)));
 
-  Import(0, cut + "0.00\r\n");
+  Import(kRegisterList, cut + "0.00\r\n");
   EXPECT_EQ(Payees(kRegisterList),
             (std::vector<std::string>{"Grocer", "Cafe", "Landlord", "Pay", "Refund"}));
   EXPECT_EQ(doc.At(4, kRegisterList).amount, 30.0);
@@ -181,7 +182,7 @@ TEST_F(CsvCommandsTest, ALastLineCutInItsAmountTakesOnlyWhatIsDatedBeforeIt) {
 
 TEST_F(CsvCommandsTest, ALastLineWhoseAmountEndedIsTakenWithoutALineEnd) {
   OpenChecking();
-  Import(0, "Amount,Pay Name,Date\r\n-12.00,Cafe,03/02/24");
+  Import(kRegisterList, "Amount,Pay Name,Date\r\n-12.00,Cafe,03/02/24");
   EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Cafe", "Landlord"}));
   EXPECT_THAT(Messages(), IsEmpty());
 }
@@ -190,7 +191,7 @@ TEST_F(CsvCommandsTest, AFileOverTheLimitIsRefusedWithTheLimitSaid) {
   OpenChecking();
   std::string text = "Amount,Pay Name,Date\r\n";
   while (text.size() <= 8 * 1024 * 1024) text += "-1.00,Cafe,03/02/24\r\n";
-  Import(0, text);
+  Import(kRegisterList, text);
   EXPECT_EQ(doc.Count(kRegisterList), 2);
   EXPECT_THAT(
       Messages(),
@@ -199,7 +200,7 @@ TEST_F(CsvCommandsTest, AFileOverTheLimitIsRefusedWithTheLimitSaid) {
 
 TEST_F(CsvCommandsTest, ImportedTextsAreCleanedAsTheDialogCleansThem) {
   OpenChecking();
-  Import(0,
+  Import(kRegisterList,
          "Amount,Pay Name,Date,Category,Subcategory,Memo\r\n"
          "-1.00,\" [Shop] \",03/02/24,Food:Dining,Out:side,\"  lunch \x1b \"\r\n"
          "-2.00,Bus,03/03/24,,Orphan,\r\n");
@@ -219,7 +220,7 @@ TEST_F(CsvCommandsTest, ImportedTextsAreCleanedAsTheDialogCleansThem) {
 
 TEST_F(CsvCommandsTest, AnAmountNoBalanceCanHoldRefusesTheFile) {
   OpenChecking();
-  Import(0,
+  Import(kRegisterList,
          "Amount,Pay Name,Date\r\n-1.00,Cafe,03/02/24\r\n\"2,000,000,000,000\",Big,03/03/24\r\n");
   EXPECT_EQ(doc.Count(kRegisterList), 2);
   EXPECT_THAT(Messages(), ElementsAre("The amount entered is invalid."));
@@ -264,7 +265,7 @@ TEST_F(CsvCommandsTest, AnExportImportsBackIntoAnEmptyAccount) {
 
   Open(Account("01/01/80"));
   io.ui.openChoices.push_back({"/out.csv"});
-  ImportCsv(doc, 0, payNames);
+  ImportCsv(doc, kRegisterList, payNames);
   ASSERT_EQ(doc.Count(kRegisterList), 2);
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);

@@ -132,7 +132,7 @@ TEST_F(CsvRowTest, FillsEveryColumn) {
   const Transaction& t = row.transaction;
   EXPECT_EQ(t.amount, -12.34);
   EXPECT_EQ(t.payee, "Grocer");
-  EXPECT_EQ(t.date, SecondsOfDate(2004, 1, 5));
+  EXPECT_EQ(t.date.Seconds(), SecondsOfDate(2004, 1, 5));
   EXPECT_EQ(t.item, "1001");
   EXPECT_EQ(t.memo, "weekly");
   EXPECT_EQ(t.category, "Food");

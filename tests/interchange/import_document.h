@@ -37,7 +37,7 @@ class ImportDocument : public testing::Test, public DocumentFixture {
   }
 
   // The payees of a list, in order.
-  std::vector<std::string> Payees(int list) const {
+  std::vector<std::string> Payees(ListKind list) const {
     std::vector<std::string> payees;
     for (const Transaction& t : doc.List(list)) payees.push_back(t.payee);
     return payees;

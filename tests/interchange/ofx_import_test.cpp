@@ -45,7 +45,7 @@ class OfxImportTest : public ImportDocument {
         OfxStatement{"CARD-9", true, {Posted(5, -25, "Books", "B1")}}};
   }
 
-  void Import(const std::string& accountId = "", int target = 0) {
+  void Import(const std::string& accountId = "", ListKind target = kRegisterList) {
     io.ui.openChoices.push_back({"/in.ofx"});
     OfxImportParts parts{&reader, "/ofx-ids.txt", accountId, true};
     ImportOfx(doc, target, payNames, parts);

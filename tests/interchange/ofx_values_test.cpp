@@ -45,8 +45,8 @@ TEST(OfxAmountTest, ReadsEveryUsualFormAndNothingElse) {
 }
 
 TEST(OfxDateTest, TakesTheCalendarDateOfAValidDay) {
-  EXPECT_EQ(OfxDate("20240229"), SecondsOfDate(2024, 2, 29));
-  EXPECT_EQ(OfxDate("20241231235959.999[+14:LINT]"), SecondsOfDate(2024, 12, 31));
+  EXPECT_EQ(OfxDate("20240229"), DateValue(SecondsOfDate(2024, 2, 29)));
+  EXPECT_EQ(OfxDate("20241231235959.999[+14:LINT]"), DateValue(SecondsOfDate(2024, 12, 31)));
   for (std::string_view bad :
        {"20230229", "20240431", "20241301", "2024010", "2024-01-05", "19691231", "99991231", ""}) {
     SCOPED_TRACE(bad);

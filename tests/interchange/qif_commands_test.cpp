@@ -30,7 +30,7 @@ class QifCommandsTest : public ImportDocument {
     Open(Account("03/01/24", Record(0, "03/01/24", "-40.00", "Grocer") +
                                  Record(0, "03/05/24", "-1200.00", "Landlord")));
   }
-  void Import(int target, const std::string& text, const std::string& path = "/in.qif") {
+  void Import(ListKind target, const std::string& text, const std::string& path = "/in.qif") {
     files.files[path] = text;
     io.ui.openChoices.push_back({path});
     ImportQif(doc, target, payNames);
@@ -42,7 +42,7 @@ TEST_F(QifCommandsTest, ImportsAStatementIntoTheRegisterAtItsDatePositions) {
     SCOPED_TRACE(creditsBeforeDebits);
     settings.creditsBeforeDebits = creditsBeforeDebits;
     OpenChecking();
-    Import(0, kStatement);
+    Import(kRegisterList, kStatement);
 
     EXPECT_EQ(Payees(kRegisterList),
               creditsBeforeDebits
@@ -70,7 +70,7 @@ TEST_F(QifCommandsTest, ImportsAStatementIntoTheRegisterAtItsDatePositions) {
 
 TEST_F(QifCommandsTest, SkipsWhatTheListHoldsAndSaysHowMany) {
   OpenChecking();
-  Import(0,
+  Import(kRegisterList,
          "!Type:Bank\nD03/05/24\nT-1200.00\nPLandlord\n^\nD03/05/24\nT-1200.00\nPLandlord\n^\n"
          "D03/06/24\nT-5.00\nPFee\n^\n");
   EXPECT_THAT(Payees(kRegisterList), ElementsAre("Grocer", "Landlord", "Landlord", "Fee"));
@@ -79,7 +79,7 @@ TEST_F(QifCommandsTest, SkipsWhatTheListHoldsAndSaysHowMany) {
 
   io.ui.messageBoxes.clear();
   doc.SetNextImport(Day(2024, 3, 1));
-  Import(0, "!Type:Bank\nD03/01/24\nT-40.00\nPGrocer\n^\nD03/06/24\nT-5.00\nPFee\n^\n");
+  Import(kRegisterList, "!Type:Bank\nD03/01/24\nT-40.00\nPGrocer\n^\nD03/06/24\nT-5.00\nPFee\n^\n");
   EXPECT_THAT(Messages(), ElementsAre(std::string(kNothingImported) +
                                       "\n\n2 transactions already in the list were skipped."));
   EXPECT_EQ(doc.Count(kRegisterList), 4);
@@ -88,7 +88,7 @@ TEST_F(QifCommandsTest, SkipsWhatTheListHoldsAndSaysHowMany) {
 TEST_F(QifCommandsTest, OffersNewPayNamesAndLeavesKnownOnes) {
   payNames.StorePayName({-3.0, "CAFE", "Drinks", "Tea"}, true);
   OpenChecking();
-  Import(0, kStatement);
+  Import(kRegisterList, kStatement);
   ASSERT_EQ(payNames.PayNameCount(), 2);
   EXPECT_EQ(payNames.PayNameAt(0).name, "CAFE");
   EXPECT_EQ(payNames.PayNameAt(0).amount, -3.0);
@@ -101,11 +101,11 @@ TEST_F(QifCommandsTest, OffersNewPayNamesAndLeavesKnownOnes) {
 
 TEST_F(QifCommandsTest, ImportingTheSameStatementTwiceAddsNothingTheSecondTime) {
   OpenChecking();
-  Import(0, kStatement);
+  Import(kRegisterList, kStatement);
   doc.SetModifiedFlag(false);
   view.updates.clear();
 
-  Import(0, kStatement);
+  Import(kRegisterList, kStatement);
   EXPECT_THAT(Messages(), ElementsAre(std::string(kNothingImported)));
   EXPECT_EQ(doc.Count(kRegisterList), 4);
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
@@ -119,7 +119,7 @@ TEST_F(QifCommandsTest, TakesWhatIsDatedFromTheNextImportDateOn) {
   for (int day = 1; day <= 31; ++day) {
     text += "D03/" + std::to_string(day) + "/24\nT-" + std::to_string(day) + "\nPShop\n^\n";
   }
-  Import(0, text);
+  Import(kRegisterList, text);
   ASSERT_EQ(doc.Count(kRegisterList), 17);
   EXPECT_EQ(doc.At(0, kRegisterList).date, Day(2024, 3, 15));
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 4, 1));
@@ -127,7 +127,8 @@ TEST_F(QifCommandsTest, TakesWhatIsDatedFromTheNextImportDateOn) {
 
 TEST_F(QifCommandsTest, ACreditCardStatementGoesIntoTheBankList) {
   OpenChecking();
-  Import(1, "!Type:CCard\nD03/03/24\nT-9.99\nC*\nPStream Co\n^\nD03/02/24\nT20\nPRefund\n^\n");
+  Import(kBankList,
+         "!Type:CCard\nD03/03/24\nT-9.99\nC*\nPStream Co\n^\nD03/02/24\nT20\nPRefund\n^\n");
   EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Landlord"}));
   EXPECT_EQ(Payees(kBankList), (std::vector<std::string>{"Refund", "Stream Co"}));
   EXPECT_EQ(doc.At(1, kBankList).bank, 1);
@@ -149,7 +150,7 @@ class QifRefusedTest : public QifCommandsTest, public testing::WithParamInterfac
 TEST_P(QifRefusedTest, ChangesNothing) {
   OpenChecking();
   if (GetParam().text == nullptr) files.unreadable.insert("/in.qif");
-  Import(0, GetParam().text ? GetParam().text : "");
+  Import(kRegisterList, GetParam().text ? GetParam().text : "");
   EXPECT_THAT(Messages(), ElementsAre(GetParam().message));
   EXPECT_EQ(doc.Count(kRegisterList), 2);
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 1));
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QifCommandsTest, ACancelledDialogDoesNothing) {
   OpenChecking();
   io.ui.openChoices.push_back({});
-  ImportQif(doc, 0, payNames);
+  ImportQif(doc, kRegisterList, payNames);
   EXPECT_THAT(Messages(), IsEmpty());
   EXPECT_EQ(io.ui.waitCursorsShown, 0);
   EXPECT_FALSE(doc.IsModified());
@@ -184,7 +185,7 @@ TEST_F(QifCommandsTest, ACancelledDialogDoesNothing) {
 TEST_F(QifCommandsTest, AFullListTakesTheDaysThatFitAndSaysWhatWasLeft) {
   OpenChecking();
   doc.List(kRegisterList).resize(kListCapacity - 1, doc.At(0, kRegisterList));
-  Import(0, kStatement);
+  Import(kRegisterList, kStatement);
   EXPECT_EQ(doc.Count(kRegisterList), kListCapacity);
   const std::vector<std::string> payees = Payees(kRegisterList);
   EXPECT_EQ(std::count(payees.begin(), payees.end(), "Cafe"), 1);
@@ -195,7 +196,7 @@ TEST_F(QifCommandsTest, AFullListTakesTheDaysThatFitAndSaysWhatWasLeft) {
               ElementsAre("1 transactions of this file did not fit in the account and were not "
                           "imported."));
 
-  Import(0, "!Type:Bank\nD03/09/24\nT1\nPMore\n^\n");
+  Import(kRegisterList, "!Type:Bank\nD03/09/24\nT1\nPMore\n^\n");
   EXPECT_THAT(Messages(), ElementsAre("1 transactions of this file did not fit in the account "
                                       "and were not imported.",
                                       "This document is full."));
@@ -204,7 +205,7 @@ TEST_F(QifCommandsTest, AFullListTakesTheDaysThatFitAndSaysWhatWasLeft) {
   // A day that does not fit whole is left whole, which is said as such.
   doc.List(kRegisterList).pop_back();
   io.ui.messageBoxes.clear();
-  Import(0, "!Type:Bank\nD03/09/24\nT1\nPOne\n^\nD03/09/24\nT2\nPTwo\n^\n");
+  Import(kRegisterList, "!Type:Bank\nD03/09/24\nT1\nPOne\n^\nD03/09/24\nT2\nPTwo\n^\n");
   EXPECT_EQ(doc.Count(kRegisterList), kListCapacity - 1);
   EXPECT_THAT(Messages(), ElementsAre("2 transactions of this file did not fit in the account "
                                       "and were not imported."));
@@ -219,13 +220,13 @@ constexpr const char* kCutStatement =
 
 TEST_F(QifCommandsTest, ACutStatementTakesOnlyWhatIsDatedBeforeItsCutRecord) {
   OpenChecking();
-  Import(0, kCutStatement);
+  Import(kRegisterList, kCutStatement);
   EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Cafe", "Landlord"}));
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 3));
   EXPECT_THAT(Messages(), ElementsAre(std::string(kStatementCutShort)));
 
   // The whole statement, got again, brings exactly the rest.
-  Import(0, std::string(kCutStatement) + "0.00\nPRefund\n^\n");
+  Import(kRegisterList, std::string(kCutStatement) + "0.00\nPRefund\n^\n");
   EXPECT_EQ(Payees(kRegisterList),
             (std::vector<std::string>{"Grocer", "Cafe", "Landlord", "Payroll", "Refund"}));
   EXPECT_EQ(doc.At(4, kRegisterList).amount, 30.0);
@@ -234,7 +235,7 @@ TEST_F(QifCommandsTest, ACutStatementTakesOnlyWhatIsDatedBeforeItsCutRecord) {
 
 TEST_F(QifCommandsTest, ACutRecordWithoutItsDateTakesNothing) {
   OpenChecking();
-  Import(0, "!Type:Bank\nD03/02/24\nT-12.00\nPCafe\n^\nD03/0");
+  Import(kRegisterList, "!Type:Bank\nD03/02/24\nT-12.00\nPCafe\n^\nD03/0");
   EXPECT_EQ(doc.Count(kRegisterList), 2);
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 1));
   EXPECT_FALSE(doc.IsModified());
@@ -246,7 +247,7 @@ TEST_F(QifCommandsTest, ACutRecordWithoutItsDateTakesNothing) {
 // transaction dialog would have stored it.
 TEST_F(QifCommandsTest, ImportedTextsAreCleanedAsTheDialogCleansThem) {
   OpenChecking();
-  Import(0,
+  Import(kRegisterList,
          "!Type:Bank\n"
          "D03/02/24\nT-12.00\nP [Home]\x1b[2J Rent \x07\nM note \x7f\nN 17 \nLFood:Gro:cery\n^\n"
          "D03/03/24\nT-5.00\nP\x01\nL:Orphan\n^\n"
@@ -291,15 +292,16 @@ TEST_F(QifCommandsTest, AnAmountNoBalanceCanHoldRefusesTheFile) {
     SCOPED_TRACE(amount);
     OpenChecking();
     io.ui.messageBoxes.clear();
-    Import(0, std::string("!Type:Bank\nD03/02/24\nT-1.00\nPCafe\n^\nD03/03/24\nT") + amount +
-                  "\nPBig\n^\n");
+    Import(kRegisterList, std::string("!Type:Bank\nD03/02/24\nT-1.00\nPCafe\n^\nD03/03/24\nT") +
+                              amount + "\nPBig\n^\n");
     EXPECT_EQ(doc.Count(kRegisterList), 2);
     EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 1));
     EXPECT_THAT(Messages(), ElementsAre("The amount entered is invalid."));
   }
-  Import(0, "!Type:Bank\nD03/03/24\nT-1\nPSplit\nSA\n$-3000000000\nSB\n$2999999999\n^\n");
+  Import(kRegisterList,
+         "!Type:Bank\nD03/03/24\nT-1\nPSplit\nSA\n$-3000000000\nSB\n$2999999999\n^\n");
   EXPECT_EQ(doc.Count(kRegisterList), 2);
-  Import(0, "!Type:Bank\nD03/03/24\nT-999,999,999.99\nPLargest\n^\n");
+  Import(kRegisterList, "!Type:Bank\nD03/03/24\nT-999,999,999.99\nPLargest\n^\n");
   EXPECT_EQ(doc.Count(kRegisterList), 3);
 }
 
@@ -309,7 +311,8 @@ TEST_F(QifCommandsTest, ImportedSplitsAreExpandedWhenTheRegisterIs) {
   int none = -1;
   ASSERT_TRUE(ExpandAll(doc, none));
   doc.SetSplitsExpanded(true);
-  Import(0, "!Type:Bank\nD03/04/24\nT-30\nPMarket\nLMixed\nSFood\n$-10\nSDrink\n$-20\n^\n");
+  Import(kRegisterList,
+         "!Type:Bank\nD03/04/24\nT-30\nPMarket\nLMixed\nSFood\n$-10\nSDrink\n$-20\n^\n");
   EXPECT_TRUE(doc.SplitsExpanded());
   ASSERT_EQ(doc.Count(kRegisterList), 4);
   EXPECT_EQ(doc.At(2, kRegisterList).payee, "Market");
@@ -361,7 +364,7 @@ TEST_F(QifCommandsTest, AnExportImportsBackIntoAnEmptyAccount) {
 
   Open(Account("01/01/80"));
   io.ui.openChoices.push_back({"/out.qif"});
-  ImportQif(doc, 0, payNames);
+  ImportQif(doc, kRegisterList, payNames);
   ASSERT_EQ(doc.Count(kRegisterList), 3);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);

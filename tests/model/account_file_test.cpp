@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZCase{"ZBT 5\nZActualDay 1073260800\n",
               [](const Transaction& read) {
                 EXPECT_EQ(read.bank, 1);
-                EXPECT_EQ(read.actualDay, 1073260800);
+                EXPECT_EQ(read.actualDay.Seconds(), 1073260800);
               }},
         ZCase{"ZBT 1\nZBT x\n", [](const Transaction& read) { EXPECT_EQ(read.bank, 0); }},
         ZCase{"ZRecurType 3\nZPrefDay 20\nZPrefDay2 10\n",

@@ -111,7 +111,7 @@ class RandomAccount {
     t.prefDay2 = static_cast<std::int16_t>(Between(t.prefDay + 1, 31));
     if (t.recurType != kRecurSemimonthly && Between(0, 1) == 0) std::swap(t.prefDay, t.prefDay2);
     t.xDays = static_cast<std::int16_t>(Between(1, 2000));
-    t.actualDay = Between(-2'000'000'000, 2'000'000'000);
+    t.actualDay = DateValue(Between(-2'000'000'000, 2'000'000'000));
   }
 
   void MakeSplit(Transaction& t) {

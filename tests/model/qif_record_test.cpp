@@ -160,7 +160,7 @@ TEST_P(QifDateTest, DatesInTheShortDateForm) {
   QifFile file(calendar);
   Transaction t;
   bool kept = file.ReadRecord("D" + GetParam().value + "\nT1\n", t, std::nullopt);
-  EXPECT_EQ(kept, GetParam().date != 0) << GetParam().value;
+  EXPECT_EQ(kept, !GetParam().date.IsNone()) << GetParam().value;
   if (kept) {
     EXPECT_EQ(t.date, GetParam().date) << GetParam().value;
   }
@@ -169,18 +169,18 @@ TEST_P(QifDateTest, DatesInTheShortDateForm) {
 INSTANTIATE_TEST_SUITE_P(Cases, QifDateTest,
                          testing::Values(DateCase{"%m/%d/%y", "1/5'04", Date(2004, 1, 5)},
                                          DateCase{"%m/%d/%y", "01052004", Date(2004, 1, 5)},
-                                         DateCase{"%m/%d/%y", "20040105", 0},
+                                         DateCase{"%m/%d/%y", "20040105", DateValue()},
                                          DateCase{"%m/%d/%y", "1-5-04", Date(2004, 1, 5)},
                                          DateCase{"%m/%d/%y", "1/ 5/ 4", Date(2004, 1, 5)},
-                                         DateCase{"%m/%d/%y", "1/5", 0},
-                                         DateCase{"%m/%d/%y", "1/5/04/1", 0},
-                                         DateCase{"%m/%d/%y", "1.5.04", 0},
+                                         DateCase{"%m/%d/%y", "1/5", DateValue()},
+                                         DateCase{"%m/%d/%y", "1/5/04/1", DateValue()},
+                                         DateCase{"%m/%d/%y", "1.5.04", DateValue()},
                                          DateCase{"%y/%m/%d", "20040105", Date(2004, 1, 5)},
                                          DateCase{"%d/%y/%m", "05200401", Date(2004, 1, 5)},
                                          DateCase{"%d.%m.%y", "05/01/04", Date(2004, 1, 5)},
                                          DateCase{"%d.%m.%y", "05.01'04", Date(2004, 1, 5)},
-                                         DateCase{"%d.%m.%y", "05/01.04", 0},
-                                         DateCase{"%m/%d/%y", "0105200\xC3\xA9", 0}));
+                                         DateCase{"%d.%m.%y", "05/01.04", DateValue()},
+                                         DateCase{"%m/%d/%y", "0105200\xC3\xA9", DateValue()}));
 
 class QifWriteTest : public QifRecordTest {
  protected:

@@ -117,7 +117,7 @@ TEST_P(NearMatchTest, AmountAndDayWindow) {
   registerTxn.amount = -12.34;
   registerTxn.date = static_cast<DateValue>(SecondsOfDate(2004, 1, 5));
   Transaction bank = registerTxn;
-  bank.date += GetParam().bankDaysAfter * kSecondsPerDay;
+  bank.date = bank.date.AddDays(GetParam().bankDaysAfter);
   bank.amount += GetParam().bankAmountChange;
   EXPECT_EQ(bank.NearMatch(registerTxn), GetParam().matches);
 }

@@ -28,7 +28,7 @@ class BankCommands : public ::testing::Test {
     session.Press(KeyCode::Up);
     session.Take();
   }
-  std::vector<std::string> Payees(int list) {
+  std::vector<std::string> Payees(ListKind list) {
     std::vector<std::string> payees;
     for (const Transaction& t : session.doc.List(list)) payees.push_back(t.payee);
     return payees;

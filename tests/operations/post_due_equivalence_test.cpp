@@ -30,14 +30,14 @@ int DayByDayPostDue(CKXDoc& doc, DateValue through, int& first) {
   while (i < doc.Count(kRegisterList) && doc.At(i, kRegisterList).recurType == 0) ++i;
   if (i == doc.Count(kRegisterList)) return 0;
   const DateValue start = doc.At(i, kRegisterList).date;
-  if (start == 0 || start > through) return 0;
+  if (start.IsNone() || start > through) return 0;
   int posted = 0;
-  for (std::int64_t cur = start; cur <= through; cur += kDay) {
+  for (std::int64_t cur = start.Seconds(); cur <= through.Seconds(); cur += kDay) {
     for (int j = i; j < doc.Count(kRegisterList); ++j) {
       Transaction& t = doc.At(j, kRegisterList);
       if (t.recurType == 0) continue;
       const DateValue next = NextOccurrence(t);
-      if (next == 0 || next - t.prePost * kDay > cur) continue;
+      if (next.IsNone() || next.Seconds() - t.prePost * kDay > cur) continue;
       if (!doc.HasRoom(kRegisterList)) {
         doc.Context().ui.ShowMessage("This document is full.");
         return posted;
@@ -58,10 +58,10 @@ int DayByDayPostDue(CKXDoc& doc, DateValue through, int& first) {
 
 std::string Describe(const Transaction& t) {
   std::ostringstream text;
-  text << t.date << ' ' << t.amount << ' ' << t.payee << " [" << t.item << "] [" << t.memo << "] "
-       << t.StatusText() << " r" << t.recurType << " w" << t.weekend << " p" << t.prePost << " d"
-       << t.prefDay << '/' << t.prefDay2 << " x" << t.xDays << " a" << t.actualDay << " s"
-       << t.shown << (t.HasSplits() ? " split" : "");
+  text << t.date.Seconds() << ' ' << t.amount << ' ' << t.payee << " [" << t.item << "] [" << t.memo
+       << "] " << t.StatusText() << " r" << t.recurType << " w" << t.weekend << " p" << t.prePost
+       << " d" << t.prefDay << '/' << t.prefDay2 << " x" << t.xDays << " a" << t.actualDay.Seconds()
+       << " s" << t.shown << (t.HasSplits() ? " split" : "");
   return text.str();
 }
 
@@ -119,7 +119,8 @@ class RandomRegister {
     t.prefDay = static_cast<std::int16_t>(Chance(10) ? Below(40) : 1 + Below(31));
     t.prefDay2 = static_cast<std::int16_t>(std::min(31, t.prefDay + 5 + Below(20)));
     t.xDays = static_cast<std::int16_t>(Chance(10) ? Below(3) : 3 + Below(40));
-    t.actualDay = Chance(3) ? 0 : static_cast<DateValue>(t.date - Below(30) * kDay);
+    t.actualDay =
+        Chance(3) ? DateValue() : static_cast<DateValue>(t.date.Seconds() - Below(30) * kDay);
   }
 
   int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }

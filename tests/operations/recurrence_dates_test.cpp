@@ -22,6 +22,8 @@ std::string Text(std::int64_t date) {
   return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
 }
 
+std::string Text(DateValue date) { return Text(date.Seconds()); }
+
 Transaction Recurring(DateValue date, int type, int weekend, int prefDay = 1, int prefDay2 = 1) {
   Transaction t;
   t.date = date;
@@ -39,7 +41,7 @@ std::string Series(Transaction t, int count) {
   for (int i = 0; i < count; ++i) {
     const DateValue next = NextOccurrence(t);
     dates += (i ? " " : "") + Text(next);
-    if (next == 0) break;
+    if (next.IsNone()) break;
     t = MakeOccurrence(t, next);
   }
   return dates;
@@ -72,7 +74,7 @@ TEST(AdjustForWeekend, MovesOffTheWeekendWithinTheMonth) {
       {Date(2025, 6, 11), kWeekendNextWeekDay, false, Date(2025, 6, 11)},  // a Wednesday
   };
   for (const WeekendCase& c : cases) {
-    EXPECT_EQ(Text(AdjustForWeekend(c.date, c.action, c.anyMonth)), Text(c.expected))
+    EXPECT_EQ(Text(AdjustForWeekend(c.date.Seconds(), c.action, c.anyMonth)), Text(c.expected))
         << Text(c.date) << " action " << c.action;
   }
 }
@@ -126,8 +128,9 @@ TEST(NextOccurrence, ASeriesThatWouldNotMoveOnHasNone) {
   // Read from a file: no interval, or a day of the month that goes back.
   Transaction noInterval = Recurring(Date(2025, 6, 4), kRecurEveryXDays, kWeekendAlwaysPost);
   noInterval.xDays = 0;
-  EXPECT_EQ(NextOccurrence(noInterval), 0);
-  EXPECT_EQ(NextOccurrence(Recurring(Date(2025, 3, 31), kRecurMonthly, kWeekendAlwaysPost, 0)), 0);
+  EXPECT_TRUE(NextOccurrence(noInterval).IsNone());
+  EXPECT_TRUE(
+      NextOccurrence(Recurring(Date(2025, 3, 31), kRecurMonthly, kWeekendAlwaysPost, 0)).IsNone());
 }
 
 TEST(MakeOccurrence, CarriesTheSeriesOnWithoutCheckNumberOrMemo) {
@@ -170,7 +173,7 @@ TEST(MakeOccurrence, IsNeverSplit) {
 TEST(MakeOccurrence, EveryXDaysWithoutAnUnshiftedDateCountsFromItsDate) {
   Transaction t = Recurring(Date(2024, 3, 6), kRecurEveryXDays, kWeekendAlwaysPost);
   t.xDays = 10;
-  t.actualDay = 0;
+  t.actualDay = DateValue();
   const DateValue next = NextOccurrence(t);
   EXPECT_EQ(Text(next), "2024-3-16");
   EXPECT_EQ(Text(MakeOccurrence(t, next).actualDay), "2024-3-16");

@@ -36,7 +36,7 @@ TEST_F(Restriction, ToClearedShowsThemWithBalancesFromZero) {
   ASSERT_TRUE(RestrictToCleared(doc, true));
   EXPECT_TRUE(doc.IsRestricted());
   EXPECT_THAT(Shown(session), ElementsAre("Corner Grocer", "Payroll", "Gas Station"));
-  EXPECT_EQ(session.RowOf(0, 2),
+  EXPECT_EQ(session.RowOf(kRegisterList, 2),
             "-15.25 | Gas Station | 03/20/24 |  |  | Auto | Fuel | X-- | 2444.75");
   // Nothing shown is uncleared now: the next restriction does nothing.
   EXPECT_FALSE(RestrictToCleared(doc, false));

@@ -22,7 +22,7 @@ struct DocumentFixture {
   static DateValue March(int day) { return static_cast<DateValue>(SecondsOfDate(2024, 3, day)); }
 
   // Appends a transaction to a list, dated that day of March 2024.
-  Transaction& Add(int list, int day, double amount, const std::string& payee = "") {
+  Transaction& Add(ListKind list, int day, double amount, const std::string& payee = "") {
     Transaction t;
     t.date = March(day);
     t.amount = amount;

@@ -13,7 +13,7 @@ namespace kexa {
 class RecordingDocumentView final : public WindowlessDocumentView {
  public:
   std::vector<std::string> updates;
-  int activeList = 0;
+  ListKind activeList = kRegisterList;
   int selectionFirst = -1;
   int selectionLast = -1;
   int rowCount = 0;
@@ -21,22 +21,23 @@ class RecordingDocumentView final : public WindowlessDocumentView {
   void OnUpdate(UpdateCode code, const Hint* hint) override {
     std::string line = std::to_string(static_cast<int>(code));
     if (hint && (code == UpdateCode::RowsChanged || code == UpdateCode::RowsRemoved)) {
-      line += " (" + std::to_string(hint->list) + ", " + std::to_string(hint->first) + ".." +
-              std::to_string(hint->last) + ")";
+      line += " (" + std::to_string(ListNumber(hint->list)) + ", " + std::to_string(hint->first) +
+              ".." + std::to_string(hint->last) + ")";
     } else if (hint) {
-      line += " (" + std::to_string(hint->list) + ", " + std::to_string(hint->index) + ")";
+      line +=
+          " (" + std::to_string(ListNumber(hint->list)) + ", " + std::to_string(hint->index) + ")";
     }
     updates.push_back(line);
   }
-  int GetRowOffset(int) override { return 0; }
-  int GetActiveList() override { return activeList; }
-  int GetCurrentTransaction(int) override { return selectionFirst; }
-  int GetSelectionFirst(int) override { return selectionFirst; }
-  int GetSelectionLast(int) override { return selectionLast; }
+  int GetRowOffset(ListKind) override { return 0; }
+  ListKind GetActiveList() override { return activeList; }
+  int GetCurrentTransaction(ListKind) override { return selectionFirst; }
+  int GetSelectionFirst(ListKind) override { return selectionFirst; }
+  int GetSelectionLast(ListKind) override { return selectionLast; }
   // Offsets are indexes: the full view.
-  int GetTransactionAt(int, int offset) override { return offset; }
-  int GetOffsetOf(int, int index) override { return index; }
-  int GetRowCount(int) override { return rowCount; }
+  int GetTransactionAt(ListKind, int offset) override { return offset; }
+  int GetOffsetOf(ListKind, int index) override { return index; }
+  int GetRowCount(ListKind) override { return rowCount; }
   double GetClearedBalance() override { return 0.0; }
 };
 

@@ -37,8 +37,8 @@ class RecordingViewHost final : public ViewHost {
  public:
   std::vector<std::string> calls;
 
-  void FocusGrid(int list) override {
-    calls.push_back(list == 1 ? "focus bank" : "focus register");
+  void FocusGrid(ListKind list) override {
+    calls.push_back(list == kBankList ? "focus bank" : "focus register");
   }
   void ShowBankGrid(bool shown) override {
     calls.push_back(shown ? "show bank grid" : "hide bank grid");
@@ -190,7 +190,7 @@ class RegisterSession {
   }
 
   // The grid's cell texts of a data row, joined by " | ".
-  std::string RowOf(int list, int offset) {
+  std::string RowOf(ListKind list, int offset) {
     GridModel& grid = view.GridFor(list);
     std::string text;
     for (int col = 0; col < grid.Cols(); ++col) {

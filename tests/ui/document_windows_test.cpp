@@ -324,7 +324,8 @@ TEST_F(DocumentWindowsTest, ThePrintCommandsAreTheAccountWindows) {
   EXPECT_TRUE(frame->Router().IsEnabled(CommandId::FilePrint));
   EXPECT_TRUE(frame->Router().IsEnabled(CommandId::FilePrintPreview));
   CKXGridView& view = windows->Windows().back()->View();
-  const Transaction& current = view.Document().At(view.GetCurrentTransaction(0), kRegisterList);
+  const Transaction& current =
+      view.Document().At(view.GetCurrentTransaction(kRegisterList), kRegisterList);
   EXPECT_EQ(frame->Router().IsEnabled(CommandId::PrintCheck), current.amount < 0);
 }
 

@@ -47,8 +47,8 @@ class SettingsDialogsTest : public ::testing::Test {
 TEST_F(SettingsDialogsTest, TheSheetShowsThreePagesWithTheirLabelsAndValues) {
   Settings settings;
   settings.highlightRow = 3;
-  settings.headingMode = 0;
-  settings.lineLengthType = 1;
+  settings.headingMode = kexa::HeadingMode::BeforeCell;
+  settings.lineLengthType = LineLengthType::Cells42;
   SettingsSheet sheet(PagesFromSettings(settings), nullptr);
 
   EXPECT_EQ(sheet.windowTitle(), "Settings");
@@ -80,7 +80,7 @@ TEST_F(SettingsDialogsTest, KeysChangeThePagesValues) {
   EXPECT_EQ(sheet.Tabs()->currentIndex(), 1);
   EXPECT_TRUE(never->isChecked());
   EXPECT_FALSE(pages.general.sounds);
-  EXPECT_EQ(pages.speech.headingMode, 2);
+  EXPECT_EQ(pages.speech.headingMode, kexa::HeadingMode::Never);
   EXPECT_EQ(sheet.CheckBox(SettingsSheet::MoneyInWords)->text(), "Speak amounts as &money");
   EXPECT_TRUE(pages.speech.moneyInWords);
   EXPECT_TRUE(pages.speech.brailleDisplay);
@@ -89,10 +89,10 @@ TEST_F(SettingsDialogsTest, KeysChangeThePagesValues) {
 
 TEST_F(SettingsDialogsTest, AStoredChoiceOutOfRangeStaysUnlessOneIsChosen) {
   Settings settings;
-  settings.headingMode = 7;
+  settings.headingMode = static_cast<kexa::HeadingMode>(7);
   SettingsSheet sheet(PagesFromSettings(settings), nullptr);
   EXPECT_EQ(sheet.Group(SettingsSheet::HeadingMode)->checkedButton(), nullptr);
-  EXPECT_EQ(sheet.Pages().speech.headingMode, 7);
+  EXPECT_EQ(sheet.Pages().speech.headingMode, static_cast<kexa::HeadingMode>(7));
 }
 
 class ColumnLayoutDialogTest : public SettingsDialogsTest {

@@ -60,7 +60,7 @@ TEST_F(Navigation, DownSaysTheRowAndSoundsItsBalanceAndClearedMark) {
 }
 
 struct HeadingCase {
-  int headingMode;
+  HeadingMode headingMode;
   const char* spoken;
 };
 
@@ -77,10 +77,11 @@ TEST_P(Headings, ARightMoveSaysTheCellByTheHeadingMode) {
   EXPECT_EQ(session.Take().back(), "spoken: Hardware Store -100.00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Headings,
-                         ::testing::Values(HeadingCase{0, "spoken: Pay Name Car Dealer"},
-                                           HeadingCase{1, "spoken: Car Dealer Pay Name"},
-                                           HeadingCase{2, "spoken: Car Dealer"}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Headings,
+    ::testing::Values(HeadingCase{HeadingMode::BeforeCell, "spoken: Pay Name Car Dealer"},
+                      HeadingCase{HeadingMode::AfterCell, "spoken: Car Dealer Pay Name"},
+                      HeadingCase{HeadingMode::Never, "spoken: Car Dealer"}));
 
 TEST_F(Navigation, OtherColumnsSayTheCellThenPayNameAndAmount) {
   Open();
@@ -137,7 +138,7 @@ TEST_F(Navigation, WithAScreenReaderOnlyTheHeadingIsSaidOnAMoveInTheRow) {
   EXPECT_EQ(session.Take().back(), "sound: MinBal.wav");
   session.Press(Key::Shift(KeyCode::Space));
   EXPECT_THAT(session.Take(), ElementsAre("reader: Hardware Store"));
-  session.settings.headingMode = 2;
+  session.settings.headingMode = HeadingMode::Never;
   session.Press(KeyCode::Left);
   EXPECT_THAT(session.Take(), ElementsAre("status: ", "status: Friday 03/15/24"));
   session.Command(CommandId::SwitchGrid);
@@ -277,7 +278,7 @@ TEST_F(Navigation, ARestrictedViewSoundsUnclearedRowsWithoutTheBalanceWarning) {
   session.Press(Key::Ctrl(KeyCode::Home));
   EXPECT_THAT(session.Take(), ElementsAre("status: Tuesday 03/05/24", "sound: unclear.wav",
                                           "spoken: -1200.00 Landlord"));
-  EXPECT_EQ(session.RowOf(0, 0),
+  EXPECT_EQ(session.RowOf(kRegisterList, 0),
             "-1200.00 | Landlord | 03/05/24 | 1002 | March rent | Housing |  | -R- | -1200.00");
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // The grid shows exactly the shown transactions of its list, in order, each with its
 // current row text; only a trailing row, or the one row of an empty grid, is blank.
-void ExpectGridMatchesList(RegisterSession& session, int list, const std::string& step) {
+void ExpectGridMatchesList(RegisterSession& session, ListKind list, const std::string& step) {
   GridModel& grid = session.view.GridFor(list);
   const CKXDoc& doc = session.doc;
   int expected = 0;

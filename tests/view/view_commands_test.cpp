@@ -132,7 +132,7 @@ TEST_F(ViewCommands, ChecksArePrintedFromTheRegisterOnly) {
   RegisterSession reconcile;
   reconcile.Open("reconcile.kxf");
   reconcile.Command(CommandId::SwitchGrid);
-  ASSERT_EQ(reconcile.view.GetActiveList(), 1);
+  ASSERT_EQ(reconcile.view.GetActiveList(), kBankList);
   EXPECT_TRUE(reconcile.view.IsEnabled(CommandId::FilePrint));
   EXPECT_FALSE(reconcile.view.IsEnabled(CommandId::PrintCheck));
 }

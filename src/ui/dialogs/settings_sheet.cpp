@@ -73,7 +73,8 @@ QWidget* SettingsSheet::SpeechPageWidget(const SpeechPage& page) {
   auto* widget = new QWidget;
   auto* layout = new QVBoxLayout(widget);
   layout->addWidget(AddChoice(HeadingMode, "Speak headings",
-                              {"&Before cell", "&After cell", "&Never"}, page.headingMode));
+                              {"&Before cell", "&After cell", "&Never"},
+                              static_cast<int>(page.headingMode)));
   layout->addWidget(AddChoice(UpDownNavigation, "Up/down navigation",
                               {"Speak &cell", "Speak &line"}, page.highlightRow));
   layout->addWidget(AddCheck(MoneyInWords, "Speak amounts as &money", page.moneyInWords));
@@ -85,18 +86,21 @@ QWidget* SettingsSheet::SpeechPageWidget(const SpeechPage& page) {
 QWidget* SettingsSheet::EmbosserPageWidget(const EmbosserPage& page) {
   auto* widget = new QWidget;
   auto* layout = new QVBoxLayout(widget);
-  layout->addWidget(AddChoice(LeftMargin, "Left margin", {"0", "2"}, page.leftMarginType));
-  layout->addWidget(AddChoice(LineLength, "Line length", {"34", "42"}, page.lineLengthType));
-  layout->addWidget(AddChoice(LinesPerPage, "Lines per page", {"25", "27"}, page.linesPerPageType));
+  layout->addWidget(
+      AddChoice(LeftMargin, "Left margin", {"0", "2"}, static_cast<int>(page.leftMarginType)));
+  layout->addWidget(
+      AddChoice(LineLength, "Line length", {"34", "42"}, static_cast<int>(page.lineLengthType)));
+  layout->addWidget(AddChoice(LinesPerPage, "Lines per page", {"25", "27"},
+                              static_cast<int>(page.linesPerPageType)));
   layout->addStretch();
   return widget;
 }
 
 SettingsPages SettingsSheet::Pages() const {
   auto checked = [this](Check check) { return checks_[check]->isChecked(); };
-  auto chosen = [this](Choice choice, int given) {
+  auto chosen = [this](Choice choice, auto given) {
     const int id = groups_[choice]->checkedId();
-    return id < 0 ? given : id;
+    return id < 0 ? given : static_cast<decltype(given)>(id);
   };
   SettingsPages pages = given_;
   pages.general = {checked(LoadWorkspace),    checked(Sounds),

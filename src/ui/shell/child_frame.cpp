@@ -81,7 +81,9 @@ void CChildFrame::ContextMenuAsked(GridTableView* table, bool fromKeyboard,
   }
 }
 
-void CChildFrame::FocusGrid(int list) { (list == 1 ? bankTable_ : registerTable_)->setFocus(); }
+void CChildFrame::FocusGrid(ListKind list) {
+  (list == kBankList ? bankTable_ : registerTable_)->setFocus();
+}
 
 void CChildFrame::ShowBankGrid(bool shown) { bankTable_->setVisible(shown); }
 

@@ -42,7 +42,7 @@ class CChildFrame final : public QMdiSubWindow,
   void ActivateFrame();
 
   // ViewHost
-  void FocusGrid(int list) override;
+  void FocusGrid(ListKind list) override;
   void ShowBankGrid(bool shown) override;
   void RefreshTitle() override;
   void ApplyGridFont(const GridFont& font) override;

@@ -156,7 +156,8 @@ void DocumentWindows::SaveWorkspace() {
   std::vector<WorkspaceEntry> entries;
   if (frame_.MdiArea().activeSubWindow()) {
     for (CChildFrame* window : Windows()) {
-      entries.push_back({window->Document().PathName(), window->View().GetCurrentTransaction(0)});
+      entries.push_back(
+          {window->Document().PathName(), window->View().GetCurrentTransaction(kRegisterList)});
     }
   }
   WriteWorkspace(parts_.profile, entries);
