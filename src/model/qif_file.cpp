@@ -53,11 +53,18 @@ void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   }
 }
 
-std::string PayeeOfValue(std::string_view value) {
-  std::string payee(Utf8Prefix(value.empty() ? "<no pay name>" : value, kPayeeLimit));
-  std::replace(payee.begin(), payee.end(), '[', '(');
-  std::replace(payee.begin(), payee.end(), ']', ')');
-  return payee;
+// The value kept in a new string: built in place, not assigned.
+void Keep(std::string& to, std::string_view value, std::size_t characters) {
+  to = std::string(Utf8Prefix(value, characters));
+}
+
+// The pay name with its square brackets made round in the one copy.
+void KeepPayee(std::string& payee, std::string_view value) {
+  Keep(payee, value.empty() ? "<no pay name>" : value, kPayeeLimit);
+  for (char& c : payee) {
+    if (c == '[') c = '(';
+    if (c == ']') c = ')';
+  }
 }
 
 // The values of S and E lines waiting for the $ line that completes a split item.
@@ -94,13 +101,13 @@ bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
       transaction.SetCleared(value == "X" || value == "*");
       break;
     case 'N':
-      transaction.item = Utf8Prefix(value, kItemLimit);
+      Keep(transaction.item, value, kItemLimit);
       break;
     case 'P':
-      transaction.payee = PayeeOfValue(value);
+      KeepPayee(transaction.payee, value);
       break;
     case 'M':
-      transaction.memo = Utf8Prefix(value, kMemoLimit);
+      Keep(transaction.memo, value, kMemoLimit);
       break;
     case 'L':
       SplitCategory(value, transaction.category, transaction.subcategory);
@@ -109,7 +116,7 @@ bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
       SplitCategory(value, state.split.category, state.split.subcategory);
       break;
     case 'E':
-      state.split.memo = Utf8Prefix(value, kMemoLimit);
+      Keep(state.split.memo, value, kMemoLimit);
       break;
     case '$':
       ReadSplitAmount(value, state);
@@ -272,12 +279,11 @@ void QifFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bo
 bool QifFile::ReadRecord(std::string_view recordText, Transaction& transaction,
                          std::optional<std::string_view> dateFormat) const {
   return ReadRecordLines(recordText, transaction, dateFormat.value_or(calendar_.ShortDateFormat()),
-                         {});
+                         nullptr);
 }
 
 bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transaction,
-                              std::string_view dateFormat,
-                              const std::function<void(std::string_view)>& otherLine) const {
+                              std::string_view dateFormat, OtherLine otherLine) const {
   RecordState state{transaction, {}};
   std::string date;
   ForEachField(recordText, '\n', [&](std::string_view line) {
@@ -286,8 +292,8 @@ bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transact
     std::string_view value = TrimWhiteSpace(line.substr(1));
     if (line[0] == 'D') {
       if (ReadDate(value, dateFormat, date, transaction.date)) state.dateRead = true;
-    } else if (!ReadTextLine(line[0], value, state) && otherLine) {
-      otherLine(line);
+    } else if (!ReadTextLine(line[0], value, state) && otherLine != nullptr) {
+      otherLine(transaction, line);
     }
     return true;
   });
@@ -322,10 +328,12 @@ void QifFile::ParseRecords(std::string_view text) {
   int unread = 0;
   std::optional<DateValue> cutDate;
   const bool lastEnded = text.ends_with('^');
+  // One look at the whole text spares one at each record of a text with none.
+  const bool mayBlank = HasControlCharacters(text, dropsLineEndCrs_);
   std::string blanked;
   ForEachField(text, '^', [&](std::string_view field) {
     std::string_view record = field;
-    if (HasControlCharacters(field, dropsLineEndCrs_)) {
+    if (mayBlank && HasControlCharacters(field, dropsLineEndCrs_)) {
       blanked = BlankControlCharacters(std::string(field), dropsLineEndCrs_);
       record = blanked;
     }
