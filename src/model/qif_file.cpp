@@ -1,6 +1,7 @@
 #include "model/qif_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "model/field_limits.h"
@@ -286,17 +287,22 @@ bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transact
                               std::string_view dateFormat, OtherLine otherLine) const {
   RecordState state{transaction, {}};
   std::string date;
-  ForEachField(recordText, '\n', [&](std::string_view line) {
-    line = LineAsRead(line);
-    if (line.empty()) return true;
-    std::string_view value = TrimWhiteSpace(line.substr(1));
+  const char* at = recordText.data();
+  const char* const end = at + recordText.size();
+  while (at < end) {
+    const auto* lineEnd =
+        static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    if (lineEnd == nullptr) lineEnd = end;
+    const std::string_view line = LineAsRead(std::string_view(at, lineEnd));
+    at = lineEnd == end ? end : lineEnd + 1;
+    if (line.empty()) continue;
+    const std::string_view value = TrimWhiteSpace(std::string_view(line.begin() + 1, line.end()));
     if (line[0] == 'D') {
       if (ReadDate(value, dateFormat, date, transaction.date)) state.dateRead = true;
     } else if (!ReadTextLine(line[0], value, state) && otherLine != nullptr) {
       otherLine(transaction, line);
     }
-    return true;
-  });
+  }
   return state.amountRead && state.dateRead;
 }
 

@@ -51,14 +51,26 @@ std::optional<std::string> DayMonthYearText(const CivilDate& date, std::string_v
   return std::string(buffer.data(), out);
 }
 
-}  // namespace
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// One pass over the text: each field ends at the separator or the end, and an empty
-// text or a separator at the very end adds no field.
-std::optional<DateFields> ReadDateFields(std::string_view text, std::string_view format) {
-  if (format.size() < 8) return std::nullopt;
-  const char separator = format[2];
+// "dd/dd/dd" with the separator, the form the files write.
+bool IsTwoDigitForm(std::string_view text, char separator) {
+  return !IsDigit(separator) && text.size() == 8 && text[2] == separator && text[5] == separator &&
+         IsDigit(text[0]) &&
+         IsDigit(text[1]) && IsDigit(text[3]) && IsDigit(text[4]) && IsDigit(text[6]) &&
+         IsDigit(text[7]);
+}
+
+// The three fields of text in the order it has them. Each field ends at the separator
+// or the end, and an empty text or a separator at the very end adds no field.
+std::optional<std::array<int, 3>> FieldValues(std::string_view text, char separator) {
   std::array<int, 3> values{-1, -1, -1};
+  if (IsTwoDigitForm(text, separator)) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      values[i] = (text[3 * i] - '0') * 10 + (text[3 * i + 1] - '0');
+    }
+    return values;
+  }
   std::size_t fields = 0;
   for (std::size_t start = 0; start < text.size();) {
     if (fields == values.size()) return std::nullopt;
@@ -67,12 +79,21 @@ std::optional<DateFields> ReadDateFields(std::string_view text, std::string_view
     values[fields++] = LeadingInt(text.substr(start, end - start));
     start = end + 1;
   }
+  return values;
+}
+
+}  // namespace
+
+std::optional<DateFields> ReadDateFields(std::string_view text, std::string_view format) {
+  if (format.size() < 8) return std::nullopt;
+  const std::optional<std::array<int, 3>> values = FieldValues(text, format[2]);
+  if (!values) return std::nullopt;
   DateFields read;
   const std::array<char, 3> meaning{format[1], format[4], format[7]};
   for (std::size_t i = 0; i < meaning.size(); ++i) {
-    if (meaning[i] == 'd') read.day = values[i];
-    if (meaning[i] == 'm') read.month = values[i];
-    if (meaning[i] == 'y') read.year = values[i];
+    if (meaning[i] == 'd') read.day = (*values)[i];
+    if (meaning[i] == 'm') read.month = (*values)[i];
+    if (meaning[i] == 'y') read.year = (*values)[i];
   }
   return read;
 }

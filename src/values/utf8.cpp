@@ -87,8 +87,7 @@ void AppendUtf8(std::string& out, char32_t code) {
   out += static_cast<char>(0x80 | (code & 0x3F));
 }
 
-std::string_view Utf8Prefix(std::string_view text, std::size_t characters) {
-  if (text.size() <= characters) return text;
+std::string_view Utf8PrefixOfLonger(std::string_view text, std::size_t characters) {
   std::size_t i = 0;
   for (std::size_t count = 0; i < text.size(); ++count) {
     if (count == characters) return text.substr(0, i);

@@ -6,7 +6,7 @@ namespace kexa {
 
 // White space as the C library's isspace sees it in the "C" locale.
 constexpr bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return c == ' ' || (c >= '\t' && c <= '\r');  // TAB, LF, VT, FF, CR
 }
 
 inline std::string_view TrimLeadingWhiteSpace(std::string_view text) {
