@@ -56,8 +56,9 @@ bool CliAccount::Open(const std::string& path) {
   // A terminal has no restricted view: what posting hid is shown again, with the
   // balances of the full register, which opening has already written when none was hidden.
   const TransactionList& list = Doc().List(kRegisterList);
-  const bool hidden = Doc().IsRestricted() ||
-                      std::any_of(list.begin(), list.end(), [](const Transaction& t) { return t.shown != 1; });
+  const bool hidden =
+      Doc().IsRestricted() ||
+      std::any_of(list.begin(), list.end(), [](const Transaction& t) { return t.shown != 1; });
   ShowAll(Doc());
   if (hidden) Doc().RecomputeBalances(kRegisterList);
   return true;

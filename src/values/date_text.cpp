@@ -56,9 +56,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // "dd/dd/dd" with the separator, the form the files write.
 bool IsTwoDigitForm(std::string_view text, char separator) {
   return !IsDigit(separator) && text.size() == 8 && text[2] == separator && text[5] == separator &&
-         IsDigit(text[0]) &&
-         IsDigit(text[1]) && IsDigit(text[3]) && IsDigit(text[4]) && IsDigit(text[6]) &&
-         IsDigit(text[7]);
+         IsDigit(text[0]) && IsDigit(text[1]) && IsDigit(text[3]) && IsDigit(text[4]) &&
+         IsDigit(text[6]) && IsDigit(text[7]);
 }
 
 // The three fields of text in the order it has them. Each field ends at the separator
