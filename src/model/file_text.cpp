@@ -55,10 +55,11 @@ bool BlockMayHoldControls(const unsigned char* block) {
   unsigned char found = 0;
   for (std::size_t i = 0; i < kBlock; ++i) {
     const unsigned char c = block[i];
-    const unsigned char control = (c < 0x20) & (c != '\n') & (c != '\t') & (c != '\r');
-    unsigned char loneReturn = 0;
-    if constexpr (kDropping) loneReturn = (c == '\r') & (block[i + 1] != '\n');
-    found |= control | (c == 0x7F) | (c == 0xC2) | loneReturn;
+    // A CR is a line end's when it is kept or an LF follows it.
+    unsigned char lineEndReturn = c == '\r';
+    if constexpr (kDropping) lineEndReturn &= block[i + 1] == '\n';
+    const unsigned char allowed = (c == '\n') | (c == '\t') | lineEndReturn;
+    found |= ((c < 0x20) & (allowed ^ 1)) | (c == 0x7F) | (c == 0xC2);
   }
   return found != 0;
 }

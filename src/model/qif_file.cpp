@@ -199,7 +199,7 @@ FileResult QifFile::LoadBytes(std::string bytes) {
 // found there. The header ends with a line end, so the lines it took in the decoded text
 // are as many in the text.
 std::optional<std::size_t> QifFile::ReadHeaderOf(std::string_view text, std::string& message) {
-  constexpr std::size_t kStart = 64 * 1024;
+  constexpr std::size_t kStart = 4 * kHeaderSearchLimit;  // bytes enough for the characters searched
   for (std::size_t size = std::min(kStart, text.size());; size = text.size()) {
     const std::string start =
         BlankControlCharacters(std::string(text.substr(0, size)), dropsLineEndCrs_);
@@ -344,7 +344,7 @@ void QifFile::ParseRecords(std::string_view text) {
       record = blanked;
     }
     if (StartsOtherSection(record)) return false;
-    if (TrimWhiteSpace(record).empty()) return true;
+    if (std::all_of(record.begin(), record.end(), IsWhiteSpace)) return true;
     Transaction& transaction = read.emplace_back();
     bool whole = ReadRecord(record, transaction, std::nullopt);
     if (!lastEnded && field.data() + field.size() == text.data() + text.size()) {
