@@ -199,7 +199,8 @@ FileResult QifFile::LoadBytes(std::string bytes) {
 // found there. The header ends with a line end, so the lines it took in the decoded text
 // are as many in the text.
 std::optional<std::size_t> QifFile::ReadHeaderOf(std::string_view text, std::string& message) {
-  constexpr std::size_t kStart = 4 * kHeaderSearchLimit;  // bytes enough for the characters searched
+  constexpr std::size_t kStart =
+      4 * kHeaderSearchLimit;  // bytes enough for the characters searched
   for (std::size_t size = std::min(kStart, text.size());; size = text.size()) {
     const std::string start =
         BlankControlCharacters(std::string(text.substr(0, size)), dropsLineEndCrs_);
