@@ -91,7 +91,7 @@ bool StartsWithKey(std::u16string_view key, std::u16string_view group) {
 std::string SectionLine(std::u16string_view section) {
   const std::string name = EscapedSettingsKey(section);
   if (name.empty()) return "[General]\n";
-  if (IsGeneral(name)) return "[%General]\n";
+  if (IsGeneral(name)) return "[%" + name + "]\n";
   return "[" + name + "]\n";
 }
 

@@ -250,8 +250,9 @@ class ValueReader {
 
 std::string EscapedSettingsKey(std::u16string_view key) {
   std::string out;
-  for (char16_t c : key) {
-    if (c == '/') {
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    const char16_t c = key[i];
+    if (c == '/' && i + 1 < key.size()) {
       out += '\\';
     } else if (IsKeyCharacter(c)) {
       out += static_cast<char>(c);

@@ -17,7 +17,8 @@ struct SettingsText {
 };
 
 // A section or key name as the file writes it: ASCII letters, digits, "_", "-" and "."
-// as they are, "/" as "\", other characters as %XX or %UXXXX (hexadecimal).
+// as they are, "/" as "\" (but at the end, where "\=" would hide the "="), other
+// characters as %XX or %UXXXX (hexadecimal).
 std::string EscapedSettingsKey(std::u16string_view key);
 // A name read from the file: its bytes as Latin-1 with the escapes above undone.
 std::u16string UnescapedSettingsKey(std::string_view text);
