@@ -53,6 +53,23 @@ void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   }
 }
 
+// About what the header, a record beside its texts and a split item beside its texts take.
+constexpr std::size_t kHeaderRoom = 1024;
+constexpr std::size_t kRecordRoom = 128;
+constexpr std::size_t kSplitRoom = 48;
+
+// About the size of a transaction's record: rarely more, a little more for a recurring one.
+std::size_t RecordSizeOf(const Transaction& transaction) {
+  std::size_t size = kRecordRoom + transaction.payee.size() + transaction.item.size() +
+                     transaction.memo.size() + transaction.category.size() +
+                     transaction.subcategory.size();
+  if (!transaction.HasSplits()) return size;
+  for (const SplitItem& line : transaction.Splits()->items) {
+    size += kSplitRoom + line.category.size() + line.subcategory.size() + line.memo.size();
+  }
+  return size;
+}
+
 std::string PayeeOfValue(std::string_view value) {
   std::string payee(Utf8Prefix(value.empty() ? "<no pay name>" : value, kPayeeLimit));
   std::replace(payee.begin(), payee.end(), '[', '(');
@@ -206,13 +223,13 @@ std::optional<std::size_t> QifFile::ReadHeaderOf(std::string_view text, std::str
 }
 
 FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
-  std::string text;
+  RecordWriter text;
   try {
-    text = SaveText();
+    WriteText(text);
   } catch (const std::bad_alloc&) {
     return FileResult::Failure(std::string(kOutOfMemory));
   }
-  if (WriteResult written = WriteTextFile(files, path, text); !written) {
+  if (WriteResult written = WriteTextFile(files, path, text.Text()); !written) {
     return FileResult::Failure(UnableToSave(path, written.reason));
   }
   return FileResult::Success();
@@ -220,12 +237,18 @@ FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
 
 std::string QifFile::SaveText() const {
   RecordWriter text;
-  text.Reserve(200 * transactions.size());
+  WriteText(text);
+  return text.TakeText();
+}
+
+void QifFile::WriteText(RecordWriter& text) const {
+  std::size_t size = kHeaderRoom;
+  for (const Transaction& transaction : transactions) size += RecordSizeOf(transaction);
+  text.Reserve(size);
   WriteHeader(text);
   for (const Transaction& transaction : transactions) {
     WriteRecord(text, transaction, false, std::nullopt);
   }
-  return text.TakeText();
 }
 
 void QifFile::WriteHeader(RecordWriter& text) const { text.Line("!Type:Bank", {}); }
@@ -254,7 +277,7 @@ std::optional<std::string_view> QifFile::NormalizeDate(std::string_view value, c
 void QifFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
                           std::optional<std::string_view> dateFormat) const {
   std::string_view format = dateFormat.value_or(calendar_.ShortDateFormat());
-  AppendLine(text, 'D', calendar_.FormatDate(transaction.date, format));
+  text.DateLine("D", transaction.date, format);
   AppendAmountLine(text, 'T', transaction.amount);
   AppendLine(text, 'C', transaction.IsCleared() ? "X" : " ");
   AppendLine(text, 'P', transaction.payee);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,12 @@ DateValue ParseDate(std::string_view text, std::string_view format, int currentY
 DateValue ParseDate(std::string_view text, std::string_view format,
                     const std::function<int()>& currentYear);
 
+// The most characters a date text has.
+inline constexpr std::size_t kDateTextLimit = 128;
+
 // The date written with the strftime rules of format, as a universal time.
 std::string FormatDate(DateValue value, std::string_view format);
+// The same text written at out, which has room for kDateTextLimit characters; its end.
+char* WriteDateText(char* out, DateValue value, std::string_view format);
 
 }  // namespace kexa
