@@ -57,16 +57,15 @@ char* EndLine(char* out) {
 
 }  // namespace
 
-void RecordWriter::Reserve(std::size_t characters) {
-  if (characters > capacity_ - used_) Grow(used_ + characters);
-}
+void RecordWriter::Reserve(std::size_t characters) { text_.reserve(used_ + characters); }
 
+// The room grows a step at a time within what was reserved, so that little is filled
+// ahead of writing and what is filled is still in the cache when it is written.
 void RecordWriter::Grow(std::size_t needed) {
-  const std::size_t capacity = std::max(needed, 2 * capacity_);
-  auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-  std::copy(buffer_.get(), buffer_.get() + used_, buffer.get());
-  buffer_ = std::move(buffer);
-  capacity_ = capacity;
+  constexpr std::size_t kStep = 64 * 1024;
+  std::size_t room = needed + kStep;
+  if (room > text_.capacity() && needed <= text_.capacity()) room = text_.capacity();
+  text_.resize(room);
 }
 
 void RecordWriter::Line(std::string_view start, std::string_view value) {
@@ -94,9 +93,9 @@ void RecordWriter::NumberLine(std::string_view start, std::int64_t number) {
 }
 
 std::string RecordWriter::TakeText() {
-  std::string text(Text());
+  text_.resize(used_);
   used_ = 0;
-  return text;
+  return std::move(text_);
 }
 
 }  // namespace kexa

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,22 +28,21 @@ class RecordWriter {
   void NumberLine(std::string_view start, std::int64_t number);
 
   // The text written so far.
-  std::string_view Text() const { return {buffer_.get(), used_}; }
+  std::string_view Text() const { return std::string_view(text_).substr(0, used_); }
   // The text written so far; the writer is empty afterwards.
   std::string TakeText();
 
  private:
   // Where the next characters go, with room for at least size of them.
   char* Room(std::size_t size) {
-    if (size > capacity_ - used_) Grow(used_ + size);
-    return buffer_.get() + used_;
+    if (size > text_.size() - used_) Grow(used_ + size);
+    return text_.data() + used_;
   }
   void Grow(std::size_t needed);
   // The characters from Room up to end are written.
-  void WrittenUpTo(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
+  void WrittenUpTo(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
 
-  std::unique_ptr<char[]> buffer_;
-  std::size_t capacity_ = 0;
+  std::string text_;  // the first used_ characters are written, the rest is room
   std::size_t used_ = 0;
 };
 
