@@ -48,9 +48,10 @@ TEST(RecordWriterLinesTest, StartAsItIsJoinedValuesEachMadeSafe) {
 TEST(RecordWriterLinesTest, EveryByteAnywhereInALongValueIsMadeSafe) {
   RecordWriter writer;
   std::string expected;
+  const std::string sample = "Caf\xC3\xA9 au lait \xE2\x82\xAC";
   for (int byte = 0; byte < 256; ++byte) {
-    for (std::size_t at = 0; at < 19; ++at) {
-      std::string value = "Caf\xC3\xA9 au lait \xE2\x82\xAC";
+    for (std::size_t at = 0; at < sample.size(); ++at) {
+      std::string value = sample;
       value[at] = static_cast<char>(byte);
       writer.Line("M", value);
       expected += "M";
