@@ -34,7 +34,7 @@ bool MayChange(std::uint64_t word) {
 }
 
 // Eight bytes at a time where none may change, byte by byte elsewhere.
-char* CopySafe(char* out, std::string_view value) {
+[[gnu::always_inline]] inline char* CopySafe(char* out, std::string_view value) {
   const char* in = value.data();
   const char* end = in + value.size();
   for (; end - in >= 8; in += 8, out += 8) {
