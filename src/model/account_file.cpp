@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 
 #include "model/account_version.h"
@@ -53,10 +52,7 @@ constexpr std::array<ZField, 8> kZFields{{
 }};
 
 void AppendZLine(RecordWriter& text, const ZField& field, const Transaction& transaction) {
-  std::array<char, 24> number{};
-  auto written =
-      std::to_chars(number.data(), number.data() + number.size(), field.write(transaction));
-  text.Line(field.start, std::string_view(number.data(), written.ptr));
+  text.NumberLine(field.start, field.write(transaction));
 }
 
 // The rest of a Z line after the "Z": key, a blank and a number.

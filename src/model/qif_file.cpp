@@ -54,6 +54,23 @@ void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   }
 }
 
+// About what the header, a record beside its texts and a split item beside its texts take.
+constexpr std::size_t kHeaderRoom = 1024;
+constexpr std::size_t kRecordRoom = 128;
+constexpr std::size_t kSplitRoom = 48;
+
+// About the size of a transaction's record: rarely more, a little more for a recurring one.
+std::size_t RecordSizeOf(const Transaction& transaction) {
+  std::size_t size = kRecordRoom + transaction.payee.size() + transaction.item.size() +
+                     transaction.memo.size() + transaction.category.size() +
+                     transaction.subcategory.size();
+  if (!transaction.HasSplits()) return size;
+  for (const SplitItem& line : transaction.Splits()->items) {
+    size += kSplitRoom + line.category.size() + line.subcategory.size() + line.memo.size();
+  }
+  return size;
+}
+
 // The value kept in a new string: built in place, not assigned.
 void Keep(std::string& to, std::string_view value, std::size_t characters) {
   to = std::string(Utf8Prefix(value, characters));
@@ -215,13 +232,13 @@ std::optional<std::size_t> QifFile::ReadHeaderOf(std::string_view text, std::str
 }
 
 FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
-  std::string text;
+  RecordWriter text;
   try {
-    text = SaveText();
+    WriteText(text);
   } catch (const std::bad_alloc&) {
     return FileResult::Failure(std::string(kOutOfMemory));
   }
-  if (WriteResult written = WriteTextFile(files, path, text); !written) {
+  if (WriteResult written = WriteTextFile(files, path, text.Text()); !written) {
     return FileResult::Failure(UnableToSave(path, written.reason));
   }
   return FileResult::Success();
@@ -229,12 +246,18 @@ FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
 
 std::string QifFile::SaveText() const {
   RecordWriter text;
-  text.Reserve(200 * transactions.size());
+  WriteText(text);
+  return text.TakeText();
+}
+
+void QifFile::WriteText(RecordWriter& text) const {
+  std::size_t size = kHeaderRoom;
+  for (const Transaction& transaction : transactions) size += RecordSizeOf(transaction);
+  text.Reserve(size);
   WriteHeader(text);
   for (const Transaction& transaction : transactions) {
     WriteRecord(text, transaction, false, std::nullopt);
   }
-  return text.TakeText();
 }
 
 void QifFile::WriteHeader(RecordWriter& text) const { text.Line("!Type:Bank", {}); }
@@ -263,7 +286,7 @@ std::optional<std::string_view> QifFile::NormalizeDate(std::string_view value, c
 void QifFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bool full,
                           std::optional<std::string_view> dateFormat) const {
   std::string_view format = dateFormat.value_or(calendar_.ShortDateFormat());
-  AppendLine(text, 'D', calendar_.FormatDate(transaction.date, format));
+  text.DateLine("D", transaction.date, format);
   AppendAmountLine(text, 'T', transaction.amount);
   AppendLine(text, 'C', transaction.IsCleared() ? "X" : " ");
   AppendLine(text, 'P', transaction.payee);

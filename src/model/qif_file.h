@@ -66,6 +66,8 @@ class QifFile {
                        std::string_view dateFormat, OtherLine otherLine) const;
 
  private:
+  // The header and every transaction.
+  void WriteText(RecordWriter& text) const;
   FileResult LoadBytes(std::string bytes);
   // Reads the header; where the records after it begin.
   std::optional<std::size_t> ReadHeaderOf(std::string_view text, std::string& message);

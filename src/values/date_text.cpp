@@ -23,10 +23,8 @@ char* WriteTwoDigits(char* out, int value) {
 }
 
 // The text strftime gives for a format whose only conversions are %d, %m and %y, the
-// ones short date formats use, written directly; none for any other format.
-std::optional<std::string> DayMonthYearText(const CivilDate& date, std::string_view format) {
-  std::array<char, 128> buffer{};
-  char* out = buffer.data();
+// ones short date formats use, written directly at out; none for any other format.
+std::optional<char*> WriteDayMonthYear(char* out, const CivilDate& date, std::string_view format) {
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format[i] == '\0') return std::nullopt;
     if (format[i] != '%') {
@@ -48,7 +46,7 @@ std::optional<std::string> DayMonthYearText(const CivilDate& date, std::string_v
         return std::nullopt;
     }
   }
-  return std::string(buffer.data(), out);
+  return out;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -112,9 +110,14 @@ DateValue ParseDate(std::string_view text, std::string_view format, int currentY
 }
 
 std::string FormatDate(DateValue value, std::string_view format) {
+  std::array<char, kDateTextLimit> text{};
+  return std::string(text.data(), WriteDateText(text.data(), value, format));
+}
+
+char* WriteDateText(char* out, DateValue value, std::string_view format) {
   CivilDate date = CivilOfDate(value);
-  if (date.year >= 0 && format.size() < 128) {
-    if (auto text = DayMonthYearText(date, format)) return *text;
+  if (date.year >= 0 && format.size() < kDateTextLimit) {
+    if (auto end = WriteDayMonthYear(out, date, format)) return *end;
   }
   std::tm broken{};
   broken.tm_year = date.year - 1900;
@@ -124,9 +127,7 @@ std::string FormatDate(DateValue value, std::string_view format) {
   broken.tm_yday = static_cast<int>(DaysFromCivil(date.year, date.month, date.day) -
                                     DaysFromCivil(date.year, 1, 1));
   std::string pattern(format);
-  std::array<char, 128> buffer{};
-  std::size_t length = std::strftime(buffer.data(), buffer.size(), pattern.c_str(), &broken);
-  return std::string(buffer.data(), length);
+  return out + std::strftime(out, kDateTextLimit, pattern.c_str(), &broken);
 }
 
 }  // namespace kexa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,12 @@ DateValue DateOfFields(DateFields fields, int currentYear);
 // The date value of text read in the order of format, as the two steps above give it.
 DateValue ParseDate(std::string_view text, std::string_view format, int currentYear);
 
+// The most characters a date text has.
+inline constexpr std::size_t kDateTextLimit = 128;
+
 // The date written with the strftime rules of format, as a universal time.
 std::string FormatDate(DateValue value, std::string_view format);
+// The same text written at out, which has room for kDateTextLimit characters; its end.
+char* WriteDateText(char* out, DateValue value, std::string_view format);
 
 }  // namespace kexa

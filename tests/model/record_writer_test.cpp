@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+
+#include "model/record_text.h"
+#include "values/date_text.h"
 
 namespace kexa {
 namespace {
@@ -38,6 +42,34 @@ TEST(RecordWriterLinesTest, StartAsItIsJoinedValuesEachMadeSafe) {
   writer.Line("M", "memo\r");
   EXPECT_EQ(writer.TakeText(), "^\r\nLFood :Gro cery\r\nMmemo \r\n");
   EXPECT_EQ(writer.TakeText(), "");
+}
+
+// Every byte at every place of a long value, against the byte-by-byte form.
+TEST(RecordWriterLinesTest, EveryByteAnywhereInALongValueIsMadeSafe) {
+  RecordWriter writer;
+  std::string expected;
+  const std::string sample = "Caf\xC3\xA9 au lait \xE2\x82\xAC";
+  for (int byte = 0; byte < 256; ++byte) {
+    for (std::size_t at = 0; at < sample.size(); ++at) {
+      std::string value = sample;
+      value[at] = static_cast<char>(byte);
+      writer.Line("M", value);
+      expected += "M";
+      AppendRecordSafe(expected, value);
+      expected += "\r\n";
+    }
+  }
+  EXPECT_EQ(writer.TakeText(), expected);
+}
+
+TEST(RecordWriterLinesTest, DatesAndNumbersAsTheirTexts) {
+  RecordWriter writer;
+  const DateValue date = ParseDate("12/31/99", "%m/%d/%y", 2026);
+  writer.DateLine("D", date, "%d.%m.%y");
+  writer.DateLine("D", date, "%Y^%j\n");
+  writer.NumberLine("ZActualDay ", INT64_MIN);
+  EXPECT_EQ(writer.TakeText(), "D31.12.99\r\nD" + FormatDate(date, "%Y %j ") +
+                                   "\r\nZActualDay -9223372036854775808\r\n");
 }
 
 TEST(RecordWriterLinesTest, GrowsPastWhatWasReserved) {

@@ -150,15 +150,17 @@ class Temporary {
   bool renamed_ = false;
 };
 
+// Owner, group and permissions are changed only where the new file's differ.
 void KeepOwnerAndMode(int fd, const struct stat* old) {
-  if (old == nullptr) {
-    ::fchmod(fd, kNewFileMode);
-    return;
+  struct stat made {};
+  const bool known = ::fstat(fd, &made) == 0;
+  if (old != nullptr && (!known || made.st_uid != old->st_uid || made.st_gid != old->st_gid)) {
+    // Only the administrator may give a file away; anyone may keep its group if a member.
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0)
+      ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
   }
-  // Only the administrator may give a file away; anyone may keep its group if a member.
-  if (::fchown(fd, old->st_uid, old->st_gid) != 0)
-    ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
-  ::fchmod(fd, old->st_mode & 0777);
+  const mode_t mode = old != nullptr ? old->st_mode & 0777 : kNewFileMode;
+  if (!known || (made.st_mode & 0777) != mode) ::fchmod(fd, mode);
 }
 
 }  // namespace
