@@ -6,10 +6,13 @@
 #include "contracts/program_name.h"
 #include "platform/posix/posix_folders.h"
 #include "platform/posix/program_folder.h"
+#include "platform/speech/speech_engine_library.h"
 #include "ui/shell/qt_program.h"
 #include "ui/shell/qt_text.h"
 
 int main(int argc, char* argv[]) {
+  // The first words need the engine and its stream: they get ready while the rest starts.
+  kexa::SpeechEngineLibrary::Prepare();
   QApplication application(argc, argv);
   QApplication::setOrganizationName(kexa::QtText(kexa::kCompanyName));
   QApplication::setApplicationName(kexa::QtText(kexa::kProgramName));
