@@ -30,11 +30,13 @@ std::unique_ptr<AudioOutput> NewSpeechStream(const AudioFormat& format) {
   return std::make_unique<PulseAudioStream>(std::move(options));
 }
 
-// The stream SonaPrepare connected, until the engine starts.
+// The stream SonaPrepare connected, until the engine starts. Once the engine has asked for
+// its stream, one connected later is not kept.
 struct PreparedStream {
   std::mutex mutex;
   std::unique_ptr<AudioOutput> output;
   AudioFormat format;
+  bool asked = false;
 };
 
 PreparedStream& Prepared() {
@@ -45,6 +47,7 @@ PreparedStream& Prepared() {
 std::unique_ptr<AudioOutput> SpeechStream(const AudioFormat& format) {
   PreparedStream& prepared = Prepared();
   std::lock_guard lock(prepared.mutex);
+  prepared.asked = true;
   if (prepared.output != nullptr && prepared.format == format) {
     return std::move(prepared.output);
   }
@@ -52,19 +55,21 @@ std::unique_ptr<AudioOutput> SpeechStream(const AudioFormat& format) {
 }
 
 void Prepare() {
-  const std::unique_ptr<EspeakSynthesizer> synthesizer = EspeakSynthesizer::Create();
-  if (synthesizer == nullptr) {
+  const int sampleRate = EspeakSynthesizer::Start();
+  if (sampleRate <= 0) {
     return;
   }
-  const AudioFormat format = SonaEngine::OutputFormat(*synthesizer);
+  const AudioFormat format = SonaEngine::OutputFormat(sampleRate);
   std::unique_ptr<AudioOutput> output = NewSpeechStream(format);
   if (!output->Ready()) {
     return;
   }
   PreparedStream& prepared = Prepared();
   std::lock_guard lock(prepared.mutex);
-  prepared.output = std::move(output);
-  prepared.format = format;
+  if (!prepared.asked) {
+    prepared.output = std::move(output);
+    prepared.format = format;
+  }
 }
 
 const char* HearingWord(Hearing hearing) {

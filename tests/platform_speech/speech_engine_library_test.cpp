@@ -116,7 +116,7 @@ TEST(SpeechEngineLibraryLocations, FindTheRealEngineWhichNeedsTheProgramsApplica
 }
 
 // Preparing runs before the program has an application: it must need none, and loading
-// waits for it and goes on as before.
+// goes on as before.
 TEST(SpeechEngineLibraryLocations, ARealEnginePreparedBeforeTheApplicationStillNeedsOneToStart) {
   if (QCoreApplication::instance() != nullptr) {
     GTEST_SKIP() << "needs a process without an application object";

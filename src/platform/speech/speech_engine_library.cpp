@@ -38,12 +38,6 @@ std::future<void>& Preparation() {
   return preparation;
 }
 
-void AwaitPreparation() {
-  if (Preparation().valid()) {
-    Preparation().get();
-  }
-}
-
 }  // namespace
 
 void SpeechEngineLibrary::Prepare(std::vector<std::filesystem::path> locations) {
@@ -84,7 +78,6 @@ SpeechEngineLibrary::~SpeechEngineLibrary() { Unload(); }
 
 std::optional<std::string> SpeechEngineLibrary::Load(std::intptr_t mainWindow) {
   Unload();
-  AwaitPreparation();
   handle_ = OpenLibrary(locations_);
   if (handle_ == nullptr) {
     return "Unable to load SONA.\nPlease reinstall the program.";

@@ -20,7 +20,8 @@ class SpeechEngineLibrary {
 
   // Loads the library on a thread of its own and has it start its synthesizer and connect
   // its stream there, while the program makes its application and reads its files; Load
-  // waits for that. Once, at the very start.
+  // takes what is ready by then and never waits for a slow sound server. Once, at the very
+  // start.
   static void Prepare(std::vector<std::filesystem::path> locations = DefaultLocations());
 
   explicit SpeechEngineLibrary(std::vector<std::filesystem::path> locations = DefaultLocations());
