@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
   kexa::Calendar calendar(clock, kexa::ShortDateFormatFromSetting(kexa::LocaleShortDateSetting()));
   kexa::ProcessEnvironment environment;
   kexa::Settings settings = kexa::DefaultSettings(environment);
-  auto store = kexa::OpenUserSettings();
-  if (store) settings = kexa::LoadSettings(*store, settings);
   kexa::PosixFileSystem files(kexa::LockHolder::Command);
+  auto store = kexa::OpenUserSettings(environment, files);
+  if (store) settings = kexa::LoadSettings(*store, settings);
   kexa::PosixFolders folders;
   kexa::ControlCharacterFilter outFilter(*std::cout.rdbuf());
   kexa::ControlCharacterFilter errFilter(*std::cerr.rdbuf());
