@@ -97,7 +97,7 @@ enum class Situation { kIdle, kInterrupting, kPulseAudio };
 
 void SpeakToFirstSample(benchmark::State& state, Situation situation) {
   auto synthesizer = EspeakSynthesizer::Create();
-  const AudioFormat format = SonaEngine::OutputFormat(*synthesizer);
+  const AudioFormat format = SonaEngine::OutputFormat(synthesizer->SampleRate());
   std::unique_ptr<AudioOutput> stream;
   if (situation == Situation::kPulseAudio) {
     PulseAudioStream::Options options;

@@ -41,11 +41,16 @@ std::vector<VoiceInfo> EspeakSynthesizer::Voices() const {
   return voices;
 }
 
-std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::Create() {
-  // espeak-ng cannot start again after espeak_Terminate (it hangs): start it once and let
-  // it end with the process.
+// espeak-ng cannot start again after espeak_Terminate (it hangs): start it once and let it
+// end with the process.
+int EspeakSynthesizer::Start() {
   static const int sampleRate =
       espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMilliseconds, nullptr, kDontExit);
+  return sampleRate;
+}
+
+std::unique_ptr<EspeakSynthesizer> EspeakSynthesizer::Create() {
+  const int sampleRate = Start();
   if (sampleRate <= 0) {
     return nullptr;
   }

@@ -24,6 +24,9 @@ class EspeakSynthesizer {
   // Receives the samples as they are made; false stops the synthesis.
   using SampleSink = std::function<bool(std::span<const std::int16_t>)>;
 
+  // Starts espeak-ng, once per process and from any thread: its sample rate, 0 or less when
+  // espeak-ng or its data cannot be found. Create starts it too.
+  static int Start();
   // Null when espeak-ng or its data cannot be found.
   static std::unique_ptr<EspeakSynthesizer> Create();
   EspeakSynthesizer(const EspeakSynthesizer&) = delete;

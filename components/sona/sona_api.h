@@ -12,6 +12,10 @@ using SonaEntryPoint = std::int32_t (*)(std::int32_t opcode, std::intptr_t a, st
                                         std::int32_t c, std::int32_t d);
 
 inline constexpr char kSonaEntryPointName[] = "SonaMain";
+// SonaPrepare(): starts the synthesizer and connects the speech stream, on any thread and
+// before the program's application exists, so that kSonaStart finds them ready.
+using SonaPrepareEntryPoint = void (*)();
+inline constexpr char kSonaPrepareName[] = "SonaPrepare";
 inline constexpr char kSonaLibraryFileName[] = "libsona.so";
 
 enum SonaOpcode : std::int32_t {

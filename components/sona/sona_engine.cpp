@@ -42,9 +42,7 @@ SonaEngine::~SonaEngine() {
   }
 }
 
-AudioFormat SonaEngine::OutputFormat(const EspeakSynthesizer& synthesizer) {
-  return {synthesizer.SampleRate(), 1};
-}
+AudioFormat SonaEngine::OutputFormat(int sampleRate) { return {sampleRate, 1}; }
 
 void SonaEngine::Speak(std::string text) {
   {

@@ -32,8 +32,8 @@ class SonaEngine {
   SonaEngine(const SonaEngine&) = delete;
   SonaEngine& operator=(const SonaEngine&) = delete;
 
-  // The format the output must take.
-  static AudioFormat OutputFormat(const EspeakSynthesizer& synthesizer);
+  // The format the output must take for a synthesizer of this sample rate.
+  static AudioFormat OutputFormat(int sampleRate);
 
   void Speak(std::string text);
   // Stops speaking and drops what was waiting.

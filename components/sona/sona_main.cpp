@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include "platform/audio/pulse_audio_stream.h"
 #include "sona/sona_api.h"
@@ -22,11 +23,53 @@ QWidget* WindowArgument(std::intptr_t a) { return reinterpret_cast<QWidget*>(a);
 
 const char* TextArgument(std::intptr_t a) { return reinterpret_cast<const char*>(a); }
 
-std::unique_ptr<AudioOutput> SpeechStream(const AudioFormat& format) {
+std::unique_ptr<AudioOutput> NewSpeechStream(const AudioFormat& format) {
   PulseAudioStream::Options options;
   options.streamName = "speech";
   options.format = format;
   return std::make_unique<PulseAudioStream>(std::move(options));
+}
+
+// The stream SonaPrepare connected, until the engine starts. Once the engine has asked for
+// its stream, one connected later is not kept.
+struct PreparedStream {
+  std::mutex mutex;
+  std::unique_ptr<AudioOutput> output;
+  AudioFormat format;
+  bool asked = false;
+};
+
+PreparedStream& Prepared() {
+  static PreparedStream prepared;
+  return prepared;
+}
+
+std::unique_ptr<AudioOutput> SpeechStream(const AudioFormat& format) {
+  PreparedStream& prepared = Prepared();
+  std::lock_guard lock(prepared.mutex);
+  prepared.asked = true;
+  if (prepared.output != nullptr && prepared.format == format) {
+    return std::move(prepared.output);
+  }
+  return NewSpeechStream(format);
+}
+
+void Prepare() {
+  const int sampleRate = EspeakSynthesizer::Start();
+  if (sampleRate <= 0) {
+    return;
+  }
+  const AudioFormat format = SonaEngine::OutputFormat(sampleRate);
+  std::unique_ptr<AudioOutput> output = NewSpeechStream(format);
+  if (!output->Ready()) {
+    return;
+  }
+  PreparedStream& prepared = Prepared();
+  std::lock_guard lock(prepared.mutex);
+  if (!prepared.asked) {
+    prepared.output = std::move(output);
+    prepared.format = format;
+  }
 }
 
 const char* HearingWord(Hearing hearing) {
@@ -105,6 +148,8 @@ std::int32_t Call(SonaSession& session, std::int32_t opcode, std::intptr_t a, st
 }  // namespace
 
 }  // namespace kexa
+
+extern "C" __attribute__((visibility("default"))) void SonaPrepare() { kexa::Prepare(); }
 
 extern "C" __attribute__((visibility("default"))) std::int32_t SonaMain(
     std::int32_t opcode, std::intptr_t a, std::intptr_t b, std::int32_t, std::int32_t) {

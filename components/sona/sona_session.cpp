@@ -15,7 +15,7 @@ std::unique_ptr<SonaSession> SonaSession::Start(QWidget* mainWindow, const Outpu
   if (synthesizer == nullptr) {
     return nullptr;
   }
-  auto output = outputs(SonaEngine::OutputFormat(*synthesizer));
+  auto output = outputs(SonaEngine::OutputFormat(synthesizer->SampleRate()));
   const VoiceSettings settings = store.Load();
   auto engine =
       std::make_unique<SonaEngine>(std::move(synthesizer), std::move(output),

@@ -115,5 +115,16 @@ TEST(SpeechEngineLibraryLocations, FindTheRealEngineWhichNeedsTheProgramsApplica
   EXPECT_EQ(library.Load(0), "Error starting SONA.\nError code = 00005301");
 }
 
+// Preparing runs before the program has an application: it must need none, and loading
+// goes on as before.
+TEST(SpeechEngineLibraryLocations, ARealEnginePreparedBeforeTheApplicationStillNeedsOneToStart) {
+  if (QCoreApplication::instance() != nullptr) {
+    GTEST_SKIP() << "needs a process without an application object";
+  }
+  SpeechEngineLibrary::Prepare();
+  SpeechEngineLibrary library;
+  EXPECT_EQ(library.Load(0), "Error starting SONA.\nError code = 00005301");
+}
+
 }  // namespace
 }  // namespace kexa

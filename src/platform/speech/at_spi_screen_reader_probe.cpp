@@ -26,18 +26,39 @@ bool FlagOf(const QDBusMessage& reply) {
   return reply.arguments().first().value<QDBusVariant>().variant().toBool();
 }
 
+bool FlagOn(const QDBusConnection& bus, std::chrono::milliseconds timeout) {
+  return bus.isConnected() &&
+         FlagOf(bus.call(FlagQuestion(), QDBus::Block, static_cast<int>(timeout.count())));
+}
+
 }  // namespace
+
+AtSpiScreenReaderProbe::AtSpiScreenReaderProbe()
+    : AtSpiScreenReaderProbe([] { return QDBusConnection::sessionBus(); }, {},
+                             std::chrono::milliseconds(500)) {}
 
 AtSpiScreenReaderProbe::AtSpiScreenReaderProbe(QDBusConnection bus, OrcaProcessFinder orca,
                                                std::chrono::milliseconds timeout)
-    : bus_(std::move(bus)),
-      orca_(std::move(orca)),
-      firstOrcaLook_(std::async(std::launch::async, [orca = orca_] { return orca.OrcaRunning(); })),
-      timeout_(timeout) {}
+    : AtSpiScreenReaderProbe([bus = std::move(bus)] { return bus; }, std::move(orca), timeout) {}
+
+AtSpiScreenReaderProbe::AtSpiScreenReaderProbe(std::function<QDBusConnection()> connect,
+                                               OrcaProcessFinder orca,
+                                               std::chrono::milliseconds timeout)
+    : orca_(std::move(orca)),
+      timeout_(timeout),
+      firstFlagLook_(std::async(std::launch::async,
+                                [connect = std::move(connect), timeout] {
+                                  QDBusConnection bus = connect();
+                                  return FirstFlag{bus, FlagOn(bus, timeout)};
+                                })),
+      firstOrcaLook_(
+          std::async(std::launch::async, [orca = orca_] { return orca.OrcaRunning(); })) {}
 
 bool AtSpiScreenReaderProbe::ScreenReaderRunning() {
   if (!running_) {
-    flag_ = ScreenReaderFlag();
+    FirstFlag first = firstFlagLook_.get();
+    bus_ = first.bus;
+    flag_ = first.flag;
     running_ = presence_.Look(flag_, firstOrcaLook_.get());
   }
   return *running_;
@@ -59,20 +80,13 @@ void AtSpiScreenReaderProbe::Follow(std::function<void()> changed,
   looks_.start(every);
 }
 
-bool AtSpiScreenReaderProbe::ScreenReaderFlag() const {
-  if (!bus_.isConnected()) {
-    return false;
-  }
-  return FlagOf(bus_.call(FlagQuestion(), QDBus::Block, static_cast<int>(timeout_.count())));
-}
-
 void AtSpiScreenReaderProbe::AskForFlag() {
-  if (!bus_.isConnected()) {
+  if (!bus_ || !bus_->isConnected()) {
     flag_ = false;
     return;
   }
   auto* answer = new QDBusPendingCallWatcher(
-      bus_.asyncCall(FlagQuestion(), static_cast<int>(timeout_.count())), &replies_);
+      bus_->asyncCall(FlagQuestion(), static_cast<int>(timeout_.count())), &replies_);
   QObject::connect(answer, &QDBusPendingCallWatcher::finished, &replies_,
                    [this](QDBusPendingCallWatcher* reply) {
                      flag_ = FlagOf(reply->reply());

@@ -19,12 +19,15 @@ namespace kexa {
 // No bus and no Orca: no screen reader. Lives on the thread of the Qt event loop.
 class AtSpiScreenReaderProbe {
  public:
-  explicit AtSpiScreenReaderProbe(
-      QDBusConnection bus = QDBusConnection::sessionBus(), OrcaProcessFinder orca = {},
-      std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
+  // The session bus, connected on a thread of its own: where no bus runs, connecting can
+  // mean starting one, which takes a while.
+  AtSpiScreenReaderProbe();
+  AtSpiScreenReaderProbe(QDBusConnection bus, OrcaProcessFinder orca,
+                         std::chrono::milliseconds timeout = std::chrono::milliseconds(500));
 
-  // As of the last look; the first call looks, waiting up to the time-out for the bus. The
-  // process table of that first look is read on a thread of its own from construction on.
+  // As of the last look; the first call waits for the first look, which is taken on
+  // threads of its own from construction on: the flag (waiting up to the time-out for the
+  // bus) and the process table.
   bool ScreenReaderRunning();
   // Looks again without waiting: the process table is read now, and the flag is asked for
   // the next look. True when the answer changed.
@@ -33,15 +36,21 @@ class AtSpiScreenReaderProbe {
   // answer changed.
   void Follow(std::function<void()> changed, std::chrono::milliseconds every);
 
-  bool ScreenReaderFlag() const;
-
  private:
+  struct FirstFlag {
+    QDBusConnection bus;
+    bool flag;
+  };
+
+  AtSpiScreenReaderProbe(std::function<QDBusConnection()> connect, OrcaProcessFinder orca,
+                         std::chrono::milliseconds timeout);
   void AskForFlag();
 
-  QDBusConnection bus_;
   OrcaProcessFinder orca_;
-  std::future<bool> firstOrcaLook_;
   std::chrono::milliseconds timeout_;
+  std::future<FirstFlag> firstFlagLook_;
+  std::future<bool> firstOrcaLook_;
+  std::optional<QDBusConnection> bus_;
   ScreenReaderPresence presence_;
   std::optional<bool> running_;
   bool flag_ = false;

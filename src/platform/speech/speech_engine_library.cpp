@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <future>
 #include <system_error>
 #include <utility>
 
@@ -22,7 +23,38 @@ bool Inside(const std::filesystem::path& path, const std::filesystem::path& fold
   return !relative.empty() && *relative.begin() != "..";
 }
 
+void* OpenLibrary(const std::vector<std::filesystem::path>& locations) {
+  // The library uses Qt and threads of its own: it stays mapped after dlclose.
+  for (const std::filesystem::path& location : locations) {
+    if (void* handle = dlopen(location.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
+      return handle;
+    }
+  }
+  return nullptr;
+}
+
+std::future<void>& Preparation() {
+  static std::future<void> preparation;
+  return preparation;
+}
+
 }  // namespace
+
+void SpeechEngineLibrary::Prepare(std::vector<std::filesystem::path> locations) {
+  if (Preparation().valid()) {
+    return;
+  }
+  Preparation() = std::async(std::launch::async, [locations = std::move(locations)] {
+    void* handle = OpenLibrary(locations);
+    if (handle == nullptr) {
+      return;
+    }
+    if (auto prepare = reinterpret_cast<SonaPrepareEntryPoint>(dlsym(handle, kSonaPrepareName))) {
+      prepare();
+    }
+    dlclose(handle);
+  });
+}
 
 std::vector<std::filesystem::path> SpeechEngineLibrary::DefaultLocations() {
   std::error_code error;
@@ -46,13 +78,7 @@ SpeechEngineLibrary::~SpeechEngineLibrary() { Unload(); }
 
 std::optional<std::string> SpeechEngineLibrary::Load(std::intptr_t mainWindow) {
   Unload();
-  // The library uses Qt and threads of its own: it stays mapped after dlclose.
-  for (const std::filesystem::path& location : locations_) {
-    handle_ = dlopen(location.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (handle_ != nullptr) {
-      break;
-    }
-  }
+  handle_ = OpenLibrary(locations_);
   if (handle_ == nullptr) {
     return "Unable to load SONA.\nPlease reinstall the program.";
   }

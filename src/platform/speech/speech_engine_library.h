@@ -18,6 +18,12 @@ class SpeechEngineLibrary {
   // program, then the build tree when the program runs from it.
   static std::vector<std::filesystem::path> DefaultLocations();
 
+  // Loads the library on a thread of its own and has it start its synthesizer and connect
+  // its stream there, while the program makes its application and reads its files; Load
+  // takes what is ready by then and never waits for a slow sound server. Once, at the very
+  // start.
+  static void Prepare(std::vector<std::filesystem::path> locations = DefaultLocations());
+
   explicit SpeechEngineLibrary(std::vector<std::filesystem::path> locations = DefaultLocations());
   ~SpeechEngineLibrary();
   SpeechEngineLibrary(const SpeechEngineLibrary&) = delete;

@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "contracts/program_name.h"
+#include "platform/fonts/font_config.h"
 #include "platform/posix/posix_folders.h"
 #include "platform/posix/program_folder.h"
+#include "platform/speech/speech_engine_library.h"
 #include "ui/shell/qt_program.h"
 #include "ui/shell/qt_text.h"
 
 int main(int argc, char* argv[]) {
+  // The first words need the engine and its stream: they get ready while the rest starts.
+  kexa::SpeechEngineLibrary::Prepare();
+  kexa::PrepareFontConfig();
   QApplication application(argc, argv);
   QApplication::setOrganizationName(kexa::QtText(kexa::kCompanyName));
   QApplication::setApplicationName(kexa::QtText(kexa::kProgramName));

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <array>
 #include <string>
@@ -124,12 +125,21 @@ void CMainFrame::CreateToolBar() {
     }
     const CommandId command = *button;
     const int id = static_cast<int>(command);
-    QAction* action =
-        toolBar_->addAction(ToolbarIcon(*style(), command), QtText(CommandToolTip(id)));
+    QAction* action = toolBar_->addAction(QtText(CommandToolTip(id)));
     action->setData(id);
     action->setToolTip(QtText(CommandToolTip(id)));
     action->setStatusTip(QtText(CommandPrompt(id)));
     connect(action, &QAction::triggered, this, [this, command] { router_.Execute(command); });
+  }
+  // Finding the icons takes a while: they come once the first words are on their way.
+  QTimer::singleShot(0, this, &CMainFrame::SetToolbarIcons);
+}
+
+void CMainFrame::SetToolbarIcons() {
+  for (QAction* action : toolBar_->actions()) {
+    if (action->data().isValid()) {
+      action->setIcon(ToolbarIcon(*style(), static_cast<CommandId>(action->data().toInt())));
+    }
   }
 }
 

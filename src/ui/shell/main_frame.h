@@ -86,6 +86,7 @@ class CMainFrame final : public QMainWindow, public CommandTarget, public MainFr
 
  private:
   void CreateToolBar();
+  void SetToolbarIcons();
   void UpdateRoute();
   void ShowMenuFor(QMdiSubWindow* active);
   void SayStatusBar();

@@ -7,7 +7,6 @@
 #include "contracts/user_folders.h"
 #include "interchange/ofx_seen_ids.h"
 #include "lists/reference_lists.h"
-#include "platform/braille/louis_braille_translator.h"
 #include "speech/app_services.h"
 #include "ui/dialogs/qt_ui.h"
 #include "ui/printing/print_dialogs.h"
@@ -57,6 +56,7 @@ void QtAppShell::ActivateRunningInstance(const std::vector<std::string>& files) 
 }
 
 bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings) {
+  StartBrailleModule(settings.brailleTables);
   recentFiles_.Read(profile_);
   ScaleProgramText(ReadableFont(QtRegisterFont(settings.registerFont)));
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
@@ -145,7 +145,20 @@ void QtAppShell::DestroyMainFrame() {
   printDialogs_.reset();
 }
 
+// The tables take a while to compile: that is done on a thread of its own while the rest
+// of start-up goes on, and liblouis is used by no other thread until it is done.
+void QtAppShell::StartBrailleModule(const std::string& tables) {
+  if (braille_.valid()) return;
+  brailleTables_ = tables;
+  braille_ =
+      std::async(std::launch::async, [tables] { return LouisBrailleTranslator::Create(tables); });
+}
+
 std::unique_ptr<BrailleTranslator> QtAppShell::CreateBrailleModule(const std::string& tables) {
+  if (braille_.valid()) {
+    std::unique_ptr<LouisBrailleTranslator> started = braille_.get();
+    if (tables == brailleTables_) return started;
+  }
   return LouisBrailleTranslator::Create(tables);
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include "interchange/ofx_file_reader.h"
 #include "interchange/ofx_import.h"
 
 #include "app/app_shell.h"
 #include "app/recent_file_list.h"
+#include "platform/braille/louis_braille_translator.h"
 #include "platform/printing/cups_raw_printer.h"
 #include "platform/speech/speech_engine_library.h"
 #include "printing/embosser.h"
@@ -74,6 +77,8 @@ class QtAppShell final : public AppShell {
   void DestroyMainFrame();
 
  private:
+  void StartBrailleModule(const std::string& tables);
+
   SingleInstance& instance_;
   AppServices& services_;
   ProfileStore& profile_;
@@ -90,6 +95,8 @@ class QtAppShell final : public AppShell {
   SonaSpeechEngine engine_;
   std::unique_ptr<SpeechDispatcherReader> recorder_;
   BrailleTranslate translate_;
+  std::string brailleTables_;
+  std::future<std::unique_ptr<LouisBrailleTranslator>> braille_;
   CupsRawPrinter printer_;
   std::unique_ptr<Embosser> embosser_;
   OfxFileReader ofxReader_;
