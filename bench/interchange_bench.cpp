@@ -2,7 +2,6 @@
 // register, reading and writing CSV text, and summarising 34,500 transactions.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "interchange/ofx_import.h"
 #include "interchange/qif_commands.h"
 #include "lists/pay_name_list.h"
+#include "values/amount_text.h"
 #include "model/file_system.h"
 #include "model/qif_file.h"
 #include "speech/quiet_outputs.h"
@@ -90,13 +90,11 @@ std::string BenchInterchange::BankCsv() const {
       "Buchungstag;Valuta;Empf\xC3\xA4nger;Verwendungszweck;Soll;Haben;Saldo\n";
   for (const kexa::Transaction& t : transactions) {
     std::string date = calendar.FormatDate(t.date, "%d.%m.%y");
-    char amount[32];
-    std::snprintf(amount, sizeof amount, "%.2f", std::fabs(t.amount));
-    std::string value(amount);
+    std::string value = kexa::AmountText(kexa::Abs(t.amount));
     value[value.size() - 3] = ',';
     if (value.size() > 6) value.insert(value.size() - 6, ".");
     text += date + ";" + date + ";\"" + t.payee + "\";" + t.memo + ";" +
-            (t.amount < 0 ? value + ";;" : ";" + value + ";") + "0,00\n";
+            (t.amount.IsNegative() ? value + ";;" : ";" + value + ";") + "0,00\n";
   }
   return text + "Endsaldo;;;;;;0,00\n";
 }

@@ -15,7 +15,7 @@
 #include "lists/pay_name_list.h"
 #include "model/document_messages.h"
 #include "operations/expanded_splits.h"
-#include "values/cents.h"
+#include "values/money.h"
 #include "values/invalid_amount.h"
 
 namespace kexa {
