@@ -65,7 +65,7 @@ consteval Cents LiteralCents(const char* text) {
     cents = cents * 10 + (*text - '0');
     if (decimals >= 0) ++decimals;
   }
-  for (; decimals < 2; ++decimals) cents *= 10;
+  for (decimals = decimals < 0 ? 0 : decimals; decimals < 2; ++decimals) cents *= 10;
   return cents;
 }
 }  // namespace detail
