@@ -25,8 +25,8 @@ char* WriteFixed(char* out, char* end, double amount) {
 char* WriteCents(char* end, Cents cents) {
   const bool negative = cents < 0;
   // Held unsigned, so the most negative cents have their digits too.
-  std::uint64_t rest = negative ? 0 - static_cast<std::uint64_t>(cents)
-                                : static_cast<std::uint64_t>(cents);
+  std::uint64_t rest =
+      negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
   char* out = end;
   for (int digit = 0; digit < 3 || rest != 0; ++digit) {
     if (digit == 2) *--out = '.';

@@ -29,8 +29,8 @@ TEST_F(AccountPropertiesFormTest, BalanceFieldsKeepOnlyDigitsPointAndMinus) {
   const struct {
     const char* text;
     std::optional<Money> value;
-  } cases[] = {{"-$12.50", -12.50_money},   {"", 0.00_money},        {"1,234.56", 1234.56_money},
-               {"0.004", std::nullopt},     {"-0.009", std::nullopt}, {"0.01", 0.01_money},
+  } cases[] = {{"-$12.50", -12.50_money}, {"", 0.00_money},         {"1,234.56", 1234.56_money},
+               {"0.004", std::nullopt},   {"-0.009", std::nullopt}, {"0.01", 0.01_money},
                {"$ 7", 7.00_money}};
   for (const auto& c : cases) EXPECT_EQ(ReadBalanceField(c.text), c.value) << c.text;
 }

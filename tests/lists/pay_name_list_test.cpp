@@ -52,8 +52,8 @@ TEST(PayNameListTest, AKnownNameIsReplacedOnlyWithUpdate) {
 TEST(PayNameListTest, CutsTextsToWhatARecordHolds) {
   PayNameList list;
   std::string longName(70, 'n');
-  list.StorePayName({0.0_money, longName, std::string(40, 'c'), "Sous-catégorie très longue, vraiment"},
-                    true);
+  list.StorePayName(
+      {0.0_money, longName, std::string(40, 'c'), "Sous-catégorie très longue, vraiment"}, true);
   EXPECT_EQ(list.PayNameAt(0).name, longName.substr(0, 63));
   EXPECT_EQ(list.PayNameAt(0).category, std::string(31, 'c'));
   EXPECT_EQ(list.PayNameAt(0).subcategory, "Sous-catégorie très longue, vra");

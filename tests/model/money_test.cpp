@@ -33,14 +33,14 @@ TEST(Money, IsWrittenStraightFromItsCents) {
     Money money;
     std::string_view text;
     std::string_view signedText;
-  } cases[] = {{Money(), "0.00", "+0.00"},
-               {Money(5), "0.05", "+0.05"},
-               {Money(-5), "-0.05", "-0.05"},
-               {Money(-120), "-1.20", "-1.20"},
-               {123'456'789.01_money, "123456789.01", "+123456789.01"},
-               {Money(kCentsLimit), "1000000000.00", "+1000000000.00"},
-               {Money(std::numeric_limits<Cents>::min()), "-92233720368547758.08",
-                "-92233720368547758.08"}};
+  } cases[] = {
+      {Money(), "0.00", "+0.00"},
+      {Money(5), "0.05", "+0.05"},
+      {Money(-5), "-0.05", "-0.05"},
+      {Money(-120), "-1.20", "-1.20"},
+      {123'456'789.01_money, "123456789.01", "+123456789.01"},
+      {Money(kCentsLimit), "1000000000.00", "+1000000000.00"},
+      {Money(std::numeric_limits<Cents>::min()), "-92233720368547758.08", "-92233720368547758.08"}};
   for (const auto& c : cases) {
     EXPECT_EQ(AmountText(c.money), c.text);
     EXPECT_EQ(SignedAmountText(c.money), c.signedText);
@@ -62,13 +62,41 @@ void ExpectReadAsThroughADouble(std::string_view text) {
 }
 
 TEST(Money, ReadsEveryTextAsItWasReadThroughADouble) {
-  const std::string_view texts[] = {
-      "12.34",      "-12.34",    "0",           "-0",          "-0.00",        "12.",
-      "12.3",       "007.10",    ".5",          "-.5",         "12.345",       "2.675",
-      "-2.675",     "0.125",     "1,234.50",    "$-5",         "(25.00)",      "1e3",
-      " 12.34",     "12.34 ",    "12.3.4",      "--1",         "-",            "",
-      "none",       "nan",       "-inf",        "999999999.99", "-999999999.99", "1000000000",
-      "9999999999", "1e300",     "-1e300",      "123456789012345678901234", "99.999"};
+  const std::string_view texts[] = {"12.34",
+                                    "-12.34",
+                                    "0",
+                                    "-0",
+                                    "-0.00",
+                                    "12.",
+                                    "12.3",
+                                    "007.10",
+                                    ".5",
+                                    "-.5",
+                                    "12.345",
+                                    "2.675",
+                                    "-2.675",
+                                    "0.125",
+                                    "1,234.50",
+                                    "$-5",
+                                    "(25.00)",
+                                    "1e3",
+                                    " 12.34",
+                                    "12.34 ",
+                                    "12.3.4",
+                                    "--1",
+                                    "-",
+                                    "",
+                                    "none",
+                                    "nan",
+                                    "-inf",
+                                    "999999999.99",
+                                    "-999999999.99",
+                                    "1000000000",
+                                    "9999999999",
+                                    "1e300",
+                                    "-1e300",
+                                    "123456789012345678901234",
+                                    "99.999"};
   for (std::string_view text : texts) ExpectReadAsThroughADouble(text);
   Money zero(-777);
   ASSERT_TRUE(ParseMoney("-0.00", zero));

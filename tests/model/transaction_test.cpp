@@ -93,7 +93,11 @@ TEST(TransactionTest, SetSplitsWithFewerThanTwoItemsRemovesTheSplit) {
 
 TEST(TransactionTest, SplitIndexMarksExpandedLines) {
   Transaction t = Groceries();
-  SplitList list{"Food", "Groceries", "weekly", -50.0_money, {Line(-30.0_money, "Food"), Line(-20.0_money, "Home")}};
+  SplitList list{"Food",
+                 "Groceries",
+                 "weekly",
+                 -50.0_money,
+                 {Line(-30.0_money, "Food"), Line(-20.0_money, "Home")}};
   ASSERT_TRUE(t.SetSplits(list));
   t.SetSplitIndex(1);
   EXPECT_EQ(t.StatusText(), "--D");
@@ -122,13 +126,11 @@ TEST_P(NearMatchTest, AmountAndDayWindow) {
   EXPECT_EQ(bank.NearMatch(registerTxn), GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NearMatchTest,
-                         testing::Values(NearMatchCase{-1, 0.00_money, false},
-                                         NearMatchCase{0, 0.00_money, true},
-                                         NearMatchCase{10, 0.00_money, true},
-                                         NearMatchCase{11, 0.00_money, false},
-                                         NearMatchCase{0, 0.01_money, false},
-                                         NearMatchCase{3, -0.01_money, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearMatchTest,
+    testing::Values(NearMatchCase{-1, 0.00_money, false}, NearMatchCase{0, 0.00_money, true},
+                    NearMatchCase{10, 0.00_money, true}, NearMatchCase{11, 0.00_money, false},
+                    NearMatchCase{0, 0.01_money, false}, NearMatchCase{3, -0.01_money, false}));
 
 TEST(TransactionTest, SameAmountAndDateComparesExactly) {
   Transaction a = Groceries();

@@ -20,8 +20,8 @@ class ExpandedSplits : public ::testing::Test, protected DocumentFixture {
     const double share = -100.0 / lines;
     for (int i = 0; i < lines; ++i) {
       const double amount = lines == 2 ? (i == 0 ? -60 : -40) : share;
-      t.AddSplitItem(
-          SplitItem{"line " + std::to_string(i), MoneyOf(amount), i == 0 ? "Food" : "Household", ""});
+      t.AddSplitItem(SplitItem{"line " + std::to_string(i), MoneyOf(amount),
+                               i == 0 ? "Food" : "Household", ""});
     }
     return t;
   }

@@ -98,7 +98,8 @@ class RandomRegister {
   Transaction MakeOne() {
     Transaction t;
     t.date = static_cast<DateValue>(base_ + Below(span_) * kDay);
-    t.amount = MoneyOf(Chance(3) ? 0.0 : (Chance(2) ? 1.0 : -1.0) * static_cast<double>(1 + Below(500)));
+    t.amount =
+        MoneyOf(Chance(3) ? 0.0 : (Chance(2) ? 1.0 : -1.0) * static_cast<double>(1 + Below(500)));
     t.payee = "P" + std::to_string(Below(1000));
     t.item = Chance(2) ? std::to_string(100 + Below(50)) : "ATM";
     t.memo = Chance(2) ? "memo" : "";
