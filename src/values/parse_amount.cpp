@@ -21,17 +21,18 @@ bool ReadPlainCents(std::string_view text, Cents& out) {
   std::size_t digits = 0;
   Cents cents = 0;
   for (; digits < text.size() && IsDigit(text[digits]); ++digits) {
+    if (digits == kPlainDollarDigits) return false;
     cents = cents * 10 + (text[digits] - '0');
   }
-  if (digits == 0 || digits > kPlainDollarDigits) return false;
+  if (digits == 0) return false;
   text.remove_prefix(digits);
   std::size_t decimals = 0;
   if (!text.empty() && text[0] == '.') {
     text.remove_prefix(1);
-    for (; decimals < text.size() && IsDigit(text[decimals]); ++decimals) {
+    for (; decimals < text.size(); ++decimals) {
+      if (decimals == 2 || !IsDigit(text[decimals])) return false;
       cents = cents * 10 + (text[decimals] - '0');
     }
-    if (decimals != text.size() || decimals > 2) return false;
   } else if (!text.empty()) {
     return false;
   }
