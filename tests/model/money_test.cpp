@@ -96,7 +96,8 @@ TEST(Money, ReadsEveryTextAsItWasReadThroughADouble) {
                                     "1e300",
                                     "-1e300",
                                     "123456789012345678901234",
-                                    "99.999"};
+                                    "99.999",
+                                    "1.123456789012345678901234"};
   for (std::string_view text : texts) ExpectReadAsThroughADouble(text);
   Money zero(-777);
   ASSERT_TRUE(ParseMoney("-0.00", zero));
