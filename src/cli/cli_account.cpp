@@ -1,5 +1,7 @@
 #include "cli/cli_account.h"
 
+#include <algorithm>
+
 #include "lists/reference_lists.h"
 #include "operations/shown_flags.h"
 
@@ -52,9 +54,13 @@ bool CliAccount::LockForWriting(const std::string& path) {
 bool CliAccount::Open(const std::string& path) {
   if (!session_.Open(path)) return false;
   // A terminal has no restricted view: what posting hid is shown again, with the
-  // balances of the full register.
+  // balances of the full register, which opening has already written when none was hidden.
+  const TransactionList& list = Doc().List(kRegisterList);
+  const bool hidden =
+      Doc().IsRestricted() ||
+      std::any_of(list.begin(), list.end(), [](const Transaction& t) { return t.shown != 1; });
   ShowAll(Doc());
-  Doc().RecomputeBalances(kRegisterList);
+  if (hidden) Doc().RecomputeBalances(kRegisterList);
   return true;
 }
 

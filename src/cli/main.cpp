@@ -8,6 +8,7 @@
 #include "cli/cli_commands.h"
 #include "cli/control_character_filter.h"
 #include "cli/user_settings.h"
+#include "platform/posix/large_page_heap.h"
 #include "platform/posix/locale_date_setting.h"
 #include "platform/posix/posix_file_system.h"
 #include "platform/posix/posix_folders.h"
@@ -17,14 +18,15 @@
 #include "values/date_format.h"
 
 int main(int argc, char** argv) {
+  kexa::PutHeapOnLargePages();
   std::vector<std::string> words(argv + 1, argv + argc);
   kexa::SystemClock clock;
   kexa::Calendar calendar(clock, kexa::ShortDateFormatFromSetting(kexa::LocaleShortDateSetting()));
   kexa::ProcessEnvironment environment;
   kexa::Settings settings = kexa::DefaultSettings(environment);
-  auto store = kexa::OpenUserSettings();
-  if (store) settings = kexa::LoadSettings(*store, settings);
   kexa::PosixFileSystem files(kexa::LockHolder::Command);
+  auto store = kexa::OpenUserSettings(environment, files);
+  if (store) settings = kexa::LoadSettings(*store, settings);
   kexa::PosixFolders folders;
   kexa::ControlCharacterFilter outFilter(*std::cout.rdbuf());
   kexa::ControlCharacterFilter errFilter(*std::cerr.rdbuf());

@@ -8,8 +8,8 @@ namespace kexa {
 int RunSettingsCommand(CliContext& context, const std::vector<std::string>& words) {
   if (!words.empty()) return CliFailure(context, "The settings command takes no arguments.");
   if (!context.storedSettingsRead) {
-    context.err << "Built without Qt, kexa-cli does not read the stored settings; these are "
-                   "the defaults.\n";
+    context.err << "Neither $XDG_CONFIG_HOME nor $HOME is set, so kexa-cli cannot find the "
+                   "stored settings; these are the defaults.\n";
   }
   MemoryProfileStore written;
   SaveSettings(written, context.settings);

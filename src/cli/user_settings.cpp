@@ -1,17 +1,21 @@
 #include "cli/user_settings.h"
 
-#if KEXA_QT_SETTINGS
-#include "platform/qt/qt_profile_store.h"
-#endif
+#include <string>
+
+#include "app/settings_file_store.h"
+#include "contracts/program_name.h"
+#include "contracts/xdg_folders.h"
+#include "platform/posix/settings_lock.h"
 
 namespace kexa {
 
-std::unique_ptr<ProfileStore> OpenUserSettings() {
-#if KEXA_QT_SETTINGS
-  return std::make_unique<QtProfileStore>();
-#else
-  return nullptr;
-#endif
+std::unique_ptr<ProfileStore> OpenUserSettings(const Environment& environment, FileSystem& files) {
+  const std::string config = XdgConfigHome(environment);
+  if (config.empty()) return nullptr;
+  std::string path =
+      config + "/" + std::string(kCompanyName) + "/" + std::string(kProgramName) + ".conf";
+  return std::make_unique<SettingsFileStore>(files, path,
+                                             [path] { return TakeSettingsLock(path); });
 }
 
 }  // namespace kexa

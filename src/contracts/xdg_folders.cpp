@@ -63,9 +63,14 @@ std::string XdgDataHome(const Environment& environment) {
   return InHome(environment, ".local/share");
 }
 
+std::string XdgConfigHome(const Environment& environment) {
+  if (auto path = AbsolutePath(environment, "XDG_CONFIG_HOME")) return *path;
+  return InHome(environment, ".config");
+}
+
 std::string UserDirsFile(const Environment& environment) {
-  if (auto path = AbsolutePath(environment, "XDG_CONFIG_HOME")) return *path + "/user-dirs.dirs";
-  return InHome(environment, ".config/user-dirs.dirs");
+  std::string config = XdgConfigHome(environment);
+  return config.empty() ? config : config + "/user-dirs.dirs";
 }
 
 std::string XdgDocumentsFolder(std::string_view userDirsText, std::string_view home) {

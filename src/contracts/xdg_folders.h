@@ -14,6 +14,10 @@ std::string HomeFolder(const Environment& environment);
 // text when neither is known.
 std::string XdgDataHome(const Environment& environment);
 
+// $XDG_CONFIG_HOME, or ~/.config when it is not set to an absolute path; the empty text
+// when neither is known.
+std::string XdgConfigHome(const Environment& environment);
+
 // Where "user-dirs.dirs" lies: $XDG_CONFIG_HOME or ~/.config.
 std::string UserDirsFile(const Environment& environment);
 

@@ -71,7 +71,7 @@ bool CKXDoc::OnOpenDocument(const std::string& path) {
 // The register takes the list read as it is; the bank transactions are moved out of it,
 // and the register's transactions after the first of them close up. A file this program
 // wrote has them at its end, so no register transaction moves. What is past a list's
-// capacity is left out, and a register left short cannot be saved.
+// capacity is left out, and a list left short cannot be saved: the file would lose it.
 void CKXDoc::TakeTransactions(std::vector<Transaction>&& read) {
   const auto capacity = static_cast<std::size_t>(kListCapacity);
   auto isBank = [](const Transaction& t) { return t.bank != 0; };
@@ -86,6 +86,8 @@ void CKXDoc::TakeTransactions(std::vector<Transaction>&& read) {
       *kept++ = std::move(*t);
     } else if (bankList_.size() < capacity) {
       bankList_.push_back(std::move(*t));
+    } else {
+      canSave_ = false;
     }
   }
   registerList_.erase(kept, registerList_.end());

@@ -110,8 +110,8 @@ void AccountFile::WriteRecord(RecordWriter& text, const Transaction& transaction
 
 bool AccountFile::ReadRecord(std::string_view recordText, Transaction& transaction,
                              std::optional<std::string_view>) const {
-  auto zLine = [&transaction](std::string_view line) {
-    if (line.size() >= 2 && line[0] == 'Z') ApplyZLine(transaction, line.substr(1));
+  auto zLine = [](Transaction& read, std::string_view line) {
+    if (line.size() >= 2 && line[0] == 'Z') ApplyZLine(read, line.substr(1));
   };
   if (!ReadRecordLines(recordText, transaction, kFileDateFormat, zLine)) return false;
   if (transaction.recurType == kRecurSemimonthly && transaction.prefDay >= transaction.prefDay2) {

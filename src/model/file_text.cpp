@@ -44,19 +44,22 @@ constexpr std::array<ByteKind, 256> kByteKinds = [] {
   return table;
 }();
 
-constexpr std::size_t kBlock = 32;
+constexpr std::size_t kBlock = 64;
 
 // Whether the kBlock bytes at block may hold something HasControlCharacters finds, the
 // byte after them read to see whether a last CR ends a line. Written without branches so
-// that the compiler looks at many bytes in one instruction.
-bool BlockMayHoldControls(const unsigned char* block, bool dropCarriageReturns) {
-  const unsigned char dropping = dropCarriageReturns ? 1 : 0;
+// that the compiler looks at many bytes in one instruction; a text whose CRs are kept
+// needs no look at the next byte.
+template <bool kDropping>
+bool BlockMayHoldControls(const unsigned char* block) {
   unsigned char found = 0;
   for (std::size_t i = 0; i < kBlock; ++i) {
     const unsigned char c = block[i];
-    const unsigned char control = (c < 0x20) & (c != '\n') & (c != '\t') & (c != '\r');
-    const unsigned char loneReturn = (c == '\r') & (block[i + 1] != '\n') & dropping;
-    found |= control | (c == 0x7F) | (c == 0xC2) | loneReturn;
+    // A CR is a line end's when it is kept or an LF follows it.
+    unsigned char lineEndReturn = c == '\r';
+    if constexpr (kDropping) lineEndReturn &= block[i + 1] == '\n';
+    const unsigned char allowed = (c == '\n') | (c == '\t') | lineEndReturn;
+    found |= ((c < 0x20) & (allowed ^ 1)) | (c == 0x7F) | (c == 0xC2);
   }
   return found != 0;
 }
@@ -99,10 +102,11 @@ bool HasControlCharacters(std::string_view text, bool dropCarriageReturns) {
     }
     return false;
   };
+  auto mayHold = dropCarriageReturns ? BlockMayHoldControls<true> : BlockMayHoldControls<false>;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t i = 0;
   for (; i + kBlock < size; i += kBlock) {
-    if (BlockMayHoldControls(bytes + i, dropCarriageReturns) && found(i, i + kBlock)) return true;
+    if (mayHold(bytes + i) && found(i, i + kBlock)) return true;
   }
   return found(i, size);
 }

@@ -1,6 +1,7 @@
 #include "model/qif_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "model/field_limits.h"
@@ -53,11 +54,18 @@ void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   }
 }
 
-std::string PayeeOfValue(std::string_view value) {
-  std::string payee(Utf8Prefix(value.empty() ? "<no pay name>" : value, kPayeeLimit));
-  std::replace(payee.begin(), payee.end(), '[', '(');
-  std::replace(payee.begin(), payee.end(), ']', ')');
-  return payee;
+// The value kept in a new string: built in place, not assigned.
+void Keep(std::string& to, std::string_view value, std::size_t characters) {
+  to = std::string(Utf8Prefix(value, characters));
+}
+
+// The pay name with its square brackets made round in the one copy.
+void KeepPayee(std::string& payee, std::string_view value) {
+  Keep(payee, value.empty() ? "<no pay name>" : value, kPayeeLimit);
+  for (char& c : payee) {
+    if (c == '[') c = '(';
+    if (c == ']') c = ')';
+  }
 }
 
 // The values of S and E lines waiting for the $ line that completes a split item.
@@ -94,13 +102,13 @@ bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
       transaction.SetCleared(value == "X" || value == "*");
       break;
     case 'N':
-      transaction.item = Utf8Prefix(value, kItemLimit);
+      Keep(transaction.item, value, kItemLimit);
       break;
     case 'P':
-      transaction.payee = PayeeOfValue(value);
+      KeepPayee(transaction.payee, value);
       break;
     case 'M':
-      transaction.memo = Utf8Prefix(value, kMemoLimit);
+      Keep(transaction.memo, value, kMemoLimit);
       break;
     case 'L':
       SplitCategory(value, transaction.category, transaction.subcategory);
@@ -109,7 +117,7 @@ bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
       SplitCategory(value, state.split.category, state.split.subcategory);
       break;
     case 'E':
-      state.split.memo = Utf8Prefix(value, kMemoLimit);
+      Keep(state.split.memo, value, kMemoLimit);
       break;
     case '$':
       ReadSplitAmount(value, state);
@@ -191,7 +199,8 @@ FileResult QifFile::LoadBytes(std::string bytes) {
 // found there. The header ends with a line end, so the lines it took in the decoded text
 // are as many in the text.
 std::optional<std::size_t> QifFile::ReadHeaderOf(std::string_view text, std::string& message) {
-  constexpr std::size_t kStart = 64 * 1024;
+  constexpr std::size_t kStart =
+      4 * kHeaderSearchLimit;  // bytes enough for the characters searched
   for (std::size_t size = std::min(kStart, text.size());; size = text.size()) {
     const std::string start =
         BlankControlCharacters(std::string(text.substr(0, size)), dropsLineEndCrs_);
@@ -272,25 +281,29 @@ void QifFile::WriteRecord(RecordWriter& text, const Transaction& transaction, bo
 bool QifFile::ReadRecord(std::string_view recordText, Transaction& transaction,
                          std::optional<std::string_view> dateFormat) const {
   return ReadRecordLines(recordText, transaction, dateFormat.value_or(calendar_.ShortDateFormat()),
-                         {});
+                         nullptr);
 }
 
 bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transaction,
-                              std::string_view dateFormat,
-                              const std::function<void(std::string_view)>& otherLine) const {
+                              std::string_view dateFormat, OtherLine otherLine) const {
   RecordState state{transaction, {}};
   std::string date;
-  ForEachField(recordText, '\n', [&](std::string_view line) {
-    line = LineAsRead(line);
-    if (line.empty()) return true;
-    std::string_view value = TrimWhiteSpace(line.substr(1));
+  const char* at = recordText.data();
+  const char* const end = at + recordText.size();
+  while (at < end) {
+    const auto* lineEnd =
+        static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+    if (lineEnd == nullptr) lineEnd = end;
+    const std::string_view line = LineAsRead(std::string_view(at, lineEnd));
+    at = lineEnd == end ? end : lineEnd + 1;
+    if (line.empty()) continue;
+    const std::string_view value = TrimWhiteSpace(std::string_view(line.begin() + 1, line.end()));
     if (line[0] == 'D') {
       if (ReadDate(value, dateFormat, date, transaction.date)) state.dateRead = true;
-    } else if (!ReadTextLine(line[0], value, state) && otherLine) {
-      otherLine(line);
+    } else if (!ReadTextLine(line[0], value, state) && otherLine != nullptr) {
+      otherLine(transaction, line);
     }
-    return true;
-  });
+  }
   return state.amountRead && state.dateRead;
 }
 
@@ -322,15 +335,17 @@ void QifFile::ParseRecords(std::string_view text) {
   int unread = 0;
   std::optional<DateValue> cutDate;
   const bool lastEnded = text.ends_with('^');
+  // One look at the whole text spares one at each record of a text with none.
+  const bool mayBlank = HasControlCharacters(text, dropsLineEndCrs_);
   std::string blanked;
   ForEachField(text, '^', [&](std::string_view field) {
     std::string_view record = field;
-    if (HasControlCharacters(field, dropsLineEndCrs_)) {
+    if (mayBlank && HasControlCharacters(field, dropsLineEndCrs_)) {
       blanked = BlankControlCharacters(std::string(field), dropsLineEndCrs_);
       record = blanked;
     }
     if (StartsOtherSection(record)) return false;
-    if (TrimWhiteSpace(record).empty()) return true;
+    if (std::all_of(record.begin(), record.end(), IsWhiteSpace)) return true;
     Transaction& transaction = read.emplace_back();
     bool whole = ReadRecord(record, transaction, std::nullopt);
     if (!lastEnded && field.data() + field.size() == text.data() + text.size()) {

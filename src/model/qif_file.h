@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,11 +57,13 @@ class QifFile {
   void ParseRecords(std::string_view text);
 
  protected:
+  // What a derived reader does with a line whose letter QIF does not use.
+  using OtherLine = void (*)(Transaction& transaction, std::string_view line);
+
   // ReadRecord in dateFormat, handing each line whose letter QIF does not use to
   // otherLine, when there is one. On false the transaction is to be dropped.
   bool ReadRecordLines(std::string_view recordText, Transaction& transaction,
-                       std::string_view dateFormat,
-                       const std::function<void(std::string_view)>& otherLine) const;
+                       std::string_view dateFormat, OtherLine otherLine) const;
 
  private:
   FileResult LoadBytes(std::string bytes);

@@ -1,6 +1,7 @@
 #include "model/transaction.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "values/amount_text.h"
 #include "values/calendar.h"
@@ -62,9 +63,9 @@ void Transaction::RemoveSplits(bool restore) {
   splits_.reset();
 }
 
-bool Transaction::AddSplitItem(const SplitItem& line) {
+bool Transaction::AddSplitItem(SplitItem line) {
   if (!EnsureSplits()) return false;
-  splits_->items.push_back(line);
+  splits_->items.push_back(std::move(line));
   return true;
 }
 

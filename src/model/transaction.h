@@ -55,7 +55,7 @@ class Transaction {
   void SetRecurType(std::int32_t type);
   bool EnsureSplits();
   void RemoveSplits(bool restore);
-  bool AddSplitItem(const SplitItem& line);
+  bool AddSplitItem(SplitItem line);
   bool SetSplits(const SplitList& list);
   void SetSplitIndex(std::int16_t index);
 

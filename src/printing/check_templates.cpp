@@ -95,7 +95,10 @@ std::string CheckTemplates::SaveFailureMessage() const {
 
 bool CheckTemplates::DeleteCheckTemplate(std::string_view name) {
   const std::string path = CheckTemplatePath(name);
-  return !path.empty() && copier_.RemoveFile(path);
+  if (path.empty()) return false;
+  if (copier_.RemoveFile(path)) return true;
+  ui_.ShowMessage("Error deleting check template.");
+  return false;
 }
 
 void CheckTemplates::LoadCurrent(std::string& name) {

@@ -51,7 +51,8 @@ class CheckTemplates {
   bool SaveOrSayWhy(const CheckTemplate& layout, std::string_view name);
   // "Error saving check template." with the file the last save could not write and why.
   std::string SaveFailureMessage() const;
-  // Removes the file of the user template `name`; false when it is still there.
+  // Removes the file of the user template `name`; false, said to the user, when it is still
+  // there.
   bool DeleteCheckTemplate(std::string_view name);
 
   CheckTemplate& Current() { return current_; }

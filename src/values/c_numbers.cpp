@@ -38,7 +38,7 @@ std::int64_t LeadingWholeNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-int LeadingInt(std::string_view text) {
+int LeadingIntOfText(std::string_view text) {
   std::int64_t value = LeadingWholeNumber(text);
   if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();

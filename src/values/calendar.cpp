@@ -25,7 +25,9 @@ DateValue Calendar::ParseDate(std::string_view text) const {
 }
 
 DateValue Calendar::ParseDate(std::string_view text, std::string_view format) const {
-  return kexa::ParseDate(text, format, [this] { return CurrentYear(); });
+  const std::optional<DateFields> fields = ReadDateFields(text, format);
+  if (!fields) return DateValue();
+  return DateOfFields(*fields, fields->year == -1 ? CurrentYear() : fields->year);
 }
 
 std::string Calendar::FormatDate(DateValue value) const {

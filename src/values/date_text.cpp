@@ -5,14 +5,13 @@
 #include <optional>
 
 #include "values/c_numbers.h"
-#include "values/split_fields.h"
 
 namespace kexa {
 
 namespace {
 
-int FullYear(int year, const std::function<int()>& currentYear) {
-  if (year == -1) return currentYear();
+int FullYear(int year, int currentYear) {
+  if (year == -1) return currentYear;
   if (year >= 0 && year <= 99) return year > 37 ? 1900 + year : 2000 + year;
   return year;
 }
@@ -52,33 +51,64 @@ std::optional<std::string> DayMonthYearText(const CivilDate& date, std::string_v
   return std::string(buffer.data(), out);
 }
 
-}  // namespace
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-DateValue ParseDate(std::string_view text, std::string_view format, int currentYear) {
-  return ParseDate(text, format, [currentYear] { return currentYear; });
+// "dd/dd/dd" with the separator, the form the files write.
+bool IsTwoDigitForm(std::string_view text, char separator) {
+  return !IsDigit(separator) && text.size() == 8 && text[2] == separator && text[5] == separator &&
+         IsDigit(text[0]) && IsDigit(text[1]) && IsDigit(text[3]) && IsDigit(text[4]) &&
+         IsDigit(text[6]) && IsDigit(text[7]);
 }
 
-DateValue ParseDate(std::string_view text, std::string_view format,
-                    const std::function<int()>& currentYear) {
-  if (format.size() < 8) return DateValue();
+// The three fields of text in the order it has them. Each field ends at the separator
+// or the end, and an empty text or a separator at the very end adds no field.
+std::optional<std::array<int, 3>> FieldValues(std::string_view text, char separator) {
   std::array<int, 3> values{-1, -1, -1};
-  std::size_t fields = 0;
-  ForEachField(text, format[2], [&](std::string_view field) {
-    if (fields < values.size()) values[fields] = LeadingInt(field);
-    return ++fields <= values.size();
-  });
-  if (fields > values.size()) return DateValue();
-  int day = -1, month = -1, year = -1;
-  const std::array<char, 3> meaning{format[1], format[4], format[7]};
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (meaning[i] == 'd') day = values[i];
-    if (meaning[i] == 'm') month = values[i];
-    if (meaning[i] == 'y') year = values[i];
+  if (IsTwoDigitForm(text, separator)) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      values[i] = (text[3 * i] - '0') * 10 + (text[3 * i + 1] - '0');
+    }
+    return values;
   }
-  year = FullYear(year, currentYear);
-  if (day < 1 || day > 31 || month < 1 || month > 12) return DateValue();
+  std::size_t fields = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    if (fields == values.size()) return std::nullopt;
+    std::size_t end = start;
+    while (end < text.size() && text[end] != separator) ++end;
+    values[fields++] = LeadingInt(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return values;
+}
+
+}  // namespace
+
+std::optional<DateFields> ReadDateFields(std::string_view text, std::string_view format) {
+  if (format.size() < 8) return std::nullopt;
+  const std::optional<std::array<int, 3>> values = FieldValues(text, format[2]);
+  if (!values) return std::nullopt;
+  DateFields read;
+  const std::array<char, 3> meaning{format[1], format[4], format[7]};
+  for (std::size_t i = 0; i < meaning.size(); ++i) {
+    if (meaning[i] == 'd') read.day = (*values)[i];
+    if (meaning[i] == 'm') read.month = (*values)[i];
+    if (meaning[i] == 'y') read.year = (*values)[i];
+  }
+  return read;
+}
+
+DateValue DateOfFields(DateFields fields, int currentYear) {
+  const int year = FullYear(fields.year, currentYear);
+  if (fields.day < 1 || fields.day > 31 || fields.month < 1 || fields.month > 12) {
+    return DateValue();
+  }
   if (year < kFirstValidYear || year > kLastValidYear) return DateValue();
-  return static_cast<DateValue>(SecondsOfDate(year, month, day));
+  return static_cast<DateValue>(SecondsOfDate(year, fields.month, fields.day));
+}
+
+DateValue ParseDate(std::string_view text, std::string_view format, int currentYear) {
+  const std::optional<DateFields> fields = ReadDateFields(text, format);
+  return fields ? DateOfFields(*fields, currentYear) : DateValue();
 }
 
 std::string FormatDate(DateValue value, std::string_view format) {

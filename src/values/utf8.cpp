@@ -27,12 +27,14 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
   return length;
 }
 
-// Index of the first byte at or after i that is not ASCII, looking a word at a time.
+// Index of the first byte at or after i that is not ASCII, looking four words at a time.
 std::size_t SkipAscii(std::string_view text, std::size_t i) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-  for (std::uint64_t word = 0; i + sizeof word <= text.size(); i += sizeof word) {
-    std::memcpy(&word, text.data() + i, sizeof word);
-    if ((word & kHighBits) != 0) break;
+  constexpr std::size_t kStep = 4 * sizeof(std::uint64_t);
+  for (; i + kStep <= text.size(); i += kStep) {
+    std::uint64_t words[4];
+    std::memcpy(words, text.data() + i, kStep);
+    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
   }
   while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
   return i;
@@ -87,8 +89,7 @@ void AppendUtf8(std::string& out, char32_t code) {
   out += static_cast<char>(0x80 | (code & 0x3F));
 }
 
-std::string_view Utf8Prefix(std::string_view text, std::size_t characters) {
-  if (text.size() <= characters) return text;
+std::string_view Utf8PrefixOfLonger(std::string_view text, std::size_t characters) {
   std::size_t i = 0;
   for (std::size_t count = 0; i < text.size(); ++count) {
     if (count == characters) return text.substr(0, i);

@@ -128,6 +128,7 @@ TEST_F(CheckTemplatesTest, DeletingRemovesTheFileOrSaysItIsStillThere) {
   disk.refused.insert(kFolder + "/Kept.kxc");
   EXPECT_TRUE(templates.DeleteCheckTemplate("Home"));
   EXPECT_FALSE(templates.DeleteCheckTemplate("Kept"));
+  EXPECT_THAT(test.transcript.lines, ElementsAre("message: Error deleting check template."));
   EXPECT_THAT(templates.TemplateList(), testing::Contains(TemplateEntry{"Kept", true}));
   EXPECT_THAT(templates.TemplateList(),
               testing::Not(testing::Contains(TemplateEntry{"Home", true})));

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseDateTest,
                                          ParseCase{"March 15", "%m/%d/%y", DateValue()},
                                          ParseCase{"0/15/24", "%m/%d/%y", DateValue()},
                                          ParseCase{"99999999999/15/24", "%m/%d/%y", DateValue()},
-                                         ParseCase{"3/15", "%m/", DateValue()}));
+                                         ParseCase{"3/15", "%m/", DateValue()},
+                                         ParseCase{"03/15/24", "%m/%d/%y", Date(2024, 3, 15)},
+                                         ParseCase{"15.03.37", "%d.%m.%y", Date(2037, 3, 15)},
+                                         ParseCase{"00/15/24", "%m/%d/%y", DateValue()},
+                                         ParseCase{"03115124", "%m1%d1%y", DateValue()}));
 
 TEST(FormatDateTest, WritesTwoDigitYearsInTheFormatsOrder) {
   EXPECT_EQ(FormatDate(Date(2004, 1, 5), "%m/%d/%y"), "01/05/04");

@@ -319,14 +319,12 @@ TEST_F(DocumentCommandsTest, EmbossSaysWhatKeptItFromWriting) {
   EXPECT_EQ(nowhere.errors,
             "Unable to send the register to the embosser.\n"
             "The file missing/out.brf could not be written: No such file or directory.\n");
-#if KEXA_CLI_READS_SETTINGS
   fs::create_directories(folder / "config/Norvane");
   std::ofstream(folder / "config/Norvane/Kexa.conf") << "[Settings]\nBrailleTables=none.ctb\n";
   Outcome untranslated = Run({"emboss", "checking.kxf", "-o", "out.brf"});
   EXPECT_EQ(untranslated.status, 1);
   EXPECT_EQ(untranslated.errors, "Unable to initialize Dotwise module.\n");
   EXPECT_FALSE(fs::exists(folder / "out.brf"));
-#endif
 }
 
 TEST_F(DocumentCommandsTest, PostDuePostsAWeeklySeriesThroughTheDateGiven) {

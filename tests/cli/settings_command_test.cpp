@@ -63,18 +63,11 @@ TEST_F(SettingsCommandTest, AFirstStartPrintsEveryDefaultInOrder) {
   CliRun run = Run({"settings"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(OutputLines(run.out), DefaultLines());
-#if KEXA_CLI_READS_SETTINGS
   EXPECT_EQ(run.err, "");
   EXPECT_FALSE(fs::exists(home / "config/Norvane")) << "reading writes nothing";
-#else
-  EXPECT_THAT(run.err, ::testing::HasSubstr("defaults"));
-#endif
 }
 
 TEST_F(SettingsCommandTest, PrintsTheSettingsTheProgramStored) {
-#if !KEXA_CLI_READS_SETTINGS
-  GTEST_SKIP() << "built without Qt: kexa-cli uses the default settings";
-#endif
   fs::create_directories(home / "config/Norvane");
   std::ofstream(home / "config/Norvane/Kexa.conf")
       << "[Recent%20File%20List]\nFile1=/home/ann/a.kxf\n\n"

@@ -99,13 +99,20 @@ TEST_F(Document, AFullRegisterIsTruncatedOnOpeningAndNotSaved) {
   EXPECT_EQ(files.files.count("/b.kxf"), 0u);
 }
 
-TEST_F(Document, ABankListBeyondCapacityIsDroppedButSavingStaysAllowed) {
+// Saving what was left would lose the dropped transactions from the file.
+TEST_F(Document, ABankListBeyondCapacityIsDroppedAndNotSaved) {
   std::string text = Header();
   for (int i = 0; i < kListCapacity + 1; ++i) text += Record(1, "03/01/24", "-1.00", "y");
   ASSERT_TRUE(OpenText(text));
   EXPECT_EQ(doc.Count(kBankList), kListCapacity);
-  EXPECT_TRUE(doc.CanSave());
   EXPECT_TRUE(doc.HasRoom(kRegisterList));
+  EXPECT_FALSE(doc.CanSave());
+  files.files.erase("/b.kxf");
+  EXPECT_FALSE(doc.OnSaveDocument("/b.kxf"));
+  EXPECT_THAT(io.transcript.lines,
+              ElementsAre("message: This document has been truncated to 34500 "
+                          "transactions.\nFor your protection, saving has been disabled."));
+  EXPECT_EQ(files.files.count("/b.kxf"), 0u);
 }
 
 TEST_F(Document, SavingWritesTheSplitsFoldedAndLeavesTheDocumentExpanded) {

@@ -23,6 +23,9 @@ QString Path(std::string_view section, std::string_view key) {
 QtProfileStore::QtProfileStore()
     : settings_(std::make_unique<QSettings>(Text(kCompanyName), Text(kProgramName))) {}
 
+QtProfileStore::QtProfileStore(const std::string& iniFile)
+    : settings_(std::make_unique<QSettings>(Text(iniFile), QSettings::IniFormat)) {}
+
 QtProfileStore::~QtProfileStore() = default;
 
 std::optional<std::string> QtProfileStore::ReadString(std::string_view section,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/profile_store.h"
 
@@ -15,6 +16,8 @@ namespace kexa {
 class QtProfileStore final : public ProfileStore {
  public:
   QtProfileStore();
+  // The same over another file in the same form.
+  explicit QtProfileStore(const std::string& iniFile);
   ~QtProfileStore() override;
 
   std::optional<std::string> ReadString(std::string_view section,

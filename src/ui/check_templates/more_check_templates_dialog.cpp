@@ -118,7 +118,7 @@ void MoreCheckTemplatesDialog::Saved(const std::string& name, bool select) {
 void MoreCheckTemplatesDialog::Delete() {
   QListWidgetItem* item = list_->currentItem();
   if (!IsUserTemplate(item)) return;
-  templates_.DeleteCheckTemplate(item->text().toStdString());
+  if (!templates_.DeleteCheckTemplate(item->text().toStdString())) return;
   const int row = list_->row(item);
   selecting_ = true;
   delete list_->takeItem(row);
