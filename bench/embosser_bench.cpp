@@ -25,10 +25,10 @@ const char* const kPayNames[] = {"Corner Grocer", "Payroll deposit from the city
 
 kexa::TransactionList FullRegister(int count) {
   kexa::TransactionList list(static_cast<std::size_t>(count));
-  double balance = 1000;
+  kexa::Money balance = kexa::MoneyOf(1000);
   for (int i = 0; i < count; ++i) {
     kexa::Transaction& t = list[static_cast<std::size_t>(i)];
-    t.amount = i % 5 == 1 ? 2500 : -12.34 - i % 97;
+    t.amount = kexa::MoneyOf(i % 5 == 1 ? 2500 : -12.34 - i % 97);
     balance += t.amount;
     t.balance = balance;
     t.date = static_cast<kexa::DateValue>(kexa::SecondsOfDate(2024, 1, 1 + i / 40));

@@ -2,7 +2,6 @@
 // register, reading and writing CSV text, and summarising 34,500 transactions.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "speech/quiet_outputs.h"
 #include "support/bench_accounts.h"
 #include "support/quiet_ui.h"
+#include "values/amount_text.h"
 #include "values/calendar.h"
 #include "values/clock.h"
 #include "values/date_format.h"
@@ -90,13 +90,11 @@ std::string BenchInterchange::BankCsv() const {
       "Buchungstag;Valuta;Empf\xC3\xA4nger;Verwendungszweck;Soll;Haben;Saldo\n";
   for (const kexa::Transaction& t : transactions) {
     std::string date = calendar.FormatDate(t.date, "%d.%m.%y");
-    char amount[32];
-    std::snprintf(amount, sizeof amount, "%.2f", std::fabs(t.amount));
-    std::string value(amount);
+    std::string value = kexa::AmountText(kexa::Abs(t.amount));
     value[value.size() - 3] = ',';
     if (value.size() > 6) value.insert(value.size() - 6, ".");
     text += date + ";" + date + ";\"" + t.payee + "\";" + t.memo + ";" +
-            (t.amount < 0 ? value + ";;" : ";" + value + ";") + "0,00\n";
+            (t.amount.IsNegative() ? value + ";;" : ";" + value + ";") + "0,00\n";
   }
   return text + "Endsaldo;;;;;;0,00\n";
 }

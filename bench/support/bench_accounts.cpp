@@ -81,13 +81,13 @@ const auto& Pick(Sequence& sequence, const Array& values) {
   return values[sequence.Next(static_cast<std::uint32_t>(values.size()))];
 }
 
-double Cents(Sequence& sequence, std::uint32_t most) {
-  return static_cast<double>(sequence.Next(most * 100) + 1) / 100.0;
+Money Cents(Sequence& sequence, std::uint32_t most) {
+  return MoneyOf(static_cast<double>(sequence.Next(most * 100) + 1) / 100.0);
 }
 
 void AddSplits(Transaction& transaction, Sequence& sequence) {
   std::uint32_t parts = 2 + sequence.Next(3);
-  double share = transaction.amount / parts;
+  Money share = MoneyOf(AmountOf(transaction.amount) / parts);
   for (std::uint32_t i = 0; i < parts; ++i) {
     const CategoryPair& pair = Pick(sequence, kCategories);
     transaction.AddSplitItem(SplitItem{std::string(Pick(sequence, kMemos)), share,
@@ -145,8 +145,8 @@ std::string MakeBenchAccountText(std::size_t count, const Calendar& calendar) {
 std::string MakeBenchAccountText(std::vector<Transaction> transactions, const Calendar& calendar) {
   AccountFile file(calendar);
   file.header.Version = 65537;
-  file.header.StartBal = 1500.0;
-  file.header.MinBal = 100.0;
+  file.header.StartBal = 1500.00_money;
+  file.header.MinBal = 100.00_money;
   file.header.AccNum = "0042-778812";
   file.header.Inst = "Hometown Credit Union";
   file.header.Comments = "Household checking";

@@ -40,7 +40,7 @@ std::optional<Transaction> NewTransaction(CliContext& context, const AccountComm
     return std::nullopt;
   }
   Transaction t;
-  t.amount = *amount;
+  t.amount = MoneyOf(*amount);
   t.payee = PayeeText(line);
   if (t.payee.empty()) {
     CliFailure(context, "Give the pay name with --payee.");

@@ -18,11 +18,11 @@ std::string Text(const AccountCommandLine& line, const char* option, std::size_t
   return StoredText(line.arguments.Value(option).value_or(""), limit);
 }
 
-bool ReadAmount(const AccountCommandLine& line, const char* option, double& amount) {
+bool ReadAmount(const AccountCommandLine& line, const char* option, Money& amount) {
   std::optional<std::string> text = line.arguments.Value(option);
   if (!text) return true;
   std::optional<double> value = CliAmount(*text);
-  if (value) amount = *value;
+  if (value) amount = MoneyOf(*value);
   return value.has_value();
 }
 

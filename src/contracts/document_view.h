@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/hint.h"
+#include "values/money.h"
 
 namespace kexa {
 
@@ -30,7 +31,7 @@ class DocumentView {
   virtual void SelectOffset(ListKind list, int offset) = 0;
   // The number of transaction rows.
   virtual int GetRowCount(ListKind list) = 0;
-  virtual double GetClearedBalance() = 0;
+  virtual Money GetClearedBalance() = 0;
   virtual void EditNewAccount() = 0;
   // The current column, a display position.
   virtual int GetColumn(ListKind list) = 0;

@@ -9,6 +9,7 @@
 #include "model/split_list.h"
 #include "model/transaction.h"
 #include "values/date_value.h"
+#include "values/money.h"
 
 namespace kexa {
 
@@ -27,7 +28,7 @@ struct TransactionDialogRequest {
 
 // The fields the transaction dialog accepted; the rest of the source stays as it was.
 struct TransactionEntry {
-  double amount = 0.0;
+  Money amount;
   DateValue date;
   std::string payee;
   std::string item;

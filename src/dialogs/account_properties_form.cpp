@@ -39,7 +39,7 @@ AccountPropertiesForm FormOfProperties(const AccountProperties& properties,
                                calendar.FormatDate(properties.nextImport)};
 }
 
-std::optional<double> ReadBalanceField(const std::string& text) {
+std::optional<Money> ReadBalanceField(const std::string& text) {
   std::string kept;
   for (char c : text) {
     if ((c >= '0' && c <= '9') || c == '.' || c == '-') kept += c;
@@ -47,7 +47,7 @@ std::optional<double> ReadBalanceField(const std::string& text) {
   double value = LeadingNumber(kept);
   if (!IsAmountInRange(value)) return std::nullopt;
   if (value != 0.0 && std::fabs(value) < 0.01) return std::nullopt;
-  return value;
+  return MoneyOf(value);
 }
 
 std::optional<FormProblem> ReadAccountProperties(const AccountPropertiesForm& form,

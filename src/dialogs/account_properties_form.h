@@ -41,6 +41,6 @@ std::optional<FormProblem> ReadAccountProperties(const AccountPropertiesForm& fo
 
 // A balance field's text as the dialog reads it: all but digits, "." and "-" removed.
 // None when the value is not 0 and smaller than one cent.
-std::optional<double> ReadBalanceField(const std::string& text);
+std::optional<Money> ReadBalanceField(const std::string& text);
 
 }  // namespace kexa

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "values/c_numbers.h"
-#include "values/cents.h"
 
 namespace kexa {
 
@@ -18,9 +17,9 @@ std::optional<double> ReadAmountField(std::string_view text) {
   return value;
 }
 
-double RoundToCents(double amount) {
+Money RoundToCents(double amount) {
   double cents = amount < 0 ? std::ceil(amount * 100.0 - 0.5) : std::floor(amount * 100.0 + 0.5);
-  return cents * 0.01;
+  return Money(static_cast<Cents>(cents));
 }
 
 }  // namespace kexa

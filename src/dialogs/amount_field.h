@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "values/money.h"
+
 namespace kexa {
 
 // Whether the amount field refuses a typed character: every printable ASCII character
@@ -16,7 +18,7 @@ constexpr bool AmountFieldRefuses(char32_t c) {
 // is too large to be an amount.
 std::optional<double> ReadAmountField(std::string_view text);
 
-// An amount rounded to cents, halves away from zero.
-double RoundToCents(double amount);
+// An amount read from a field, rounded to cents, halves away from zero.
+Money RoundToCents(double amount);
 
 }  // namespace kexa

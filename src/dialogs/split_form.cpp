@@ -1,7 +1,6 @@
 #include "dialogs/split_form.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "contracts/ui.h"
 #include "dialogs/amount_field.h"
@@ -14,13 +13,9 @@ namespace kexa {
 
 namespace {
 
-bool IsZero(double amount) { return std::llround(amount * 100.0) == 0; }
-
-bool SameCents(double a, double b) { return std::llround(a * 100.0) == std::llround(b * 100.0); }
-
-std::string LineText(int number, double amount, bool remainder) {
+std::string LineText(int number, Money amount, bool remainder) {
   std::string text = std::to_string(number) + ": ";
-  std::string figure = kexa::AmountText(std::fabs(amount));
+  std::string figure = kexa::AmountText(Abs(amount));
   return remainder ? text + "[" + figure + "]" : text + figure;
 }
 
@@ -35,7 +30,7 @@ SplitForm::SplitForm(const SplitDialogRequest& request, CategoryList& categories
     : splits_(request.splits),
       ui_(ui),
       categories_(categories, ui),
-      sign_(request.splits.total >= 0 ? 1.0 : -1.0) {
+      negative_(request.splits.total.IsNegative()) {
   categories_.AttachSubcategoryBox();
   FillLines(request.initialSelection);
   ShowSelection();
@@ -49,10 +44,10 @@ SplitField SplitForm::InitialFocus() const {
   return splits_.items.empty() ? SplitField::Amount : SplitField::Lines;
 }
 
-double SplitForm::Unassigned() const {
-  double assigned = 0.0;
+Money SplitForm::Unassigned() const {
+  Money assigned;
   for (const SplitItem& item : splits_.items) assigned += item.amount;
-  return RoundToCents(splits_.total - assigned);
+  return splits_.total - assigned;
 }
 
 int SplitForm::CurrentSplit() const {
@@ -64,12 +59,12 @@ void SplitForm::FillLines(int select) {
   lines_.Reset();
   int number = 1;
   for (const SplitItem& item : splits_.items) lines_.Add(LineText(number++, item.amount, false), 0);
-  double unassigned = Unassigned();
-  if (!IsZero(unassigned)) lines_.Add(LineText(number, unassigned, true), -1);
+  Money unassigned = Unassigned();
+  if (!unassigned.IsZero()) lines_.Add(LineText(number, unassigned, true), -1);
   lines_.Select(select < 0 ? 0 : std::min(select, lines_.Count() - 1));
 }
 
-void SplitForm::SetAmountText(double amount) { amountText_ = kexa::AmountText(std::fabs(amount)); }
+void SplitForm::SetAmountText(Money amount) { amountText_ = kexa::AmountText(Abs(amount)); }
 
 void SplitForm::ShowSelection() {
   int split = CurrentSplit();
@@ -132,11 +127,12 @@ void SplitForm::Commit() {
 
 void SplitForm::CommitAmount() {
   int split = CurrentSplit();
-  double before = split == -1 ? 0.0 : splits_.items[split].amount;
-  double amount = RoundToCents(ReadAmountField(amountText_).value_or(0.0)) * sign_;
-  double limit = before + Unassigned();
-  if (sign_ > 0 ? amount >= limit : amount <= limit) amount = limit;
-  if (IsZero(amount)) {
+  Money before = split == -1 ? Money() : splits_.items[split].amount;
+  Money amount = RoundToCents(ReadAmountField(amountText_).value_or(0.0));
+  if (negative_) amount = -amount;
+  Money limit = before + Unassigned();
+  if (negative_ ? amount <= limit : amount >= limit) amount = limit;
+  if (amount.IsZero()) {
     SetAmountText(before);
     return;
   }
@@ -174,10 +170,10 @@ void SplitForm::CommitCategory() {
   if (typed) categories_.CommitCategory();
 }
 
-void SplitForm::AddSplit(double amount, const std::string& category, const std::string& subcategory,
+void SplitForm::AddSplit(Money amount, const std::string& category, const std::string& subcategory,
                          const std::string& memo) {
-  double unassigned = Unassigned();
-  bool leavesRemainder = !IsZero(unassigned) && !SameCents(unassigned, amount);
+  Money unassigned = Unassigned();
+  bool leavesRemainder = !unassigned.IsZero() && unassigned != amount;
   int room = leavesRemainder ? kMaximumSplits - 1 : kMaximumSplits;
   if (static_cast<int>(splits_.items.size()) >= room) {
     limitMessage_ = LimitMessage::Reached;
@@ -230,8 +226,8 @@ void SplitForm::ShowLimitMessage(LimitMessage message) {
 
 bool SplitForm::Accept() {
   Commit();
-  double unassigned = Unassigned();
-  if (!IsZero(unassigned)) {
+  Money unassigned = Unassigned();
+  if (!unassigned.IsZero()) {
     std::size_t before = splits_.items.size();
     bool named = !splits_.category.empty();
     AddSplit(unassigned, splits_.category, named ? splits_.subcategory : std::string(), {});
@@ -246,7 +242,7 @@ void SplitForm::MergeEqualSplits() {
   for (std::size_t i = 0; i < items.size(); ++i) {
     for (std::size_t j = items.size() - 1; j > i; --j) {
       if (!SameLine(items[i], items[j])) continue;
-      items[i].amount = RoundToCents(items[i].amount + items[j].amount);
+      items[i].amount += items[j].amount;
       items.erase(items.begin() + static_cast<std::ptrdiff_t>(j));
     }
   }

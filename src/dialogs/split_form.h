@@ -40,7 +40,7 @@ class SplitForm {
   SplitField InitialFocus() const;
 
   // The amount no split covers, rounded to cents.
-  double Unassigned() const;
+  Money Unassigned() const;
 
   // The person's edits.
   void SelectLine(int line);
@@ -65,18 +65,18 @@ class SplitForm {
   int CurrentSplit() const;
   void CommitAmount();
   void CommitCategory();
-  void AddSplit(double amount, const std::string& category, const std::string& subcategory,
+  void AddSplit(Money amount, const std::string& category, const std::string& subcategory,
                 const std::string& memo);
   void FillLines(int select);
   void ShowSelection();
-  void SetAmountText(double amount);
+  void SetAmountText(Money amount);
   void MergeEqualSplits();
 
   SplitList splits_;
   Ui& ui_;
   CategoryBox categories_;
   ListControl lines_{false};
-  double sign_;
+  bool negative_;
   bool modified_ = false;
   SplitField pending_ = SplitField::None;
   std::string amountText_;

@@ -61,8 +61,8 @@ TransactionForm::TransactionForm(const TransactionDialogRequest& request, EntryL
   payees_.LimitText(kPayeeLimit);
   items_.LimitText(kItemLimit);
   if (editing_) {
-    amountText_ = kexa::AmountText(std::fabs(source.amount));
-    kind_ = source.amount >= 0 ? kCredit : kDebit;
+    amountText_ = kexa::AmountText(Abs(source.amount));
+    kind_ = source.amount.IsNegative() ? kDebit : kCredit;
     dateText_ = calendar.FormatDate(source.date);
     memo_ = source.memo;
     categories_.SetCategoryText(source.category);
@@ -132,9 +132,9 @@ void TransactionForm::PayeeSelectionChanged() {
   int index = payees_.SelectedData();
   if (index < 0 || index >= lists_.payNames.PayNameCount()) return;
   const PayName& chosen = lists_.payNames.PayNameAt(index);
-  kind_ = chosen.amount < 0 ? kDebit : kCredit;
+  kind_ = chosen.amount.IsNegative() ? kDebit : kCredit;
   ApplyKind();
-  amountText_ = kexa::AmountText(std::fabs(chosen.amount));
+  amountText_ = kexa::AmountText(Abs(chosen.amount));
   categories_.SetCategoryText(chosen.category);
   categories_.SetSubcategory(chosen.subcategory);
 }
@@ -200,13 +200,14 @@ bool TransactionForm::FieldsTooLong() {
   return false;
 }
 
-std::optional<double> TransactionForm::ReadAmount() {
+std::optional<Money> TransactionForm::ReadAmount() {
   std::optional<double> amount = ReadAmountField(amountText_);
   if (!amount || (*amount != 0.0 && *amount < 0.01)) {
     Fails(TransactionField::Amount, std::string(kInvalidAmount));
     return std::nullopt;
   }
-  return kind_ == kDebit ? -*amount : *amount;
+  const Money money = MoneyOf(*amount);
+  return kind_ == kDebit ? -money : money;
 }
 
 std::optional<DateValue> TransactionForm::ReadDate() {
@@ -230,7 +231,7 @@ std::string TransactionForm::ReadItem() {
 
 std::optional<TransactionEntry> TransactionForm::Accept() {
   if (FieldsTooLong()) return std::nullopt;
-  std::optional<double> amount = ReadAmount();
+  std::optional<Money> amount = ReadAmount();
   if (!amount) return std::nullopt;
   std::optional<DateValue> date = ReadDate();
   if (!date) return std::nullopt;

@@ -71,7 +71,7 @@ class TransactionForm {
   void ApplyKind();
   bool Fails(TransactionField field, const std::string& message);
   bool FieldsTooLong();
-  std::optional<double> ReadAmount();
+  std::optional<Money> ReadAmount();
   std::optional<DateValue> ReadDate();
   std::string ReadItem();
   void DeletePayName();

@@ -60,7 +60,7 @@ void CKXDoc::RecomputeBalances(ListKind list) {
   if (list == kBankList) {
     WriteRunningBalances(bankList_, 0);
   } else {
-    WriteRunningBalances(registerList_, restricted_ ? 0 : ToCents(properties_.startBal));
+    WriteRunningBalances(registerList_, restricted_ ? 0 : properties_.startBal.InCents());
   }
 }
 
@@ -71,8 +71,8 @@ void CKXDoc::RecomputeBalances() {
 
 RegisterBalances CKXDoc::ClearedAndTotal() const {
   const BalanceSums sums = SumBalances(registerList_);
-  const Cents start = ToCents(properties_.startBal);
-  return RegisterBalances{FromCents(start + sums.cleared), FromCents(start + sums.total)};
+  const Money start = properties_.startBal;
+  return RegisterBalances{start + Money(sums.cleared), start + Money(sums.total)};
 }
 
 void CKXDoc::UpdateRestricted() {

@@ -11,6 +11,7 @@
 #include "model/account_properties.h"
 #include "model/date_position.h"
 #include "model/file_system.h"
+#include "values/money.h"
 
 namespace kexa {
 
@@ -32,8 +33,8 @@ struct DocumentContext {
 };
 
 struct RegisterBalances {
-  double cleared = 0.0;
-  double total = 0.0;
+  Money cleared;
+  Money total;
 };
 
 // One open account: its two lists in date order, its properties, the running balances,
@@ -89,8 +90,8 @@ class CKXDoc {
   // Over the whole register, shown or not.
   RegisterBalances ClearedAndTotal() const;
 
-  double StartBal() const { return properties_.startBal; }
-  double MinBal() const { return properties_.minBal; }
+  Money StartBal() const { return properties_.startBal; }
+  Money MinBal() const { return properties_.minBal; }
   const AccountProperties& Properties() const { return properties_; }
   // Imports move it past the newest transaction they took.
   void SetNextImport(DateValue date) { properties_.nextImport = date; }

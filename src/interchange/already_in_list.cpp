@@ -4,15 +4,15 @@
 #include <string>
 #include <tuple>
 
-#include "values/cents.h"
+#include "values/money.h"
 
 namespace kexa {
 
 namespace {
 
-using Key = std::tuple<DateValue, Cents, std::string>;
+using Key = std::tuple<DateValue, Money, std::string>;
 
-Key KeyOf(const Transaction& t) { return {t.date, ToCents(t.amount), t.payee}; }
+Key KeyOf(const Transaction& t) { return {t.date, t.amount, t.payee}; }
 
 }  // namespace
 

@@ -114,7 +114,7 @@ class RowReader {
     }
     if (transaction.date.IsNone() || !amount) return std::nullopt;
     double value = sign == 0 ? *amount : sign * std::fabs(*amount);
-    transaction.amount = layout_.charges ? -value : value;
+    transaction.amount = MoneyOf(layout_.charges ? -value : value);
     transaction.memo = Utf8Prefix(memo, kMemoLimit);
     return transaction;
   }

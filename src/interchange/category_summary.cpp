@@ -1,6 +1,5 @@
 #include "interchange/category_summary.h"
 
-#include <cmath>
 #include <map>
 
 #include "interchange/summary_figures.h"
@@ -27,7 +26,7 @@ struct CategoryGroup {
 
 class CategoryCounter {
  public:
-  void Add(double amount, std::string_view category, std::string_view subcategory) {
+  void Add(Money amount, std::string_view category, std::string_view subcategory) {
     category = Utf8Prefix(category, kCategoryLimit);
     auto [group, isNew] = groups_.try_emplace(FoldCase(category));
     if (isNew) group->second.whole.category = category;
@@ -41,11 +40,11 @@ class CategoryCounter {
   void Count(const Transaction& transaction, bool splitsExpanded) {
     if (splitsExpanded || !transaction.HasSplits()) {
       if (transaction.category.empty()) return;
-      Add(std::fabs(transaction.amount), transaction.category, transaction.subcategory);
+      Add(Abs(transaction.amount), transaction.category, transaction.subcategory);
       return;
     }
     for (const SplitItem& line : transaction.Splits()->items) {
-      Add(std::fabs(line.amount), line.category, line.subcategory);
+      Add(Abs(line.amount), line.category, line.subcategory);
     }
   }
 

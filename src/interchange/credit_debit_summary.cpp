@@ -1,6 +1,5 @@
 #include "interchange/credit_debit_summary.h"
 
-#include <cmath>
 #include <map>
 
 #include "interchange/summary_figures.h"
@@ -21,9 +20,9 @@ struct PayeeLine {
 // The credits or the debits, keyed by the folded names.
 struct SummarySide {
   std::map<std::string, PayeeLine> payees;
-  double total = 0.0;
+  Money total;
 
-  void Add(double amount, std::string_view payee) {
+  void Add(Money amount, std::string_view payee) {
     payee = Utf8Prefix(payee, kPayeeLimit);
     auto [line, isNew] = payees.try_emplace(FoldCase(payee));
     if (isNew) line->second.name = payee;
@@ -50,8 +49,8 @@ std::string CreditDebitSummaryText(std::span<const Transaction* const> rows,
   SummarySide debits;
   for (const Transaction* transaction : rows) {
     if (!CountsInSummary(*transaction, options) || transaction->payee.empty()) continue;
-    SummarySide& side = transaction->amount >= 0 ? credits : debits;
-    side.Add(std::fabs(transaction->amount), transaction->payee);
+    SummarySide& side = transaction->amount.IsNegative() ? debits : credits;
+    side.Add(Abs(transaction->amount), transaction->payee);
   }
   if (credits.payees.empty() && debits.payees.empty()) return {};
   std::string text;

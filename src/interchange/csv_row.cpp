@@ -53,8 +53,8 @@ void ReadField(CsvRow& row, ColumnId column, std::string_view value, const Calen
 
 }  // namespace
 
-bool ReadCsvAmount(std::string_view text, double& amount) {
-  return std::any_of(text.begin(), text.end(), IsDigit) && ParseAmount(text, amount);
+bool ReadCsvAmount(std::string_view text, Money& amount) {
+  return std::any_of(text.begin(), text.end(), IsDigit) && ParseMoney(text, amount);
 }
 
 CsvRow ReadCsvRow(std::span<const std::string_view> fields,

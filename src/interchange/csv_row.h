@@ -29,6 +29,6 @@ CsvRow ReadCsvRow(std::span<const std::string_view> fields,
 
 // An amount as banks write it: "$12.50", "-$12.50", "1,234.50". False when the text holds
 // no digit, so a "Total" or "n/a" cell gives no amount.
-bool ReadCsvAmount(std::string_view text, double& amount);
+bool ReadCsvAmount(std::string_view text, Money& amount);
 
 }  // namespace kexa

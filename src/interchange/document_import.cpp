@@ -15,8 +15,8 @@
 #include "lists/pay_name_list.h"
 #include "model/document_messages.h"
 #include "operations/expanded_splits.h"
-#include "values/cents.h"
 #include "values/invalid_amount.h"
+#include "values/money.h"
 
 namespace kexa {
 

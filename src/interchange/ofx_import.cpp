@@ -15,7 +15,7 @@
 #include "interchange/ofx_seen_ids.h"
 #include "model/field_limits.h"
 #include "model/file_system.h"
-#include "values/cents.h"
+#include "values/money.h"
 #include "values/utf8.h"
 
 namespace kexa {
@@ -65,7 +65,7 @@ std::optional<std::size_t> ChooseStatement(const OfxStatements& file, const OfxI
 Transaction OfxTransaction(const OfxRecord& record) {
   Transaction t;
   t.date = record.date;
-  t.amount = FromCents(ToCents(record.amount));
+  t.amount = MoneyOf(record.amount);
   const std::string_view name = record.name.empty() ? record.memo : record.name;
   t.payee = Cut(name.empty() ? std::string_view("<no pay name>") : name, kPayeeLimit);
   t.memo = Cut(record.memo, kMemoLimit);

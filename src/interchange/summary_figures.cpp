@@ -16,14 +16,14 @@ void AppendRightAligned(std::string& text, std::string_view figure) {
   text += figure;
 }
 
-void AppendAmountLine(std::string& text, double amount, std::string_view label) {
-  AppendRightAligned(text, AmountText(amount));
+void AppendAmountLine(std::string& text, const std::string& figure, std::string_view label) {
+  AppendRightAligned(text, figure);
   text += label;
 }
 
 }  // namespace
 
-void SummaryFigures::Add(double amount) {
+void SummaryFigures::Add(Money amount) {
   if (count == 0) {
     lowest = highest = amount;
   } else {
@@ -36,11 +36,11 @@ void SummaryFigures::Add(double amount) {
 
 void AppendFigures(std::string& text, const SummaryFigures& figures) {
   text += "\r\n";
-  AppendAmountLine(text, figures.total, " total\r\n");
+  AppendAmountLine(text, AmountText(figures.total), " total\r\n");
   if (figures.count > 1) {
-    AppendAmountLine(text, figures.lowest, " lowest\r\n");
-    AppendAmountLine(text, figures.highest, " highest\r\n");
-    AppendAmountLine(text, figures.total / figures.count, " average\r\n");
+    AppendAmountLine(text, AmountText(figures.lowest), " lowest\r\n");
+    AppendAmountLine(text, AmountText(figures.highest), " highest\r\n");
+    AppendAmountLine(text, AmountText(AmountOf(figures.total) / figures.count), " average\r\n");
   }
   AppendRightAligned(text, std::to_string(figures.count));
   text += figures.count == 1 ? " item\r\n" : " items\r\n";

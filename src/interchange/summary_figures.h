@@ -2,16 +2,18 @@
 
 #include <string>
 
+#include "values/money.h"
+
 namespace kexa {
 
 // The figures of one line of a summary, over the absolute amounts counted in it.
 struct SummaryFigures {
-  double total = 0.0;
-  double lowest = 0.0;
-  double highest = 0.0;
+  Money total;
+  Money lowest;
+  Money highest;
   int count = 0;
 
-  void Add(double amount);
+  void Add(Money amount);
 };
 
 // "\r\n%12.2f total\r\n", the lowest, highest and average lines when more than one amount

@@ -19,7 +19,7 @@ std::optional<PayName> ReadRecord(const ProfileFile& file, const std::string& na
   };
   auto amount = value("Amount", kAmountLimit);
   if (!amount || amount->empty()) return std::nullopt;
-  PayName record{LeadingNumber(*amount), name, {}, {}};
+  PayName record{MoneyOf(LeadingNumber(*amount)), name, {}, {}};
   if (auto category = value("Cat", kPayNameCategoryLimit)) {
     record.category = std::move(*category);
     record.subcategory = value("Subcat", kPayNameCategoryLimit).value_or("");

@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "values/money.h"
+
 namespace kexa {
 
 // A payer or payee with the amount, category and subcategory of its last use.
 struct PayName {
-  double amount = 0.0;      // below zero for a payment
+  Money amount;             // below zero for a payment
   std::string name;         // at most 63 characters
   std::string category;     // at most 31 characters
   std::string subcategory;  // at most 31 characters

@@ -15,9 +15,9 @@ namespace kexa {
 namespace {
 
 // A balance that is not a finite number is not read.
-void ReadBalance(std::string_view value, double& balance) {
+void ReadBalance(std::string_view value, Money& balance) {
   double read = LeadingNumber(value);
-  if (std::isfinite(read)) balance = read;
+  if (std::isfinite(read)) balance = MoneyOf(read);
 }
 
 void ApplyHeaderValue(AccountHeader& header, std::string_view key, std::string_view value) {

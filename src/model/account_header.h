@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "model/record_writer.h"
+#include "values/money.h"
 
 namespace kexa {
 
 // The account's properties, kept in the header block of its account file.
 struct AccountHeader {
   std::uint32_t Version = 0;  // major times 65536 plus minor; 0 when the file gave none
-  double StartBal = 0.0;
-  double MinBal = 0.0;
+  Money StartBal;
+  Money MinBal;
   std::string NextImport = "01/01/80";  // a date in the form %m/%d/%y
   std::string Inst;                     // institution, at most 63 characters
   std::string Comments;                 // at most 255 characters

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "values/date_value.h"
+#include "values/money.h"
 
 namespace kexa {
 
@@ -11,8 +12,8 @@ inline constexpr DateValue kDefaultNextImport{315532800};
 
 // What the account properties dialog shows and hands back.
 struct AccountProperties {
-  double startBal = 0.0;
-  double minBal = 0.0;
+  Money startBal;
+  Money minBal;
   std::string accNum;    // at most 31 characters
   std::string inst;      // at most 63 characters
   std::string comments;  // at most 255 characters

@@ -63,16 +63,16 @@ int FindDatePositionIn(int count, DateValue date, bool afterGroup, bool& found,
 }
 
 template <class DateAt, class AmountAt>
-int InsertionIndexIn(int count, DateValue date, double amount, bool creditsBeforeDebits,
+int InsertionIndexIn(int count, DateValue date, Money amount, bool creditsBeforeDebits,
                      const DateAt& dateAt, const AmountAt& amountAt) {
   if (count == 0) return 0;
   bool found = false;
   const int idx = FindDatePositionIn(count, date, true, found, dateAt);
   if (!found) return idx < 0 ? 0 : idx;
-  const bool credit = amount >= 0;
+  const bool credit = !amount.IsNegative();
   if (credit != creditsBeforeDebits) return idx;
   // Pass back over the run of the other kind that ends the day.
-  auto otherKind = [&](int n) { return creditsBeforeDebits ? amountAt(n) < 0 : amountAt(n) >= 0; };
+  auto otherKind = [&](int n) { return creditsBeforeDebits == amountAt(n).IsNegative(); };
   int n = idx - 1;
   while (n >= 0 && dateAt(n) == date && otherKind(n)) --n;
   return n + 1;

@@ -42,7 +42,7 @@ void AppendCategoryLine(RecordWriter& text, char letter, std::string_view catego
   }
 }
 
-void AppendAmountLine(RecordWriter& text, char letter, double amount) {
+void AppendAmountLine(RecordWriter& text, char letter, Money amount) {
   AppendLine(text, letter, AmountText(amount));
 }
 
@@ -100,8 +100,8 @@ struct RecordState {
 };
 
 void ReadSplitAmount(std::string_view value, RecordState& state) {
-  double amount = 0.0;
-  if (state.split.category.empty() || !ParseAmount(value, amount)) return;
+  Money amount;
+  if (state.split.category.empty() || !ParseMoney(value, amount)) return;
   PendingSplit& split = state.split;
   state.transaction.AddSplitItem(SplitItem{std::move(split.memo), amount, std::move(split.category),
                                            std::move(split.subcategory)});
@@ -113,7 +113,7 @@ bool ReadTextLine(char letter, std::string_view value, RecordState& state) {
   Transaction& transaction = state.transaction;
   switch (letter) {
     case 'T':
-      state.amountRead = ParseAmount(value, transaction.amount);
+      state.amountRead = ParseMoney(value, transaction.amount);
       break;
     case 'C':
       transaction.SetCleared(value == "X" || value == "*");

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "values/money.h"
+
 namespace kexa {
 
 // One line of a split transaction; its amount has the sign of the transaction's.
 struct SplitItem {
   std::string memo;  // at most 79 characters
-  double amount = 0.0;
+  Money amount;
   std::string category;     // at most 31 characters
   std::string subcategory;  // at most 31 characters
   friend bool operator==(const SplitItem&, const SplitItem&) = default;
@@ -20,7 +22,7 @@ struct SplitList {
   std::string category;
   std::string subcategory;
   std::string memo;
-  double total = 0.0;
+  Money total;
   std::vector<SplitItem> items;
   friend bool operator==(const SplitList&, const SplitList&) = default;
 };

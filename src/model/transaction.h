@@ -9,6 +9,7 @@
 #include "model/column_id.h"
 #include "model/split_list.h"
 #include "values/date_value.h"
+#include "values/money.h"
 
 namespace kexa {
 
@@ -24,8 +25,8 @@ class Transaction {
   Transaction& operator=(Transaction&&) noexcept = default;
   virtual ~Transaction() = default;
 
-  double amount = 0.0;
-  double balance = 0.0;
+  Money amount;
+  Money balance;
   DateValue date;
   DateValue actualDay;
   std::int32_t bank = 0;

@@ -33,7 +33,7 @@ int NextItemNumber(const CKXDoc& doc) {
   for (int i = doc.Count(kRegisterList) - 1; i >= 0; --i) {
     const Transaction& t = doc.At(i, kRegisterList);
     const int n = LeadingInt(t.item);
-    if (n == 0 || t.amount > 0) continue;
+    if (n == 0 || t.amount > Money()) continue;
     return n == std::numeric_limits<int>::max() ? n : n + 1;
   }
   return 101;

@@ -47,7 +47,7 @@ const Transaction* SingleRowTransaction(CKXDoc& doc) {
 
 bool TransferEnabled(CKXDoc& doc) {
   const Transaction* t = SingleRowTransaction(doc);
-  return t && t->amount < 0 && !t->HasSplits() && !IsExpandedLine(*t);
+  return t && t->amount.IsNegative() && !t->HasSplits() && !IsExpandedLine(*t);
 }
 
 bool RecurringEnabled(CKXDoc& doc) {

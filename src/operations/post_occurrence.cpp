@@ -15,7 +15,7 @@ Transaction MakeOccurrence(Transaction& t, DateValue date) {
   c.date = date;
   c.SetCleared(false);
   t.SetRecurType(kRecurOff);
-  if (c.amount < 0 && LeadingWholeNumber(c.item) != 0) c.item.clear();
+  if (c.amount.IsNegative() && LeadingWholeNumber(c.item) != 0) c.item.clear();
   // The next occurrence counts from the unshifted date; from t's own date while it has none.
   if (c.recurType == kRecurEveryXDays) c.actualDay = static_cast<DateValue>(NextUnshiftedDay(t));
   return c;

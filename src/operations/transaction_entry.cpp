@@ -94,7 +94,8 @@ void DuplicateTransaction(CKXDoc& doc, int index, ColumnId column) {
   if (index < 0 || index >= doc.Count(kRegisterList)) return;
   Transaction d = doc.At(index, kRegisterList);
   d.date = doc.Context().calendar.Today();
-  if (d.amount < 0 && LeadingInt(d.item) != 0) d.item = std::to_string(NextItemNumber(doc));
+  if (d.amount.IsNegative() && LeadingInt(d.item) != 0)
+    d.item = std::to_string(NextItemNumber(doc));
   d.SetCleared(false);
   d.RemoveSplits(true);
   if (!RegisterHasRoom(doc)) return;

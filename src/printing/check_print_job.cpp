@@ -64,7 +64,7 @@ int CheckPrintJob::Begin(PrintPainter& painter, const PrintDevice& device) {
 // A selection may start on a deposit, and a check is never written for one.
 const Transaction* CheckPrintJob::FirstPayment() const {
   const auto payment = std::find_if(transactions_.begin(), transactions_.end(),
-                                    [](const Transaction& t) { return t.amount < 0; });
+                                    [](const Transaction& t) { return t.amount.IsNegative(); });
   return payment == transactions_.end() ? nullptr : &*payment;
 }
 
@@ -76,7 +76,7 @@ void CheckPrintJob::PrintPage(PrintPainter& painter, int page) {
   const auto box = [&](CheckField field) {
     return CheckFieldBox(layout_, field, device_.dpiX, height);
   };
-  const double amount = std::fabs(t.amount);
+  const Money amount = Abs(t.amount);
   painter.DrawText(calendar_.FormatDate(t.date), box(CheckField::Date), TextAlign::Left);
   painter.DrawText(t.payee, box(CheckField::PayName), TextAlign::Left);
   painter.DrawText(FormatAmount(amount), box(CheckField::Amount), TextAlign::Right);

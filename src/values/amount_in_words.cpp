@@ -90,4 +90,6 @@ std::string AmountInWords(double amount) {
   return words + " and " + figures.substr(point + 1) + "/100";
 }
 
+std::string AmountInWords(Money money) { return AmountInWords(AmountOf(money)); }
+
 }  // namespace kexa

@@ -313,7 +313,7 @@ int CKXGridView::GetRowCount(ListKind list) {
   return list != kBankList && grids_.HasTrailingBlankRow() ? rows - 1 : rows;
 }
 
-double CKXGridView::GetClearedBalance() { return doc_.ClearedAndTotal().cleared; }
+Money CKXGridView::GetClearedBalance() { return doc_.ClearedAndTotal().cleared; }
 
 void CKXGridView::EditNewAccount() { doc_.EditProperties(); }
 

@@ -95,7 +95,7 @@ class CKXGridView final : public DocumentView, public FrameWindow, private ViewA
   bool IsRestricted() override;
   void SelectOffset(ListKind list, int offset) override;
   int GetRowCount(ListKind list) override;
-  double GetClearedBalance() override;
+  Money GetClearedBalance() override;
   void EditNewAccount() override;
   int GetColumn(ListKind list) override;
   void SetColumn(ListKind list, int position) override;

@@ -1,15 +1,12 @@
 #include "view/frame_title.h"
 
-#include <cstdio>
-
 #include "document/ckx_doc.h"
+#include "values/amount_text.h"
 
 namespace kexa {
 
 std::string ChildFrameTitle(const CKXDoc& doc) {
-  char balance[64];
-  std::snprintf(balance, sizeof balance, " %.2f", doc.ClearedAndTotal().cleared);
-  std::string title = doc.Title() + balance;
+  std::string title = doc.Title() + ' ' + AmountText(doc.ClearedAndTotal().cleared);
   if (doc.IsModified()) title += '*';
   return title;
 }

@@ -22,7 +22,7 @@ class HeadlessDocumentView final : public WindowlessDocumentView {
   }
   int GetOffsetOf(ListKind list, int index) override { return GetTransactionAt(list, index); }
   int GetRowCount(ListKind list) override { return doc_.Count(list); }
-  double GetClearedBalance() override { return doc_.ClearedAndTotal().cleared; }
+  Money GetClearedBalance() override { return doc_.ClearedAndTotal().cleared; }
 
  private:
   const CKXDoc& doc_;

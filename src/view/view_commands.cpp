@@ -181,7 +181,7 @@ bool ViewCommands::IsEnabled(CommandId command) {
     case C::CalibrateCheck: {
       const int index = grids.CurrentRegisterTransaction();
       return grids.ActiveList() == kRegisterList && index >= 0 &&
-             doc.At(index, kRegisterList).amount < 0;
+             doc.At(index, kRegisterList).amount.IsNegative();
     }
     case C::Duplicate: {
       const int index = grids.CurrentRegisterTransaction();

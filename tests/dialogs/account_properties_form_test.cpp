@@ -17,7 +17,7 @@ class AccountPropertiesFormTest : public testing::Test {
 
 TEST_F(AccountPropertiesFormTest, ShowsBalancesWithTwoDecimalsAndTheDateInTheShortForm) {
   AccountProperties properties;
-  properties.startBal = -12.5;
+  properties.startBal = -12.5_money;
   properties.nextImport = calendar.ParseDate("3/15/24");
   AccountPropertiesForm shown = FormOfProperties(properties, calendar);
   EXPECT_EQ(shown.startBal, "-12.50");
@@ -28,10 +28,10 @@ TEST_F(AccountPropertiesFormTest, ShowsBalancesWithTwoDecimalsAndTheDateInTheSho
 TEST_F(AccountPropertiesFormTest, BalanceFieldsKeepOnlyDigitsPointAndMinus) {
   const struct {
     const char* text;
-    std::optional<double> value;
-  } cases[] = {
-      {"-$12.50", -12.5},       {"", 0.0},      {"1,234.56", 1234.56}, {"0.004", std::nullopt},
-      {"-0.009", std::nullopt}, {"0.01", 0.01}, {"$ 7", 7.0}};
+    std::optional<Money> value;
+  } cases[] = {{"-$12.50", -12.50_money}, {"", 0.00_money},         {"1,234.56", 1234.56_money},
+               {"0.004", std::nullopt},   {"-0.009", std::nullopt}, {"0.01", 0.01_money},
+               {"$ 7", 7.00_money}};
   for (const auto& c : cases) EXPECT_EQ(ReadBalanceField(c.text), c.value) << c.text;
 }
 
@@ -78,7 +78,7 @@ TEST_F(AccountPropertiesFormTest, LimitsCountCharactersAndTextsLoseRecordBreaks)
   form.nextImport = " 4/1/24 ";
   ASSERT_FALSE(ReadAccountProperties(form, calendar, properties));
   EXPECT_EQ(properties.comments, "two lines  here");
-  EXPECT_EQ(properties.startBal, 100.0);
+  EXPECT_EQ(properties.startBal, 100.0_money);
   EXPECT_EQ(properties.nextImport, calendar.ParseDate("4/1/24"));
 }
 

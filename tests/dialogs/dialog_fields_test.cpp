@@ -36,10 +36,10 @@ TEST(AmountFieldTest, ReadsOnlyDigitsAndPointsOfPastedText) {
 }
 
 TEST(AmountFieldTest, RoundsHalfCentsAwayFromZero) {
-  EXPECT_DOUBLE_EQ(RoundToCents(0.125), 0.13);
-  EXPECT_DOUBLE_EQ(RoundToCents(-0.125), -0.13);
-  EXPECT_DOUBLE_EQ(RoundToCents(40.004), 40.0);
-  EXPECT_DOUBLE_EQ(RoundToCents(-99.995), -100.0);
+  EXPECT_EQ(RoundToCents(0.125), 0.13_money);
+  EXPECT_EQ(RoundToCents(-0.125), -0.13_money);
+  EXPECT_EQ(RoundToCents(40.004), 40.00_money);
+  EXPECT_EQ(RoundToCents(-99.995), -100.00_money);
 }
 
 TEST(DialogTextTest, StoredTextsAreTrimmedCutAndRecordSafe) {

@@ -12,14 +12,14 @@ using Texts = std::vector<std::string>;
 
 SplitDialogRequest Unsplit(double total, const char* category = "", const char* sub = "") {
   SplitDialogRequest request;
-  request.splits.total = total;
+  request.splits.total = MoneyOf(total);
   request.splits.category = category;
   request.splits.subcategory = sub;
   return request;
 }
 
 SplitItem Split(double amount, const char* category, const char* memo = "") {
-  return SplitItem{memo, amount, category, ""};
+  return SplitItem{memo, MoneyOf(amount), category, ""};
 }
 
 class SplitFormTest : public testing::Test {
@@ -62,15 +62,15 @@ TEST_F(SplitFormTest, AmountsNeverExceedTheTotalAndZeroKeepsTheOldAmount) {
   SplitForm form{Unsplit(-100.0), lists.categories, ui};
   EXPECT_EQ(form.Title(), "Split Transaction [-100.00]");
   TypeAmount(form, "150");
-  EXPECT_EQ(form.Splits().items.at(0).amount, -100.0);
+  EXPECT_EQ(form.Splits().items.at(0).amount, -100.0_money);
   EXPECT_EQ(TextsOf(form.Lines()), (Texts{"1: 100.00"}));
 
   TypeAmount(form, "30.005");
-  EXPECT_EQ(form.Splits().items.at(0).amount, -30.01);
+  EXPECT_EQ(form.Splits().items.at(0).amount, -30.01_money);
   EXPECT_EQ(TextsOf(form.Lines()), (Texts{"1: 30.01", "2: [69.99]"}));
   TypeAmount(form, "0");
   EXPECT_EQ(form.AmountText(), "30.01");
-  EXPECT_EQ(form.Splits().items.at(0).amount, -30.01);
+  EXPECT_EQ(form.Splits().items.at(0).amount, -30.01_money);
 }
 
 TEST_F(SplitFormTest, CategoriesOfSplitsAreCommittedToTheListsAndClearedToUnassigned) {
@@ -137,7 +137,7 @@ TEST_F(SplitFormTest, OkTurnsTheRemainderIntoASplitOfTheOldCategoryAndMergesEqua
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0], Split(50.0, "Auto", "oil"));
   EXPECT_EQ(items[1], Split(25.0, "Rent"));
-  EXPECT_EQ(items[2], (SplitItem{"", 25.0, "Food", "Lunch"}));
+  EXPECT_EQ(items[2], (SplitItem{"", 25.0_money, "Food", "Lunch"}));
 
   SplitForm unnamed{Unsplit(10.0, "", "Lunch"), lists.categories, ui};
   ASSERT_TRUE(unnamed.Accept());
@@ -176,7 +176,7 @@ TEST_F(SplitFormTest, ThirtySplitsAreTheMost) {
   TypeAmount(form, "0.5");
   EXPECT_EQ(form.TakeLimitMessage(), SplitForm::LimitMessage::AmountLocked);
   form.ShowLimitMessage(SplitForm::LimitMessage::AmountLocked);
-  EXPECT_EQ(form.Splits().items[0].amount, 1.0);
+  EXPECT_EQ(form.Splits().items[0].amount, 1.0_money);
   EXPECT_EQ(form.AmountText(), "1.00");
 }
 

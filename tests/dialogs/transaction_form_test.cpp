@@ -27,7 +27,7 @@ class TransactionFormTest : public testing::Test {
     request.editing = true;
     request.focus = focus;
     Transaction& t = request.source;
-    t.amount = -25.0;
+    t.amount = -25.0_money;
     t.date = calendar.ParseDate("2/29/24");
     t.payee = "grocer";
     t.item = "ATM";
@@ -96,7 +96,7 @@ TEST_F(TransactionFormTest, OkReturnsTheFieldsAndRemembersThePayNameAndItem) {
   form.Categories().SubcategoryBox().Typed("Rent", -1);
   std::optional<TransactionEntry> entry = form.Accept();
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->amount, -1250.75);
+  EXPECT_EQ(entry->amount, -1250.75_money);
   EXPECT_EQ(entry->date, calendar.ParseDate("3/15/24"));
   EXPECT_EQ(entry->payee, "(Home) Rent");
   EXPECT_EQ(entry->item, "Transfer");
@@ -105,7 +105,7 @@ TEST_F(TransactionFormTest, OkReturnsTheFieldsAndRemembersThePayNameAndItem) {
   EXPECT_EQ(entry->subcategory, "Rent");
   const PayName& stored = lists.payNames.PayNameAt(0);
   EXPECT_EQ(stored.name, "(Home) Rent");
-  EXPECT_EQ(stored.amount, -1250.75);
+  EXPECT_EQ(stored.amount, -1250.75_money);
   EXPECT_EQ(stored.category, "Housing");
   EXPECT_EQ(lists.items.Items().back(), "Transfer");
   EXPECT_EQ(lists.categories.FindCategory("Housing"), 4);
@@ -167,7 +167,7 @@ TEST_F(TransactionFormTest, AnEmptyAmountIsZeroAndAnEmptyDateToday) {
   form.DateText() = " ";
   std::optional<TransactionEntry> entry = form.Accept();
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->amount, 0.0);
+  EXPECT_EQ(entry->amount, 0.00_money);
   EXPECT_EQ(entry->date, calendar.Today());
 }
 
@@ -193,7 +193,7 @@ TEST_F(TransactionFormTest, EditingShowsTheTransactionAndNeverFillsFromThePayNam
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->payee, "Employer");
   EXPECT_EQ(lists.items.Items().size(), 2u);
-  EXPECT_EQ(lists.payNames.PayNameAt(0).amount, -25.0);
+  EXPECT_EQ(lists.payNames.PayNameAt(0).amount, -25.0_money);
   EXPECT_EQ(lists.payNames.PayNameAt(0).category, "Food");
 }
 

@@ -13,7 +13,7 @@ namespace {
 Transaction Entry(int day, double amount, std::string payee) {
   Transaction t;
   t.date = static_cast<DateValue>(SecondsOfDate(2024, 3, day));
-  t.amount = amount;
+  t.amount = MoneyOf(amount);
   t.payee = std::move(payee);
   return t;
 }
@@ -37,7 +37,7 @@ TEST(AlreadyInListTest, DropsWhatMatchesDateAmountAndPayName) {
   };
   EXPECT_EQ(DropAlreadyInList(read, list), 2u);
   EXPECT_EQ(Payees(read), (std::vector<std::string>{"cafe", "Cafe", "Cafe", "New"}));
-  EXPECT_EQ(read[1].amount, -12.51);
+  EXPECT_EQ(read[1].amount, -12.51_money);
   EXPECT_EQ(read[2].date, Entry(2, 0, "").date);
 }
 

@@ -52,14 +52,14 @@ TEST_P(BankCsvLayoutTest, GivesTheTransactions) {
   ASSERT_TRUE(layout.Readable());
   BankCsvRead read = ReadBankCsv(text, layout);
   EXPECT_EQ(read.transactions.size(), c.count);
-  double total = 0;
+  Money total;
   std::vector<std::string> dates, payNames;
   for (const Transaction& t : read.transactions) {
     total += t.amount;
     dates.push_back(IsoDate(t.date));
     payNames.push_back(t.payee);
   }
-  EXPECT_EQ(std::llround(total * 100), c.totalCents);
+  EXPECT_EQ(total.InCents(), c.totalCents);
   EXPECT_EQ(dates, c.dates);
   EXPECT_EQ(payNames, c.payNames);
   EXPECT_EQ(read.skipped, c.skipped);
@@ -315,7 +315,7 @@ TEST(BankCsvLayoutTest, ChosenRolesOrderAndChargesAreRead) {
   BankCsvRead read = ReadBankCsv(text, layout);
   ASSERT_EQ(read.transactions.size(), 1u);
   EXPECT_EQ(IsoDate(read.transactions[0].date), "2024-03-02");
-  EXPECT_DOUBLE_EQ(read.transactions[0].amount, -4.50);
+  EXPECT_EQ(read.transactions[0].amount, -4.50_money);
   EXPECT_EQ(read.transactions[0].memo, "Rolls");
 }
 

@@ -46,10 +46,10 @@ TEST_F(CsvCommandsTest, ImportsABanksDownloadIntoTheRegister) {
   EXPECT_EQ(Payees(kRegisterList),
             (std::vector<std::string>{"Grocer", "Landlord", "Payroll", "Café Noir"}));
   const Transaction& cafe = doc.At(3, kRegisterList);
-  EXPECT_EQ(cafe.amount, -4.5);
+  EXPECT_EQ(cafe.amount, -4.5_money);
   EXPECT_TRUE(cafe.IsCleared());
-  EXPECT_EQ(doc.At(2, kRegisterList).amount, 1500.0);
-  EXPECT_EQ(cafe.balance, 355.5);
+  EXPECT_EQ(doc.At(2, kRegisterList).amount, 1500.0_money);
+  EXPECT_EQ(cafe.balance, 355.5_money);
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 7));
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(view.updates.back(), "10 (0, 0)");
@@ -94,7 +94,7 @@ TEST_F(CsvCommandsTest, ABankFileIsTakenAsItsPreviewLeftItWhichIsRememberedForIt
   Import(kRegisterList, kStatement, "/data/banklayouts.txt");
   EXPECT_EQ(Payees(kRegisterList),
             (std::vector<std::string>{"Grocer", "Landlord", "Bakery", "Cafe"}));
-  EXPECT_EQ(doc.At(2, kRegisterList).amount, 4.50);
+  EXPECT_EQ(doc.At(2, kRegisterList).amount, 4.50_money);
   EXPECT_EQ(doc.At(2, kRegisterList).memo, "10");
 
   // The same header in another file opens on the layout accepted; another header does not.
@@ -177,7 +177,7 @@ TEST_F(CsvCommandsTest, ALastLineCutInItsAmountTakesOnlyWhatIsDatedBeforeIt) {
   Import(kRegisterList, cut + "0.00\r\n");
   EXPECT_EQ(Payees(kRegisterList),
             (std::vector<std::string>{"Grocer", "Cafe", "Landlord", "Pay", "Refund"}));
-  EXPECT_EQ(doc.At(4, kRegisterList).amount, 30.0);
+  EXPECT_EQ(doc.At(4, kRegisterList).amount, 30.0_money);
 }
 
 TEST_F(CsvCommandsTest, ALastLineWhoseAmountEndedIsTakenWithoutALineEnd) {

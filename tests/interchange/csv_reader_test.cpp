@@ -130,7 +130,7 @@ TEST_F(CsvRowTest, FillsEveryColumn) {
   CsvRow row = Read({"-12.34", "Grocer", "01/05/04", "1001", "weekly", "Food", "Groceries", "X"});
   ASSERT_TRUE(row.Complete());
   const Transaction& t = row.transaction;
-  EXPECT_EQ(t.amount, -12.34);
+  EXPECT_EQ(t.amount, -12.34_money);
   EXPECT_EQ(t.payee, "Grocer");
   EXPECT_EQ(t.date.Seconds(), SecondsOfDate(2004, 1, 5));
   EXPECT_EQ(t.item, "1001");
@@ -188,9 +188,9 @@ struct AmountCase {
 class CsvAmountTest : public testing::TestWithParam<AmountCase> {};
 
 TEST_P(CsvAmountTest, ReadsTheAmount) {
-  double amount = 99.0;
+  Money amount = 99.00_money;
   ASSERT_TRUE(ReadCsvAmount(GetParam().text, amount)) << GetParam().text;
-  EXPECT_EQ(amount, GetParam().amount) << GetParam().text;
+  EXPECT_EQ(amount, MoneyOf(GetParam().amount)) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, CsvAmountTest,
@@ -222,7 +222,7 @@ TEST_F(CsvReaderTest, ReadsTheCompleteLinesInFileOrder) {
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[0].payee, "Later");
   EXPECT_EQ(read[1].payee, "Earlier");
-  EXPECT_EQ(read[1].amount, 2.0);
+  EXPECT_EQ(read[1].amount, 2.0_money);
 }
 
 TEST_F(CsvReaderTest, AcceptsEveryKindOfLineEnd) {

@@ -16,7 +16,7 @@ namespace {
 
 Transaction Make(double amount, std::string payee, std::int64_t date) {
   Transaction t;
-  t.amount = amount;
+  t.amount = MoneyOf(amount);
   t.payee = std::move(payee);
   t.date = static_cast<DateValue>(date);
   return t;
@@ -39,8 +39,8 @@ TEST_F(CsvWriterTest, WritesTheHeaderAndOneLinePerTransaction) {
   list[1].SetCleared(true);
   Transaction split = Make(-100, "Store", SecondsOfDate(2004, 1, 7));
   split.category = "Mixed";
-  split.AddSplitItem({"", -60, "Food", ""});
-  split.AddSplitItem({"", -40, "Home", ""});
+  split.AddSplitItem({"", -60_money, "Food", ""});
+  split.AddSplitItem({"", -40_money, "Home", ""});
   list.push_back(split);
 
   EXPECT_EQ(CsvText(list, calendar),

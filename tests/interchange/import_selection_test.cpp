@@ -16,7 +16,7 @@ std::vector<Transaction> Statement(std::vector<int> days) {
   for (int day : days) {
     Transaction t;
     t.date = March(day);
-    t.amount = day;
+    t.amount = MoneyOf(day);
     read.push_back(t);
   }
   return read;
@@ -24,7 +24,7 @@ std::vector<Transaction> Statement(std::vector<int> days) {
 
 std::vector<double> Amounts(const ImportSelection& selection) {
   std::vector<double> amounts;
-  for (const Transaction& t : selection.taken) amounts.push_back(t.amount);
+  for (const Transaction& t : selection.taken) amounts.push_back(AmountOf(t.amount));
   return amounts;
 }
 
@@ -87,8 +87,8 @@ TEST(ImportSelectionTest, MarksTheTargetListAndMakesTextsSafe) {
   std::vector<Transaction> read = Statement({4, 5});
   read[0].bank = 1;
   read[0].payee = "Pay\ree";
-  read[0].AddSplitItem({"m\r1", -1, "A\rB", "^"});
-  read[0].AddSplitItem({"m2", -2, "C", ""});
+  read[0].AddSplitItem({"m\r1", -1_money, "A\rB", "^"});
+  read[0].AddSplitItem({"m2", -2_money, "C", ""});
   read[1].memo = "x^y";
 
   for (ListKind target : {kRegisterList, kBankList}) {
@@ -99,8 +99,8 @@ TEST(ImportSelectionTest, MarksTheTargetListAndMakesTextsSafe) {
     EXPECT_EQ(split.payee, "Pay ee");
     EXPECT_EQ(selection.taken[1].memo, "x y");
     ASSERT_TRUE(split.HasSplits());
-    EXPECT_EQ(split.Splits()->items[0], (SplitItem{"m 1", -1, "A B", ""}));
-    EXPECT_EQ(split.Splits()->items[1], (SplitItem{"m2", -2, "C", ""}));
+    EXPECT_EQ(split.Splits()->items[0], (SplitItem{"m 1", -1_money, "A B", ""}));
+    EXPECT_EQ(split.Splits()->items[1], (SplitItem{"m2", -2_money, "C", ""}));
     EXPECT_EQ(split.StatusText(), "--S");
   }
 }

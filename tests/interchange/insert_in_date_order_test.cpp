@@ -18,7 +18,7 @@ std::vector<Transaction> Mixed(std::mt19937& random, int count, double base) {
   for (int i = 0; i < count; ++i) {
     Transaction t;
     t.date = static_cast<DateValue>(SecondsOfDate(2024, 3, day(random)));
-    t.amount = (credit(random) ? 1 : -1) * (base + i);
+    t.amount = MoneyOf((credit(random) ? 1 : -1) * (base + i));
     list.push_back(t);
   }
   return list;
@@ -26,7 +26,7 @@ std::vector<Transaction> Mixed(std::mt19937& random, int count, double base) {
 
 std::vector<double> Amounts(const TransactionList& list) {
   std::vector<double> amounts;
-  for (const Transaction& t : list) amounts.push_back(t.amount);
+  for (const Transaction& t : list) amounts.push_back(AmountOf(t.amount));
   return amounts;
 }
 

@@ -211,7 +211,7 @@ TEST_P(OfxFileReaderTest, GivesTheStatementsTransactions) {
     const Transaction t = OfxTransaction(record);
     dates.push_back(IsoDate(t.date));
     payNames.push_back(t.payee);
-    total += ToCents(t.amount);
+    total += t.amount.InCents();
   }
   EXPECT_EQ(dates, c.dates);
   EXPECT_EQ(payNames, c.payNames);

@@ -52,8 +52,8 @@ TEST_F(QifCommandsTest, ImportsAStatementIntoTheRegisterAtItsDatePositions) {
     EXPECT_EQ(cafe.item, "2001");
     EXPECT_EQ(cafe.memo, "Lunch");
     EXPECT_EQ(cafe.bank, 0);
-    EXPECT_EQ(cafe.balance, 48.0);
-    EXPECT_EQ(doc.At(3, kRegisterList).balance, -652.0);
+    EXPECT_EQ(cafe.balance, 48.0_money);
+    EXPECT_EQ(doc.At(3, kRegisterList).balance, -652.0_money);
     EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(view.updates.back(), "10 (0, 0)");
@@ -86,15 +86,15 @@ TEST_F(QifCommandsTest, SkipsWhatTheListHoldsAndSaysHowMany) {
 }
 
 TEST_F(QifCommandsTest, OffersNewPayNamesAndLeavesKnownOnes) {
-  payNames.StorePayName({-3.0, "CAFE", "Drinks", "Tea"}, true);
+  payNames.StorePayName({-3.0_money, "CAFE", "Drinks", "Tea"}, true);
   OpenChecking();
   Import(kRegisterList, kStatement);
   ASSERT_EQ(payNames.PayNameCount(), 2);
   EXPECT_EQ(payNames.PayNameAt(0).name, "CAFE");
-  EXPECT_EQ(payNames.PayNameAt(0).amount, -3.0);
+  EXPECT_EQ(payNames.PayNameAt(0).amount, -3.0_money);
   const PayName& payroll = payNames.PayNameAt(1);
   EXPECT_EQ(payroll.name, "Payroll");
-  EXPECT_EQ(payroll.amount, 500.0);
+  EXPECT_EQ(payroll.amount, 500.0_money);
   EXPECT_EQ(payroll.category, "Income");
   EXPECT_EQ(payroll.subcategory, "Salary");
 }
@@ -132,9 +132,9 @@ TEST_F(QifCommandsTest, ACreditCardStatementGoesIntoTheBankList) {
   EXPECT_EQ(Payees(kRegisterList), (std::vector<std::string>{"Grocer", "Landlord"}));
   EXPECT_EQ(Payees(kBankList), (std::vector<std::string>{"Refund", "Stream Co"}));
   EXPECT_EQ(doc.At(1, kBankList).bank, 1);
-  EXPECT_EQ(doc.At(1, kBankList).amount, -9.99);
+  EXPECT_EQ(doc.At(1, kBankList).amount, -9.99_money);
   EXPECT_TRUE(doc.At(1, kBankList).IsCleared());
-  EXPECT_EQ(doc.At(1, kBankList).balance, 10.01);
+  EXPECT_EQ(doc.At(1, kBankList).balance, 10.01_money);
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 4));
   EXPECT_EQ(view.updates.back(), "10 (1, 0)");
 }
@@ -229,7 +229,7 @@ TEST_F(QifCommandsTest, ACutStatementTakesOnlyWhatIsDatedBeforeItsCutRecord) {
   Import(kRegisterList, std::string(kCutStatement) + "0.00\nPRefund\n^\n");
   EXPECT_EQ(Payees(kRegisterList),
             (std::vector<std::string>{"Grocer", "Cafe", "Landlord", "Payroll", "Refund"}));
-  EXPECT_EQ(doc.At(4, kRegisterList).amount, 30.0);
+  EXPECT_EQ(doc.At(4, kRegisterList).amount, 30.0_money);
   EXPECT_EQ(doc.Properties().nextImport, Day(2024, 3, 6));
 }
 
@@ -266,8 +266,8 @@ TEST_F(QifCommandsTest, ImportedTextsAreCleanedAsTheDialogCleansThem) {
   EXPECT_EQ(orphan.subcategory, "");
   const Transaction& split = doc.At(3, kRegisterList);
   ASSERT_TRUE(split.HasSplits());
-  EXPECT_EQ(split.Splits()->items.at(0), (SplitItem{"", -4.0, "Lone", ""}));
-  EXPECT_EQ(split.Splits()->items.at(1), (SplitItem{"x", -5.0, "A", "BC"}));
+  EXPECT_EQ(split.Splits()->items.at(0), (SplitItem{"", -4.0_money, "Lone", ""}));
+  EXPECT_EQ(split.Splits()->items.at(1), (SplitItem{"x", -5.0_money, "A", "BC"}));
   EXPECT_FALSE(doc.At(4, kRegisterList).HasSplits());
   EXPECT_EQ(doc.At(4, kRegisterList).category, "Own");
 
@@ -316,7 +316,7 @@ TEST_F(QifCommandsTest, ImportedSplitsAreExpandedWhenTheRegisterIs) {
   EXPECT_TRUE(doc.SplitsExpanded());
   ASSERT_EQ(doc.Count(kRegisterList), 4);
   EXPECT_EQ(doc.At(2, kRegisterList).payee, "Market");
-  EXPECT_EQ(doc.At(3, kRegisterList).amount, -20.0);
+  EXPECT_EQ(doc.At(3, kRegisterList).amount, -20.0_money);
   EXPECT_EQ(doc.At(3, kRegisterList).StatusText(), "--D");
 }
 

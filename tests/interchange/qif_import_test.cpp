@@ -32,10 +32,10 @@ TEST_F(QifImportTest, ACreditCardFileImportsLikeABankFileWithItsSigns) {
       "D3/4'04\nT20.00\nPRefund\n^\n",
       kBankList);
   ASSERT_EQ(selection.taken.size(), 2u);
-  EXPECT_EQ(selection.taken[0].amount, -45.10);
+  EXPECT_EQ(selection.taken[0].amount, -45.10_money);
   EXPECT_TRUE(selection.taken[0].IsCleared());
   EXPECT_EQ(selection.taken[0].subcategory, "Fuel");
-  EXPECT_EQ(selection.taken[1].amount, 20.0);
+  EXPECT_EQ(selection.taken[1].amount, 20.0_money);
   EXPECT_EQ(selection.taken[1].bank, 1);
   EXPECT_EQ(selection.nextImport, static_cast<DateValue>(SecondsOfDate(2004, 3, 5)));
 }

@@ -19,7 +19,7 @@ class Rows {
   Transaction& Add(double amount, std::string category = "", std::string subcategory = "",
                    std::string payee = "") {
     Transaction& t = list_.emplace_back();
-    t.amount = amount;
+    t.amount = MoneyOf(amount);
     t.category = std::move(category);
     t.subcategory = std::move(subcategory);
     t.payee = std::move(payee);
@@ -115,9 +115,9 @@ TEST(CategorySummaryTest, CountsSplitLinesWhateverTheirCategory) {
   Rows rows;
   rows.Add(-7);  // no category: left out
   Transaction& split = rows.Add(-100, "Whole");
-  split.AddSplitItem({"", -60, "Food", ""});
-  split.AddSplitItem({"", -30, "<Unassigned Split>", ""});
-  split.AddSplitItem({"", -10, "", ""});
+  split.AddSplitItem({"", -60_money, "Food", ""});
+  split.AddSplitItem({"", -30_money, "<Unassigned Split>", ""});
+  split.AddSplitItem({"", -10_money, "", ""});
   EXPECT_EQ(Category(rows),
             ":<no subcategory>\r\n"
             "       10.00 total\r\n"

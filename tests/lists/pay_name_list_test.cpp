@@ -25,7 +25,7 @@ PayNameList Read(std::string_view text) {
 TEST(PayNameListTest, KeepsNamesInOrderWithoutRegardToLetterCase) {
   PayNameList list;
   for (const char* name : {"zeta", "Émile", "acme", "Beta", "ÅSA", "_first", "Delta"}) {
-    list.StorePayName({1.0, name, "", ""}, true);
+    list.StorePayName({1.0_money, name, "", ""}, true);
   }
   EXPECT_EQ(Names(list),
             (std::vector<std::string>{"_first", "acme", "Beta", "Delta", "zeta", "ÅSA", "Émile"}));
@@ -35,16 +35,16 @@ TEST(PayNameListTest, KeepsNamesInOrderWithoutRegardToLetterCase) {
 
 TEST(PayNameListTest, AKnownNameIsReplacedOnlyWithUpdate) {
   PayNameList list;
-  list.StorePayName({-5.0, "Acme", "Tools", "Hammers"}, true);
-  list.StorePayName({-9.0, "Zed", "", ""}, true);
+  list.StorePayName({-5.0_money, "Acme", "Tools", "Hammers"}, true);
+  list.StorePayName({-9.0_money, "Zed", "", ""}, true);
 
-  EXPECT_EQ(list.StorePayName({-7.5, "ACME", "Home", ""}, false), 0);
+  EXPECT_EQ(list.StorePayName({-7.5_money, "ACME", "Home", ""}, false), 0);
   EXPECT_EQ(list.PayNameAt(0).name, "Acme");
-  EXPECT_EQ(list.PayNameAt(0).amount, -5.0);
+  EXPECT_EQ(list.PayNameAt(0).amount, -5.0_money);
 
-  EXPECT_EQ(list.StorePayName({-7.5, "ACME", "Home", ""}, true), 0);
+  EXPECT_EQ(list.StorePayName({-7.5_money, "ACME", "Home", ""}, true), 0);
   EXPECT_EQ(list.PayNameAt(0).name, "ACME");
-  EXPECT_EQ(list.PayNameAt(0).amount, -7.5);
+  EXPECT_EQ(list.PayNameAt(0).amount, -7.5_money);
   EXPECT_EQ(list.PayNameAt(0).subcategory, "");
   EXPECT_EQ(list.PayNameCount(), 2);
 }
@@ -52,8 +52,8 @@ TEST(PayNameListTest, AKnownNameIsReplacedOnlyWithUpdate) {
 TEST(PayNameListTest, CutsTextsToWhatARecordHolds) {
   PayNameList list;
   std::string longName(70, 'n');
-  list.StorePayName({0.0, longName, std::string(40, 'c'), "Sous-catégorie très longue, vraiment"},
-                    true);
+  list.StorePayName(
+      {0.0_money, longName, std::string(40, 'c'), "Sous-catégorie très longue, vraiment"}, true);
   EXPECT_EQ(list.PayNameAt(0).name, longName.substr(0, 63));
   EXPECT_EQ(list.PayNameAt(0).category, std::string(31, 'c'));
   EXPECT_EQ(list.PayNameAt(0).subcategory, "Sous-catégorie très longue, vra");
@@ -70,20 +70,20 @@ TEST(PayNameListTest, ReadsEachNameWithTheAmountAndCategoriesOfItsSection) {
       "[Odd]\nAmount=abc\n");
   EXPECT_EQ(Names(list), (std::vector<std::string>{"Bakery", "Employer", "grocer", "Odd"}));
   const PayName& bakery = list.PayNameAt(0);
-  EXPECT_EQ(bakery.amount, 12.0);
+  EXPECT_EQ(bakery.amount, 12.0_money);
   EXPECT_EQ(bakery.category, "");
   EXPECT_EQ(bakery.subcategory, "");  // no Cat, so Subcat is not read
   EXPECT_EQ(list.PayNameAt(1).category, "Salary");
-  EXPECT_EQ(list.PayNameAt(2).amount, -12.5);
+  EXPECT_EQ(list.PayNameAt(2).amount, -12.5_money);
   EXPECT_EQ(list.PayNameAt(2).subcategory, "Groceries");
-  EXPECT_EQ(list.PayNameAt(3).amount, 0.0);
+  EXPECT_EQ(list.PayNameAt(3).amount, 0.0_money);
 }
 
 TEST(PayNameListTest, WritesCategoriesOnlyWhereTheyAreKnown) {
   PayNameList list;
-  list.StorePayName({-54.2, "City Power", "Utilities", "Electric"}, true);
-  list.StorePayName({950.0, "Employer", "Salary", ""}, true);
-  list.StorePayName({-3.0, "Kiosk", "", "Papers"}, true);
+  list.StorePayName({-54.2_money, "City Power", "Utilities", "Electric"}, true);
+  list.StorePayName({950.0_money, "Employer", "Salary", ""}, true);
+  list.StorePayName({-3.0_money, "Kiosk", "", "Papers"}, true);
   std::string text = PayNameFileText(list);
   EXPECT_EQ(text,
             "[Names]\r\n1=City Power\r\n2=Employer\r\n3=Kiosk\r\n\r\n"
@@ -95,20 +95,20 @@ TEST(PayNameListTest, WritesCategoriesOnlyWhereTheyAreKnown) {
 
 TEST(PayNameListTest, APayNameNamedLikeTheListSectionKeepsItsRecord) {
   PayNameList list;
-  list.StorePayName({-12.5, "names", "Books", "Phone"}, true);
-  list.StorePayName({-2.0, "Acme", "", ""}, true);
+  list.StorePayName({-12.5_money, "names", "Books", "Phone"}, true);
+  list.StorePayName({-2.0_money, "Acme", "", ""}, true);
   PayNameList again = Read(PayNameFileText(list));
   ASSERT_EQ(Names(again), (std::vector<std::string>{"Acme", "names"}));
   const PayName& names = again.PayNameAt(1);
-  EXPECT_EQ(names.amount, -12.5);
+  EXPECT_EQ(names.amount, -12.5_money);
   EXPECT_EQ(names.category, "Books");
   EXPECT_EQ(names.subcategory, "Phone");
 }
 
 TEST(PayNameListTest, ABlankNameIsNotWritten) {
   PayNameList list;
-  list.StorePayName({-1.0, " ", "", ""}, true);
-  list.StorePayName({-2.0, "Acme", "", ""}, true);
+  list.StorePayName({-1.0_money, " ", "", ""}, true);
+  list.StorePayName({-2.0_money, "Acme", "", ""}, true);
   EXPECT_EQ(Names(Read(PayNameFileText(list))), (std::vector<std::string>{"Acme"}));
 }
 

@@ -65,7 +65,7 @@ TEST_F(ReferenceListsTest, EachListGoesThroughItsFileAndBack) {
   ASSERT_TRUE(lists.LoadReferenceLists());
   int food = lists.Categories().AddCategory("Food");
   lists.Categories().AddSubcategory(food, "Groceries");
-  lists.PayNames().StorePayName({-54.2, "City Power", "Utilities", "Electric"}, true);
+  lists.PayNames().StorePayName({-54.2_money, "City Power", "Utilities", "Electric"}, true);
   lists.Items().StoreItem("ATM");
   ASSERT_TRUE(lists.SaveReferenceLists());
 
@@ -73,7 +73,7 @@ TEST_F(ReferenceListsTest, EachListGoesThroughItsFileAndBack) {
   ASSERT_TRUE(again.LoadReferenceLists());
   EXPECT_THAT(again.Categories().Subcategories(0), ElementsAre("Groceries"));
   const PayName& power = again.PayNames().PayNameAt(0);
-  EXPECT_EQ(power.amount, -54.2);
+  EXPECT_EQ(power.amount, -54.2_money);
   EXPECT_EQ(power.subcategory, "Electric");
   EXPECT_THAT(again.Items().Items(), ElementsAre("ATM"));
 }
@@ -106,7 +106,7 @@ TEST_P(UnreadableListTest, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
   EXPECT_FALSE(lists.LoadReferenceLists());
   EXPECT_THAT(messages.lines, ElementsAre("message: " + std::string(GetParam().message)));
   lists.Categories().AddCategory("New");
-  lists.PayNames().StorePayName({1.0, "New", "", ""}, true);
+  lists.PayNames().StorePayName({1.0_money, "New", "", ""}, true);
   lists.Items().StoreItem("New");
   EXPECT_TRUE(lists.SaveReferenceLists());
   for (const char* file : kListFiles) {

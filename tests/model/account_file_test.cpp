@@ -48,8 +48,8 @@ TEST_F(AccountFileTest, EmptyAccountIsTheHeaderBlock) {
   file.header.AccNum = "0042";
   file.header.Inst = "Credit Union";
   file.header.Comments = "Household";
-  file.header.StartBal = 1500.5;
-  file.header.MinBal = -20;
+  file.header.StartBal = 1500.5_money;
+  file.header.MinBal = -20_money;
   EXPECT_EQ(file.SaveText(),
             "{\r\n#ver 1.1\r\n#StartBal 1500.50\r\n#MinBal -20.00\r\n#AccNum 0042\r\n"
             "#inst Credit Union\r\n#comments Household\r\n#NextImport 01/01/80\r\n}\r\n");
@@ -58,12 +58,12 @@ TEST_F(AccountFileTest, EmptyAccountIsTheHeaderBlock) {
 TEST_F(AccountFileTest, RecordsAreLedByTheirZLines) {
   Transaction check;
   check.date = Date(2004, 1, 5);
-  check.amount = -12.34;
+  check.amount = -12.34_money;
   check.payee = "Grocer";
   check.item = "ATM";
   Transaction rent;
   rent.date = Date(2004, 1, 1);
-  rent.amount = -500;
+  rent.amount = -500_money;
   rent.bank = 1;
   rent.SetRecurType(kRecurMonthly);
   rent.actualDay = Date(2004, 1, 5);
@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AccountHeaderTest,
     testing::Values(
         HeaderCase{"#startbal 12.5\n#MINBAL -3\n", WithHeader([](AccountHeader& h) {
-                     h.StartBal = 12.5;
-                     h.MinBal = -3;
+                     h.StartBal = 12.5_money;
+                     h.MinBal = -3_money;
                    })},
         HeaderCase{"#comments   two  words  \n",
                    WithHeader([](AccountHeader& h) { h.Comments = "two  words"; })},

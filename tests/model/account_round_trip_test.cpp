@@ -69,7 +69,7 @@ class RandomAccount {
     return text.empty() ? "n" : text;
   }
 
-  double Amount() { return Between(-10'000'000, 10'000'000) / 100.0; }
+  Money Amount() { return Money(Between(-10'000'000, 10'000'000)); }
 
   Transaction MakeTransaction() {
     Transaction t;

@@ -50,43 +50,43 @@ TEST(Cents, HoldOddValuesAtTheirBounds) {
 
 TEST(RunningBalances, AmountsThatCancelLeaveZeroNotMinusZero) {
   TransactionList list(3);
-  list[0].amount = 0.1;
-  list[1].amount = 0.2;
-  list[2].amount = -0.3;
+  list[0].amount = 0.1_money;
+  list[1].amount = 0.2_money;
+  list[2].amount = -0.3_money;
   WriteRunningBalances(list, 0);
   EXPECT_EQ(AmountText(list[2].balance), "0.00");
 
   // As doubles the sum drifts: ten thousand cents and then the dollars back.
   TransactionList many(10'001);
-  for (int i = 0; i < 10'000; ++i) many[i].amount = 0.01;
-  many.back().amount = -100.0;
+  for (int i = 0; i < 10'000; ++i) many[i].amount = 0.01_money;
+  many.back().amount = -100.0_money;
   WriteRunningBalances(many, ToCents(0.0));
-  EXPECT_EQ(many.back().balance, 0.0);
-  EXPECT_FALSE(std::signbit(many.back().balance));
+  EXPECT_EQ(many.back().balance, 0.00_money);
+  EXPECT_EQ(AmountText(many.back().balance), "0.00");
   EXPECT_EQ(AmountText(many[4'999].balance), "50.00");
 }
 
 TEST(RunningBalances, HiddenTransactionsKeepTheirBalance) {
   TransactionList list(3);
-  list[0].amount = -5;
-  list[1].amount = -7;
+  list[0].amount = -5_money;
+  list[1].amount = -7_money;
   list[1].shown = 0;
-  list[1].balance = 99;
-  list[2].amount = 2.5;
+  list[1].balance = 99_money;
+  list[2].amount = 2.5_money;
   WriteRunningBalances(list, 1000);
-  EXPECT_EQ(list[0].balance, 5.0);
-  EXPECT_EQ(list[1].balance, 99.0);
-  EXPECT_EQ(list[2].balance, 7.5);
+  EXPECT_EQ(list[0].balance, 5.00_money);
+  EXPECT_EQ(list[1].balance, 99.00_money);
+  EXPECT_EQ(list[2].balance, 7.50_money);
 }
 
 TEST(RunningBalances, SumsCountClearedAndHiddenOnes) {
   TransactionList list(3);
-  list[0].amount = 0.1;
+  list[0].amount = 0.1_money;
   list[0].SetCleared(true);
-  list[1].amount = 0.2;
+  list[1].amount = 0.2_money;
   list[1].shown = 0;
   list[1].SetCleared(true);
-  list[2].amount = -0.35;
+  list[2].amount = -0.35_money;
   const BalanceSums sums = SumBalances(list);
   EXPECT_EQ(sums.cleared, 30);
   EXPECT_EQ(sums.total, -5);

@@ -28,7 +28,7 @@ std::string Record(int bank, const std::string& date, const std::string& amount,
 Transaction Entry(int day, double amount, const std::string& payee = "") {
   Transaction t;
   t.date = DocumentFixture::March(day);
-  t.amount = amount;
+  t.amount = MoneyOf(amount);
   t.payee = payee;
   return t;
 }
@@ -50,9 +50,9 @@ TEST_F(Document, OpensBothListsInFileOrderWithTheirBalances) {
   ASSERT_EQ(doc.Count(kBankList), 1);
   EXPECT_EQ(doc.At(0, kRegisterList).payee, "Grocer");
   EXPECT_EQ(doc.At(1, kRegisterList).payee, "Deposit");
-  EXPECT_EQ(doc.At(0, kRegisterList).balance, 80.0);
-  EXPECT_EQ(doc.At(1, kRegisterList).balance, 130.0);
-  EXPECT_EQ(doc.At(0, kBankList).balance, -5.0);
+  EXPECT_EQ(doc.At(0, kRegisterList).balance, 80.0_money);
+  EXPECT_EQ(doc.At(1, kRegisterList).balance, 130.0_money);
+  EXPECT_EQ(doc.At(0, kBankList).balance, -5.0_money);
   EXPECT_EQ(doc.Properties().accNum, "77");
   EXPECT_EQ(doc.Properties().comments, "two  words");
   EXPECT_EQ(doc.PathName(), "/a.kxf");
@@ -118,16 +118,16 @@ TEST_F(Document, ABankListBeyondCapacityIsDroppedAndNotSaved) {
 TEST_F(Document, SavingWritesTheSplitsFoldedAndLeavesTheDocumentExpanded) {
   Transaction split = Entry(3, -100, "Store");
   split.category = "Shopping";
-  split.AddSplitItem(SplitItem{"", -60, "Food", ""});
-  split.AddSplitItem(SplitItem{"", -40, "Household", ""});
+  split.AddSplitItem(SplitItem{"", -60_money, "Food", ""});
+  split.AddSplitItem(SplitItem{"", -40_money, "Household", ""});
   // As expanding leaves them: line 0 keeps the list, line 1 is a copy without one.
   Transaction line0 = split;
-  line0.amount = -60;
+  line0.amount = -60_money;
   line0.category = "Food";
   line0.SetSplitIndex(0);
   Transaction line1 = line0;
   line1.RemoveSplits(false);
-  line1.amount = -40;
+  line1.amount = -40_money;
   line1.category = "Household";
   line1.SetSplitIndex(1);
   doc.List(kRegisterList) = {line0, line1};
@@ -144,7 +144,7 @@ TEST_F(Document, SavingWritesTheSplitsFoldedAndLeavesTheDocumentExpanded) {
   CKXDoc reopened{DocumentContext{calendar, files, io.ui, io.services, settings}};
   ASSERT_TRUE(reopened.OnOpenDocument("/saved.kxf"));
   ASSERT_EQ(reopened.Count(kRegisterList), 1);
-  EXPECT_EQ(reopened.At(0, kRegisterList).amount, -100.0);
+  EXPECT_EQ(reopened.At(0, kRegisterList).amount, -100.0_money);
   EXPECT_EQ(reopened.At(0, kRegisterList).category, "Shopping");
   EXPECT_EQ(reopened.At(0, kRegisterList).StatusText(), "--S");
   EXPECT_EQ(reopened.Count(kBankList), 1);
@@ -217,12 +217,12 @@ TEST_F(Document, ARestrictedRegisterCountsFromZeroButItsTotalsDoNot) {
   doc.UpdateRestricted();
   ASSERT_TRUE(doc.IsRestricted());
   doc.RecomputeBalances(kRegisterList);
-  EXPECT_EQ(doc.At(0, kRegisterList).balance, -10.0);
-  EXPECT_EQ(doc.At(1, kRegisterList).balance, 70.0);  // hidden: as it was
-  EXPECT_EQ(doc.At(2, kRegisterList).balance, -40.0);
+  EXPECT_EQ(doc.At(0, kRegisterList).balance, -10.0_money);
+  EXPECT_EQ(doc.At(1, kRegisterList).balance, 70.0_money);  // hidden: as it was
+  EXPECT_EQ(doc.At(2, kRegisterList).balance, -40.0_money);
   const RegisterBalances balances = doc.ClearedAndTotal();
-  EXPECT_EQ(balances.cleared, 60.0);
-  EXPECT_EQ(balances.total, 40.0);
+  EXPECT_EQ(balances.cleared, 60.0_money);
+  EXPECT_EQ(balances.total, 40.0_money);
 }
 
 TEST_F(Document, InsertKeepsDateOrderByTheSetting) {
@@ -243,13 +243,13 @@ TEST_F(Document, ATransactionWhoseDateChangedMovesToItsNewPlace) {
   doc.At(0, kRegisterList).date = March(5);
   EXPECT_EQ(doc.TransactionChanged(0, true, false), 2);
   EXPECT_EQ(doc.At(2, kRegisterList).payee, "a");
-  EXPECT_EQ(doc.At(2, kRegisterList).balance, -6.0);
+  EXPECT_EQ(doc.At(2, kRegisterList).balance, -6.0_money);
   EXPECT_THAT(view.updates, ElementsAre("13", "7 (0, 0..0)", "3 (0, 2)", "5 (0, 0)", "12"));
 
   view.updates.clear();
-  doc.At(1, kRegisterList).amount = -7;
+  doc.At(1, kRegisterList).amount = -7_money;
   EXPECT_EQ(doc.TransactionChanged(1, false, true), 1);
-  EXPECT_EQ(doc.At(2, kRegisterList).balance, -10.0);
+  EXPECT_EQ(doc.At(2, kRegisterList).balance, -10.0_money);
   EXPECT_THAT(view.updates, ElementsAre("4 (0, 1)", "5 (0, 0)"));
 }
 
@@ -272,11 +272,11 @@ TEST_F(Document, PropertiesStoreWhatChangedAndMarkTheDocument) {
 TEST_F(Document, ANewStartingBalanceRecomputesTheRegister) {
   doc.List(kRegisterList) = {Entry(1, -1, "a")};
   AccountProperties edited = doc.Properties();
-  edited.startBal = 50.25;
+  edited.startBal = 50.25_money;
   edited.inst = "Credit Union";
   io.ui.propertiesAnswers.push_back(edited);
   doc.EditProperties();
-  EXPECT_EQ(doc.At(0, kRegisterList).balance, 49.25);
+  EXPECT_EQ(doc.At(0, kRegisterList).balance, 49.25_money);
   EXPECT_EQ(doc.Properties().inst, "Credit Union");
   EXPECT_TRUE(doc.IsModified());
 }
@@ -303,7 +303,7 @@ TEST_F(Document, PostingOnOpenRunsAfterReadingAndBeforeTheBalances) {
   ASSERT_TRUE(OpenText(Header() + Record(0, "03/01/24", "-10.00", "rent")));
   EXPECT_THAT(seen, ElementsAre("rent"));
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_EQ(doc.At(1, kRegisterList).balance, 85.0);
+  EXPECT_EQ(doc.At(1, kRegisterList).balance, 85.0_money);
 }
 
 TEST_F(Document, ReloadReadsTheFileAgainAndRebuildsTheView) {
@@ -327,7 +327,7 @@ TEST_F(Document, AReloadThatFailsKeepsTheDocument) {
     EXPECT_FALSE(doc.Reload());
     EXPECT_EQ(doc.Count(kRegisterList), 1);
     EXPECT_EQ(doc.Count(kBankList), 1);
-    EXPECT_EQ(doc.At(0, kRegisterList).balance, 90.0);
+    EXPECT_EQ(doc.At(0, kRegisterList).balance, 90.0_money);
     EXPECT_EQ(doc.Properties().inst, "Bank");
     EXPECT_TRUE(doc.IsRestricted());
   }

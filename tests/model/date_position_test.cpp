@@ -18,7 +18,7 @@ TransactionList ListOf(const std::vector<std::pair<int, double>>& entries) {
   for (const auto& [day, amount] : entries) {
     Transaction t;
     t.date = Day(day);
-    t.amount = amount;
+    t.amount = MoneyOf(amount);
     list.push_back(t);
   }
   return list;
@@ -74,7 +74,7 @@ TEST_P(InsertionRule, PlacesTheTransaction) {
   const InsertCase& c = GetParam();
   Transaction t;
   t.date = Day(c.day);
-  t.amount = c.amount;
+  t.amount = MoneyOf(c.amount);
   EXPECT_EQ(InsertionIndex(ListOf(c.list), t, c.creditsBeforeDebits), c.expected);
 }
 

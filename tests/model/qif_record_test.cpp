@@ -39,7 +39,7 @@ class QifRecordTest : public testing::Test {
 TEST_F(QifRecordTest, ReadsTheFields) {
   Transaction t = ReadWith("CX\nPGrocer\nN1001\nMweekly\nLFood:Groceries\n");
   EXPECT_EQ(t.date, Date(2004, 1, 5));
-  EXPECT_EQ(t.amount, -1.0);
+  EXPECT_EQ(t.amount, -1.0_money);
   EXPECT_EQ(t.StatusText(), "X--");
   EXPECT_EQ(t.payee, "Grocer");
   EXPECT_EQ(t.item, "1001");
@@ -104,12 +104,12 @@ TEST_F(QifRecordTest, SplitLinesMakeSplitItems) {
   Transaction t = ReadWith("LFood\nMweekly\nSFood:Groceries\nEbread\n$-0.60\nSHome\n$-0.40\n");
   ASSERT_TRUE(t.HasSplits());
   const SplitList& splits = *t.Splits();
-  EXPECT_EQ(splits.total, -1.0);
+  EXPECT_EQ(splits.total, -1.0_money);
   EXPECT_EQ(splits.category, "Food");
   EXPECT_EQ(splits.memo, "weekly");
   ASSERT_EQ(splits.items.size(), 2u);
-  EXPECT_EQ(splits.items[0], (SplitItem{"bread", -0.60, "Food", "Groceries"}));
-  EXPECT_EQ(splits.items[1], (SplitItem{"", -0.40, "Home", ""}));
+  EXPECT_EQ(splits.items[0], (SplitItem{"bread", -0.60_money, "Food", "Groceries"}));
+  EXPECT_EQ(splits.items[1], (SplitItem{"", -0.40_money, "Home", ""}));
   EXPECT_EQ(t.StatusText(), "--S");
 }
 
@@ -193,7 +193,7 @@ class QifWriteTest : public QifRecordTest {
 
 TEST_F(QifWriteTest, TheGrocerCheck) {
   Transaction t;
-  t.amount = -12.34;
+  t.amount = -12.34_money;
   t.payee = "Grocer";
   t.item = "1001";
   t.category = "Food";
@@ -228,12 +228,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, QifItemTest,
 TEST_F(QifWriteTest, ClearedMemoAndSplits) {
   Transaction t;
   t.date = Date(2004, 1, 5);
-  t.amount = -1.0;
+  t.amount = -1.0_money;
   t.memo = "weekly";
   t.subcategory = "lost without a category";
   t.SetCleared(true);
-  t.AddSplitItem(SplitItem{"bread", -0.6, "Food", "Groceries"});
-  t.AddSplitItem(SplitItem{"", -0.4, "Home", ""});
+  t.AddSplitItem(SplitItem{"bread", -0.6_money, "Food", "Groceries"});
+  t.AddSplitItem(SplitItem{"", -0.4_money, "Home", ""});
   EXPECT_EQ(Write(t, false),
             "D01/05/04\r\nT-1.00\r\nCX\r\nP\r\nMweekly\r\nSFood:Groceries\r\nEbread\r\n$-0.60\r\n"
             "SHome\r\n$-0.40\r\n^\r\n");
@@ -246,8 +246,8 @@ TEST_F(QifWriteTest, BreakingCharactersInValuesBecomeBlanks) {
   t.memo = "two\r\nlines";
   t.category = "Food\n";
   t.subcategory = "^";
-  t.AddSplitItem(SplitItem{"x^y", -0.5, "C\rD", "E\nF"});
-  t.AddSplitItem(SplitItem{"", -0.5, "G", ""});
+  t.AddSplitItem(SplitItem{"x^y", -0.5_money, "C\rD", "E\nF"});
+  t.AddSplitItem(SplitItem{"", -0.5_money, "G", ""});
   std::string text = Write(t, true);
   EXPECT_EQ(text,
             "D01/05/04\r\nT0.00\r\nC \r\nPA B\r\nMtwo  lines\r\nLFood : \r\nSC D:E F\r\nEx y\r\n"

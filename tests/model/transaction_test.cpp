@@ -20,14 +20,14 @@ constexpr std::array<ColumnId, kColumnCount> kAllColumns{
 
 Transaction Groceries() {
   Transaction t;
-  t.amount = -50.0;
+  t.amount = -50.0_money;
   t.category = "Food";
   t.subcategory = "Groceries";
   t.memo = "weekly";
   return t;
 }
 
-SplitItem Line(double amount, std::string category) {
+SplitItem Line(Money amount, std::string category) {
   return SplitItem{"", amount, std::move(category), ""};
 }
 
@@ -44,7 +44,7 @@ TEST(TransactionTest, DefaultTransaction) {
 
 TEST(TransactionTest, CopyOfOneItemSplitHasNoListButKeepsMark) {
   Transaction t = Groceries();
-  ASSERT_TRUE(t.AddSplitItem(Line(-50.0, "Food")));
+  ASSERT_TRUE(t.AddSplitItem(Line(-50.0_money, "Food")));
   Transaction copy(t);
   EXPECT_FALSE(copy.HasSplits());
   EXPECT_EQ(copy.StatusText(), "--S");
@@ -52,11 +52,11 @@ TEST(TransactionTest, CopyOfOneItemSplitHasNoListButKeepsMark) {
 
 TEST(TransactionTest, CopyOfSplitIsDeep) {
   Transaction t = Groceries();
-  t.AddSplitItem(Line(-30.0, "Food"));
-  t.AddSplitItem(Line(-20.0, "Home"));
+  t.AddSplitItem(Line(-30.0_money, "Food"));
+  t.AddSplitItem(Line(-20.0_money, "Home"));
   Transaction copy;
   copy = t;
-  t.AddSplitItem(Line(-1.0, "Gifts"));
+  t.AddSplitItem(Line(-1.0_money, "Gifts"));
   ASSERT_TRUE(copy.HasSplits());
   EXPECT_EQ(copy.Splits()->items.size(), 2u);
   EXPECT_EQ(copy.Splits()->category, "Food");
@@ -65,15 +65,15 @@ TEST(TransactionTest, CopyOfSplitIsDeep) {
 
 TEST(TransactionTest, RemoveSplitsRestoresValuesOfFirstSplit) {
   Transaction t = Groceries();
-  t.AddSplitItem(Line(-30.0, "Food"));
-  t.AddSplitItem(Line(-20.0, "Home"));
-  t.amount = -99.0;
+  t.AddSplitItem(Line(-30.0_money, "Food"));
+  t.AddSplitItem(Line(-20.0_money, "Home"));
+  t.amount = -99.0_money;
   t.category = "Split";
   t.subcategory.clear();
   t.memo = "changed";
   t.RemoveSplits(true);
   EXPECT_FALSE(t.HasSplits());
-  EXPECT_EQ(t.amount, -50.0);
+  EXPECT_EQ(t.amount, -50.0_money);
   EXPECT_EQ(t.category, "Food");
   EXPECT_EQ(t.subcategory, "Groceries");
   EXPECT_EQ(t.memo, "weekly");
@@ -82,31 +82,35 @@ TEST(TransactionTest, RemoveSplitsRestoresValuesOfFirstSplit) {
 
 TEST(TransactionTest, SetSplitsWithFewerThanTwoItemsRemovesTheSplit) {
   Transaction t = Groceries();
-  t.AddSplitItem(Line(-30.0, "Food"));
-  t.amount = -1.0;
-  SplitList single{"", "", "", 0.0, {Line(-5.0, "Home")}};
+  t.AddSplitItem(Line(-30.0_money, "Food"));
+  t.amount = -1.0_money;
+  SplitList single{"", "", "", 0.0_money, {Line(-5.0_money, "Home")}};
   EXPECT_TRUE(t.SetSplits(single));
   EXPECT_FALSE(t.HasSplits());
-  EXPECT_EQ(t.amount, -50.0);
+  EXPECT_EQ(t.amount, -50.0_money);
   EXPECT_EQ(t.StatusText(), "---");
 }
 
 TEST(TransactionTest, SplitIndexMarksExpandedLines) {
   Transaction t = Groceries();
-  SplitList list{"Food", "Groceries", "weekly", -50.0, {Line(-30.0, "Food"), Line(-20.0, "Home")}};
+  SplitList list{"Food",
+                 "Groceries",
+                 "weekly",
+                 -50.0_money,
+                 {Line(-30.0_money, "Food"), Line(-20.0_money, "Home")}};
   ASSERT_TRUE(t.SetSplits(list));
   t.SetSplitIndex(1);
   EXPECT_EQ(t.StatusText(), "--D");
-  t.amount = -20.0;
+  t.amount = -20.0_money;
   t.SetSplitIndex(-1);
   EXPECT_EQ(t.StatusText(), "--S");
-  EXPECT_EQ(t.amount, -50.0);
+  EXPECT_EQ(t.amount, -50.0_money);
   EXPECT_EQ(t.splitIndex, -1);
 }
 
 struct NearMatchCase {
   int bankDaysAfter;
-  double bankAmountChange;
+  Money bankAmountChange;
   bool matches;
 };
 
@@ -114,7 +118,7 @@ class NearMatchTest : public testing::TestWithParam<NearMatchCase> {};
 
 TEST_P(NearMatchTest, AmountAndDayWindow) {
   Transaction registerTxn;
-  registerTxn.amount = -12.34;
+  registerTxn.amount = -12.34_money;
   registerTxn.date = static_cast<DateValue>(SecondsOfDate(2004, 1, 5));
   Transaction bank = registerTxn;
   bank.date = bank.date.AddDays(GetParam().bankDaysAfter);
@@ -122,19 +126,18 @@ TEST_P(NearMatchTest, AmountAndDayWindow) {
   EXPECT_EQ(bank.NearMatch(registerTxn), GetParam().matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NearMatchTest,
-                         testing::Values(NearMatchCase{-1, 0.0, false}, NearMatchCase{0, 0.0, true},
-                                         NearMatchCase{10, 0.0, true},
-                                         NearMatchCase{11, 0.0, false},
-                                         NearMatchCase{0, 1e-9, false},
-                                         NearMatchCase{3, -0.01, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NearMatchTest,
+    testing::Values(NearMatchCase{-1, 0.00_money, false}, NearMatchCase{0, 0.00_money, true},
+                    NearMatchCase{10, 0.00_money, true}, NearMatchCase{11, 0.00_money, false},
+                    NearMatchCase{0, 0.01_money, false}, NearMatchCase{3, -0.01_money, false}));
 
 TEST(TransactionTest, SameAmountAndDateComparesExactly) {
   Transaction a = Groceries();
   Transaction b = a;
   b.payee = "someone else";
   EXPECT_TRUE(a.SameAmountAndDate(b));
-  b.amount += 1e-9;
+  b.amount += 0.01_money;
   EXPECT_FALSE(a.SameAmountAndDate(b));
 }
 
@@ -147,8 +150,8 @@ class TransactionTextTest : public testing::Test {
 TEST_F(TransactionTextTest, AmountAndBalanceTexts) {
   Transaction t;
   EXPECT_EQ(t.ColumnText(ColumnId::Amount, calendar), "+0.00");
-  t.amount = -3.0;
-  t.balance = -5.0;
+  t.amount = -3.0_money;
+  t.balance = -5.0_money;
   EXPECT_EQ(t.ColumnText(ColumnId::Amount, calendar), "-3.00");
   EXPECT_EQ(t.ColumnText(ColumnId::Balance, calendar), "-5.00");
 }
@@ -158,7 +161,7 @@ TEST_F(TransactionTextTest, RowTextOfEveryColumn) {
   t.payee = "Grocer";
   t.item = "1001";
   t.date = static_cast<DateValue>(SecondsOfDate(2004, 1, 5));
-  t.balance = 150.0;
+  t.balance = 150.0_money;
   t.SetCleared(true);
   t.SetRecurType(kRecurMonthly);
   EXPECT_EQ(t.RowText(kAllColumns, calendar),

@@ -20,12 +20,12 @@ TEST(AddToRegister, InsertsAtTheDatePositionAndTellsTheView) {
   f.Add(kRegisterList, 9, -10, "Late");
   Transaction t;
   t.date = DocumentFixture::March(5);
-  t.amount = 25;
+  t.amount = 25_money;
   t.payee = "Middle";
   ASSERT_TRUE(AddToRegister(f.doc, t));
   EXPECT_EQ(f.doc.At(1, kRegisterList).payee, "Middle");
-  EXPECT_EQ(f.doc.At(1, kRegisterList).balance, 15.0);
-  EXPECT_EQ(f.doc.At(2, kRegisterList).balance, 5.0);
+  EXPECT_EQ(f.doc.At(1, kRegisterList).balance, 15.0_money);
+  EXPECT_EQ(f.doc.At(2, kRegisterList).balance, 5.0_money);
   EXPECT_THAT(f.view.updates, ElementsAre("9", "3 (0, 1)", "12", "5 (0, 0)"));
   EXPECT_THAT(f.io.sounds.played, ElementsAre("ching.wav"));
   EXPECT_TRUE(f.doc.IsModified());

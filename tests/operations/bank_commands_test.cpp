@@ -76,7 +76,7 @@ TEST_F(BankCommands, ADifferentAmountIsClearedOnlyWhenThePersonAgrees) {
   session.io.ui.answers.push_back(MessageAnswer::Yes);
   session.Press(Key::Ctrl(KeyCode::Enter));
   EXPECT_THAT(Payees(kRegisterList), ElementsAre("Grocer", "Bookstore", "Electric", "GROCER"));
-  EXPECT_EQ(session.doc.At(3, kRegisterList).amount, -40);
+  EXPECT_EQ(session.doc.At(3, kRegisterList).amount, -40_money);
   EXPECT_EQ(session.doc.Count(kBankList), 2);
 }
 

@@ -52,7 +52,7 @@ TEST_F(BankMatches, RestrictingShowsOnlyThemAndSelectsTheFirst) {
   EXPECT_TRUE(doc.IsRestricted());
   EXPECT_EQ(doc.At(0, kRegisterList).shown, 0);
   EXPECT_EQ(doc.At(1, kRegisterList).shown, 1);
-  EXPECT_EQ(doc.At(3, kRegisterList).balance, -80.0);
+  EXPECT_EQ(doc.At(3, kRegisterList).balance, -80.0_money);
   EXPECT_THAT(view.updates, ElementsAre("11 (0, 1)"));
 }
 

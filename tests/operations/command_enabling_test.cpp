@@ -137,7 +137,7 @@ TEST(Transfer, MirrorsADebitInAnotherOpenAccount) {
   ASSERT_EQ(savings.doc.Count(kRegisterList), 7);
   const Transaction& mirror = savings.doc.At(4, kRegisterList);
   EXPECT_EQ(mirror.payee, "Trans From Joint.Checking");
-  EXPECT_EQ(mirror.amount, 2250);
+  EXPECT_EQ(mirror.amount, 2250_money);
   EXPECT_EQ(mirror.item, "1003");
   EXPECT_FALSE(mirror.IsCleared());
   EXPECT_TRUE(savings.doc.IsModified());

@@ -20,8 +20,8 @@ class ExpandedSplits : public ::testing::Test, protected DocumentFixture {
     const double share = -100.0 / lines;
     for (int i = 0; i < lines; ++i) {
       const double amount = lines == 2 ? (i == 0 ? -60 : -40) : share;
-      t.AddSplitItem(
-          SplitItem{"line " + std::to_string(i), amount, i == 0 ? "Food" : "Household", ""});
+      t.AddSplitItem(SplitItem{"line " + std::to_string(i), MoneyOf(amount),
+                               i == 0 ? "Food" : "Household", ""});
     }
     return t;
   }
@@ -38,28 +38,28 @@ TEST_F(ExpandedSplits, ExpandIntoOneRowPerLineAndFoldBack) {
   EXPECT_TRUE(doc.SplitsExpanded());
   const Transaction& line0 = doc.At(1, kRegisterList);
   const Transaction& line1 = doc.At(2, kRegisterList);
-  EXPECT_EQ(line0.amount, -60.0);
+  EXPECT_EQ(line0.amount, -60.0_money);
   EXPECT_EQ(line0.category, "Food");
   EXPECT_EQ(line0.memo, "line 0");
   EXPECT_EQ(line0.StatusText(), "--D");
   EXPECT_TRUE(line0.HasSplits());
-  EXPECT_EQ(line1.amount, -40.0);
+  EXPECT_EQ(line1.amount, -40.0_money);
   EXPECT_EQ(line1.StatusText(), "--D");
   EXPECT_EQ(line1.payee, "Hardware Store");
   EXPECT_FALSE(line1.HasSplits());
-  EXPECT_EQ(line0.balance, -65.0);
-  EXPECT_EQ(line1.balance, -105.0);
+  EXPECT_EQ(line0.balance, -65.0_money);
+  EXPECT_EQ(line1.balance, -105.0_money);
   EXPECT_THAT(view.updates, ElementsAre("11 (0, 3)"));
 
   view.updates.clear();
   FoldSplits(doc, 2);  // on line 1: the group starts at 1
   ASSERT_EQ(doc.Count(kRegisterList), 3);
   EXPECT_FALSE(doc.SplitsExpanded());
-  EXPECT_EQ(doc.At(1, kRegisterList).amount, -100.0);
+  EXPECT_EQ(doc.At(1, kRegisterList).amount, -100.0_money);
   EXPECT_EQ(doc.At(1, kRegisterList).category, "Shopping");
   EXPECT_EQ(doc.At(1, kRegisterList).memo, "tools");
   EXPECT_EQ(doc.At(1, kRegisterList).StatusText(), "--S");
-  EXPECT_EQ(doc.At(2, kRegisterList).balance, -106.0);
+  EXPECT_EQ(doc.At(2, kRegisterList).balance, -106.0_money);
   EXPECT_THAT(view.updates, ElementsAre("11 (0, 1)"));
 }
 
@@ -106,13 +106,13 @@ TEST_F(ExpandedSplits, FoldingKeepsATransactionPlacedAmongTheLines) {
   ASSERT_TRUE(ExpandAll(doc, track));
   Transaction credit;
   credit.date = March(3);
-  credit.amount = 5;
+  credit.amount = 5_money;
   credit.payee = "refund";
   doc.List(kRegisterList).insert(doc.List(kRegisterList).begin() + 2, credit);
   track = 2;
   ASSERT_TRUE(FoldAll(doc.List(kRegisterList), track));
   ASSERT_EQ(doc.Count(kRegisterList), 2);
-  EXPECT_EQ(doc.At(0, kRegisterList).amount, -100.0);
+  EXPECT_EQ(doc.At(0, kRegisterList).amount, -100.0_money);
   EXPECT_EQ(doc.At(1, kRegisterList).payee, "refund");
   EXPECT_EQ(track, 1);
 }
@@ -122,7 +122,7 @@ TEST_F(ExpandedSplits, FoldingKeepsATransactionPlacedAmongTheLines) {
 // and the save after it, puts the old texts back.
 TEST_F(ExpandedSplits, EditsOfTheTransactionAndOfItsLinesStayWhenFolded) {
   AddSplit(3);
-  TransactionEntry entry{-100, March(3), "Hardware Store", "", "new memo", "Home", "Repairs"};
+  TransactionEntry entry{-100_money, March(3), "Hardware Store", "", "new memo", "Home", "Repairs"};
   io.ui.transactionAnswers.push_back(entry);
   EditTransaction(doc, 0, ColumnId::Memo);
   ExpandSplits(doc, 0);
@@ -136,8 +136,8 @@ TEST_F(ExpandedSplits, EditsOfTheTransactionAndOfItsLinesStayWhenFolded) {
   EXPECT_EQ(t.category, "Home");
   EXPECT_EQ(t.subcategory, "Repairs");
   ASSERT_TRUE(t.HasSplits());
-  EXPECT_EQ(t.Splits()->items[0], (SplitItem{"first line", -60, "Food", ""}));
-  EXPECT_EQ(t.Splits()->items[1], (SplitItem{"line 1", -40, "Garden", "Tools"}));
+  EXPECT_EQ(t.Splits()->items[0], (SplitItem{"first line", -60_money, "Food", ""}));
+  EXPECT_EQ(t.Splits()->items[1], (SplitItem{"line 1", -40_money, "Garden", "Tools"}));
 }
 
 }  // namespace

@@ -98,15 +98,16 @@ class RandomRegister {
   Transaction MakeOne() {
     Transaction t;
     t.date = static_cast<DateValue>(base_ + Below(span_) * kDay);
-    t.amount = Chance(3) ? 0.0 : (Chance(2) ? 1.0 : -1.0) * static_cast<double>(1 + Below(500));
+    t.amount =
+        MoneyOf(Chance(3) ? 0.0 : (Chance(2) ? 1.0 : -1.0) * static_cast<double>(1 + Below(500)));
     t.payee = "P" + std::to_string(Below(1000));
     t.item = Chance(2) ? std::to_string(100 + Below(50)) : "ATM";
     t.memo = Chance(2) ? "memo" : "";
     t.SetCleared(Chance(3));
     t.shown = Chance(6) ? 0 : 1;
     if (Chance(6)) {
-      t.AddSplitItem(SplitItem{"", t.amount / 2, "A", ""});
-      t.AddSplitItem(SplitItem{"", t.amount / 2, "B", ""});
+      t.AddSplitItem(SplitItem{"", Money(t.amount.InCents() / 2), "A", ""});
+      t.AddSplitItem(SplitItem{"", Money(t.amount.InCents() / 2), "B", ""});
     }
     if (Chance(2)) MakeRecurring(t);
     return t;
@@ -165,7 +166,7 @@ TEST(PostDue, AFullRegisterStopsBothTheSameWay) {
   std::vector<Transaction> list(kListCapacity - 3);
   for (std::size_t i = 0; i < list.size(); ++i) {
     list[i].date = DocumentFixture::March(1 + static_cast<int>(i % 28));
-    list[i].amount = -1;
+    list[i].amount = -1_money;
   }
   std::stable_sort(list.begin(), list.end(),
                    [](const Transaction& a, const Transaction& b) { return a.date < b.date; });

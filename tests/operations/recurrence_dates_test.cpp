@@ -27,7 +27,7 @@ std::string Text(DateValue date) { return Text(date.Seconds()); }
 Transaction Recurring(DateValue date, int type, int weekend, int prefDay = 1, int prefDay2 = 1) {
   Transaction t;
   t.date = date;
-  t.amount = -10;
+  t.amount = -10_money;
   t.SetRecurType(type);
   t.weekend = weekend;
   t.prefDay = static_cast<std::int16_t>(prefDay);
@@ -149,23 +149,23 @@ TEST(MakeOccurrence, CarriesTheSeriesOnWithoutCheckNumberOrMemo) {
   EXPECT_EQ(posted.memo, "");
   EXPECT_EQ(posted.payee, "Landlord");
   EXPECT_EQ(posted.category, "Housing");
-  EXPECT_EQ(posted.amount, -10);
+  EXPECT_EQ(posted.amount, -10_money);
 
   Transaction deposit = Recurring(Date(2024, 3, 5), kRecurMonthly, kWeekendAlwaysPost, 5);
-  deposit.amount = 500;
+  deposit.amount = 500_money;
   deposit.item = "77";
   EXPECT_EQ(MakeOccurrence(deposit, Date(2024, 4, 5)).item, "77");
 }
 
 TEST(MakeOccurrence, IsNeverSplit) {
   Transaction split = Recurring(Date(2024, 3, 5), kRecurMonthly, kWeekendAlwaysPost, 5);
-  split.amount = -100;
+  split.amount = -100_money;
   split.category = "Shopping";
-  split.AddSplitItem(SplitItem{"", -60, "Food", ""});
-  split.AddSplitItem(SplitItem{"", -40, "Household", ""});
+  split.AddSplitItem(SplitItem{"", -60_money, "Food", ""});
+  split.AddSplitItem(SplitItem{"", -40_money, "Household", ""});
   const Transaction posted = MakeOccurrence(split, Date(2024, 4, 5));
   EXPECT_FALSE(posted.HasSplits());
-  EXPECT_EQ(posted.amount, -100);
+  EXPECT_EQ(posted.amount, -100_money);
   EXPECT_EQ(posted.category, "Shopping");
   EXPECT_TRUE(split.HasSplits());
 }

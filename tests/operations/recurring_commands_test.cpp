@@ -112,7 +112,7 @@ TEST(RecurringPosting, AnEveryXDaysSeriesFollowsItsMovedDate) {
   session.Press(Key::Ctrl(KeyCode::Home));
   TransactionEntry edit;
   edit.date = static_cast<DateValue>(SecondsOfDate(2024, 3, 27));
-  edit.amount = -50;
+  edit.amount = -50_money;
   edit.payee = "Gym";
   session.io.ui.transactionAnswers.push_back(edit);
   session.Command(CommandId::EditTransaction);

@@ -101,8 +101,8 @@ TEST_F(SearchCommands, UnclearedTodayDateAndLowestBalanceMoveTheCursor) {
 }
 
 TEST_F(SearchCommands, LowestBalanceOfASelectionTakesTheFirstOfEqualOnes) {
-  session.doc.At(4, kRegisterList).amount = -15.25;
-  session.doc.At(5, kRegisterList).amount = 0;
+  session.doc.At(4, kRegisterList).amount = -15.25_money;
+  session.doc.At(5, kRegisterList).amount = 0_money;
   session.doc.RecomputeBalances(kRegisterList);
   session.Press(KeyCode::Down, 3);
   session.Press(Key::Ctrl(KeyCode::L));

@@ -29,7 +29,7 @@ class TransactionCommands : public ::testing::Test {
   static TransactionEntry Entry(DateValue date, double amount, const std::string& payee) {
     TransactionEntry entry;
     entry.date = date;
-    entry.amount = amount;
+    entry.amount = MoneyOf(amount);
     entry.payee = payee;
     return entry;
   }
@@ -70,8 +70,8 @@ TEST_F(TransactionCommands, ACreditAddedWhileSplitsAreExpandedStaysOutOfTheGroup
   session.settings.creditsBeforeDebits = 1;
   Transaction& hardware = session.doc.At(4, kRegisterList);
   SplitList splits = *hardware.Splits();
-  splits.items[0].amount = 20;
-  splits.items[1].amount = -120;
+  splits.items[0].amount = 20_money;
+  splits.items[1].amount = -120_money;
   ASSERT_TRUE(hardware.SetSplits(splits));
   session.Press(KeyCode::F6);
   ASSERT_TRUE(session.doc.SplitsExpanded());
@@ -110,15 +110,15 @@ TEST_F(TransactionCommands, EditFromTheSubcategoryOfAnUncategorisedTransactionFo
 TEST_F(TransactionCommands, EditingASplitTransactionFromItsAmountOpensTheSplitDialog) {
   session.Press(KeyCode::Down);  // the Hardware Store, Amount column
   SplitDialogResult changed{true, *session.doc.At(4, kRegisterList).Splits()};
-  changed.splits.items[0].amount = -70;
-  changed.splits.items[1].amount = -30;
+  changed.splits.items[0].amount = -70_money;
+  changed.splits.items[1].amount = -30_money;
   Ui().splitAnswers.push_back(changed);
   session.Take();
   session.Command(CommandId::EditTransaction);
   ASSERT_EQ(Ui().splitDialogs.size(), 1u);
   EXPECT_EQ(Ui().splitDialogs[0].initialSelection, -1);
   EXPECT_THAT(session.Take(), ElementsAre("dialog: Split Transaction", "sound: ching.wav"));
-  EXPECT_EQ(session.doc.At(4, kRegisterList).Splits()->items[0].amount, -70);
+  EXPECT_EQ(session.doc.At(4, kRegisterList).Splits()->items[0].amount, -70_money);
   EXPECT_THAT(session.Saved(), HasSubstr("$-70.00"));
 }
 
@@ -127,8 +127,8 @@ TEST_F(TransactionCommands, SplittingWhileExpandedFoldsAppliesAndExpandsAgain) {
   session.Press(KeyCode::Down, 2);  // the second line of the Hardware Store
   ASSERT_EQ(session.view.GetCurrentTransaction(kRegisterList), 5);
   SplitDialogResult three{true, *session.doc.At(4, kRegisterList).Splits()};
-  three.splits.items[1].amount = -30;
-  three.splits.items.push_back(SplitItem{"", -10, "Gifts", ""});
+  three.splits.items[1].amount = -30_money;
+  three.splits.items.push_back(SplitItem{"", -10_money, "Gifts", ""});
   Ui().splitAnswers.push_back(three);
   session.Press(KeyCode::Enter);
   ASSERT_EQ(Ui().splitDialogs.size(), 1u);

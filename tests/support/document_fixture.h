@@ -25,7 +25,7 @@ struct DocumentFixture {
   Transaction& Add(ListKind list, int day, double amount, const std::string& payee = "") {
     Transaction t;
     t.date = March(day);
-    t.amount = amount;
+    t.amount = MoneyOf(amount);
     t.payee = payee;
     t.bank = list == kBankList ? 1 : 0;
     doc.List(list).push_back(t);

@@ -19,9 +19,9 @@ struct EntryListsFixture {
     categories.AddSubcategory(1, "Lunch");
     categories.AddSubcategory(1, "Dinner");
     categories.AddSubcategory(2, "Gas");
-    payNames.StorePayName({-42.5, "Grocer", "Food", "Dinner"}, true);
-    payNames.StorePayName({1200.0, "Employer", "Salary", ""}, true);
-    payNames.StorePayName({-800.0, "Landlord", "Rent", ""}, true);
+    payNames.StorePayName({-42.5_money, "Grocer", "Food", "Dinner"}, true);
+    payNames.StorePayName({1200.0_money, "Employer", "Salary", ""}, true);
+    payNames.StorePayName({-800.0_money, "Landlord", "Rent", ""}, true);
     items.StoreItem("ATM");
     items.StoreItem("Deposit");
   }

@@ -38,7 +38,7 @@ class RecordingDocumentView final : public WindowlessDocumentView {
   int GetTransactionAt(ListKind, int offset) override { return offset; }
   int GetOffsetOf(ListKind, int index) override { return index; }
   int GetRowCount(ListKind) override { return rowCount; }
-  double GetClearedBalance() override { return 0.0; }
+  Money GetClearedBalance() override { return Money(); }
 };
 
 }  // namespace kexa

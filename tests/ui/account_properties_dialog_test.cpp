@@ -28,7 +28,7 @@ class AccountPropertiesDialogTest : public testing::Test {
   Calendar calendar{clock, "%m/%d/%y"};
   Transcript transcript;
   ScriptedUi ui{transcript};
-  AccountProperties start{25.0, 0.0, "", "", "", kDefaultNextImport};
+  AccountProperties start{25.00_money, 0.00_money, "", "", "", kDefaultNextImport};
   AccountPropertiesDialog dialog{start, calendar, ui, nullptr};
 };
 
@@ -38,7 +38,7 @@ TEST_F(AccountPropertiesDialogTest, TypedValuesComeBackOnOk) {
   Type(AccountPropertiesForm::NextImport, "4/1/24");
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(dialog.Properties().startBal, -12.5);
+  EXPECT_EQ(dialog.Properties().startBal, -12.5_money);
   EXPECT_EQ(dialog.Properties().accNum, "9876");
   EXPECT_EQ(dialog.Properties().nextImport, calendar.ParseDate("4/1/24"));
 }
@@ -50,7 +50,7 @@ TEST_F(AccountPropertiesDialogTest, ABadDateKeepsTheDialogOpenWithTheFocusOnIt) 
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(transcript.lines.back(), "message: The date entered is invalid.");
   EXPECT_EQ(dialog.focusWidget(), dialog.Field(AccountPropertiesForm::NextImport));
-  EXPECT_EQ(dialog.Properties().startBal, 25.0);
+  EXPECT_EQ(dialog.Properties().startBal, 25.0_money);
 }
 
 // Typing as the dialog opens replaces the starting balance rather than adding to it.
@@ -60,7 +60,7 @@ TEST_F(AccountPropertiesDialogTest, TypingAtOnceReplacesTheStartingBalance) {
   QTest::keyClicks(QApplication::focusWidget(), "1300.00");
   dialog.accept();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(dialog.Properties().startBal, 1300.0);
+  EXPECT_EQ(dialog.Properties().startBal, 1300.0_money);
 }
 
 TEST_F(AccountPropertiesDialogTest, FieldsShowTheAccountAndLimitTyping) {

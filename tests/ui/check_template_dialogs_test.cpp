@@ -37,7 +37,7 @@ class CheckTemplateDialogsTest : public ::testing::Test {
   CheckTemplateDialogsTest() {
     environment.variables["HOME"] = home.Path().string();
     sample.payee = "City Water";
-    sample.amount = -1234.56;
+    sample.amount = -1234.56_money;
     sample.date = DocumentFixture::March(9);
   }
 

@@ -326,7 +326,7 @@ TEST_F(DocumentWindowsTest, ThePrintCommandsAreTheAccountWindows) {
   CKXGridView& view = windows->Windows().back()->View();
   const Transaction& current =
       view.Document().At(view.GetCurrentTransaction(kRegisterList), kRegisterList);
-  EXPECT_EQ(frame->Router().IsEnabled(CommandId::PrintCheck), current.amount < 0);
+  EXPECT_EQ(frame->Router().IsEnabled(CommandId::PrintCheck), current.amount.IsNegative());
 }
 
 // The cursor starts on the Corner Grocer's -40.00: the first transaction after today.
@@ -348,7 +348,7 @@ TEST_F(DocumentWindowsTest, TheRegistersCommandsAskTheActiveWindowsRulesAndTrans
   ASSERT_EQ(home.Count(kRegisterList), 7);
   const Transaction& mirror = home.At(2, kRegisterList);  // after the day's credit
   EXPECT_EQ(mirror.payee, "Trans From card");
-  EXPECT_EQ(mirror.amount, 40);
+  EXPECT_EQ(mirror.amount, 40_money);
   EXPECT_TRUE(home.IsModified());
   EXPECT_FALSE(windows->Windows().back()->Document().IsModified());
 }

@@ -24,7 +24,7 @@ using Texts = std::vector<std::string>;
 
 SplitDialogRequest Request(double total, std::vector<SplitItem> items = {}) {
   SplitDialogRequest request;
-  request.splits.total = total;
+  request.splits.total = MoneyOf(total);
   request.splits.category = "Food";
   request.splits.subcategory = "Lunch";
   request.splits.items = std::move(items);
@@ -84,12 +84,12 @@ TEST_F(SplitDialogTest, LeavingTheAmountFieldAddsASplitAndOkAddsTheRemainder) {
   SplitDialogResult result = dialog->Result();
   EXPECT_TRUE(result.modified);
   ASSERT_EQ(result.splits.items.size(), 2u);
-  EXPECT_EQ(result.splits.items[0], (SplitItem{"tyres", 40.0, "Auto", ""}));
-  EXPECT_EQ(result.splits.items[1], (SplitItem{"", 60.0, "Food", "Lunch"}));
+  EXPECT_EQ(result.splits.items[0], (SplitItem{"tyres", 40.0_money, "Auto", ""}));
+  EXPECT_EQ(result.splits.items[1], (SplitItem{"", 60.0_money, "Food", "Lunch"}));
 }
 
 TEST_F(SplitDialogTest, EscAfterTypingAnAmountLeavesTheSplitsAsTheyWere) {
-  SplitDialogRequest request = Request(-100.0, {{"", -100.0, "Rent", ""}});
+  SplitDialogRequest request = Request(-100.0, {{"", -100.0_money, "Rent", ""}});
   Open(request);
   EXPECT_EQ(QApplication::focusWidget(), dialog->Field(F::Lines));
   Type(F::Amount, "40");
@@ -100,7 +100,7 @@ TEST_F(SplitDialogTest, EscAfterTypingAnAmountLeavesTheSplitsAsTheyWere) {
 }
 
 TEST_F(SplitDialogTest, AClickOnCancelDropsTheEditBeforeTheFieldLosesTheFocus) {
-  SplitDialogRequest request = Request(50.0, {{"", 50.0, "Rent", ""}});
+  SplitDialogRequest request = Request(50.0, {{"", 50.0_money, "Rent", ""}});
   Open(request);
   Type(F::Category, "Travel");
   auto* cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
@@ -111,7 +111,7 @@ TEST_F(SplitDialogTest, AClickOnCancelDropsTheEditBeforeTheFieldLosesTheFocus) {
 }
 
 TEST_F(SplitDialogTest, DeleteInTheListRemovesTheSplitAndTheFocusStaysUsable) {
-  Open(Request(30.0, {{"", 10.0, "Rent", ""}, {"", 20.0, "Auto", ""}}));
+  Open(Request(30.0, {{"", 10.0_money, "Rent", ""}, {"", 20.0_money, "Auto", ""}}));
   EXPECT_EQ(Lines(), (QStringList{"1: 10.00", "2: 20.00"}));
   Key(Qt::Key_Down);
   EXPECT_EQ(Text(F::Amount), "20.00");
@@ -130,7 +130,7 @@ TEST_F(SplitDialogTest, DeleteInTheListRemovesTheSplitAndTheFocusStaysUsable) {
 }
 
 TEST_F(SplitDialogTest, TheLimitMessageComesAfterTheEditAndPutsTheAmountBack) {
-  std::vector<SplitItem> items(30, SplitItem{"", 1.0, "Food", ""});
+  std::vector<SplitItem> items(30, SplitItem{"", 1.0_money, "Food", ""});
   Open(Request(40.0, items));
   Type(F::Amount, "5");
   Key(Qt::Key_Tab);
@@ -139,11 +139,11 @@ TEST_F(SplitDialogTest, TheLimitMessageComesAfterTheEditAndPutsTheAmountBack) {
   ASSERT_EQ(transcript.lines.size(), 1u);
   EXPECT_EQ(transcript.lines[0].rfind("message: You cannot edit a split amount", 0), 0u);
   EXPECT_EQ(Text(F::Amount), "1.00");
-  EXPECT_EQ(dialog->Result().splits.items[0].amount, 1.0);
+  EXPECT_EQ(dialog->Result().splits.items[0].amount, 1.00_money);
 }
 
 TEST_F(SplitDialogTest, CtrlDDeletesTheTypedSubcategory) {
-  Open(Request(10.0, {{"", 10.0, "Food", "Lunch"}}));
+  Open(Request(10.0, {{"", 10.0_money, "Food", "Lunch"}}));
   EXPECT_EQ(Text(F::Subcategory), "Lunch");
   dialog->Field(F::Subcategory)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
@@ -151,7 +151,7 @@ TEST_F(SplitDialogTest, CtrlDDeletesTheTypedSubcategory) {
 }
 
 TEST_F(SplitDialogTest, EveryFieldHasALabelAndTabFollowsTheLayout) {
-  Open(Request(10.0, {{"", 10.0, "Food", "Lunch"}}));
+  Open(Request(10.0, {{"", 10.0_money, "Food", "Lunch"}}));
   const F order[] = {F::Lines, F::Amount, F::Category, F::Subcategory, F::Memo};
   for (F field : order) {
     bool labelled = false;

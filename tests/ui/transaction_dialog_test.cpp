@@ -69,7 +69,7 @@ TEST_F(TransactionDialogTest, TypedFieldsComeBackOnEnterAndReachTheLists) {
 
   ASSERT_EQ(dialog->result(), QDialog::Accepted);
   const TransactionEntry& entry = dialog->Entry().value();
-  EXPECT_EQ(entry.amount, -1250.75);
+  EXPECT_EQ(entry.amount, -1250.75_money);
   EXPECT_EQ(entry.date, calendar.ParseDate("4/1/24"));
   EXPECT_EQ(entry.payee, "(Home) Rent");
   EXPECT_EQ(entry.item, "Transfer");
@@ -142,7 +142,7 @@ TEST_F(TransactionDialogTest, EditingASplitTransactionKeepsAmountAndKindFixed) {
   request.title = "Edit Transaction";
   request.editing = true;
   request.focus = ColumnId::Memo;
-  request.source.amount = 60.0;
+  request.source.amount = 60.00_money;
   request.source.payee = "Employer";
   request.source.memo = "bonus";
   request.source.date = calendar.ParseDate("2/2/24");
@@ -159,7 +159,7 @@ TEST_F(TransactionDialogTest, EditingASplitTransactionKeepsAmountAndKindFixed) {
   Key(Qt::Key_Return);
   ASSERT_TRUE(dialog->Entry());
   EXPECT_EQ(dialog->Entry()->memo, "bonus paid");
-  EXPECT_EQ(dialog->Entry()->amount, 60.0);
+  EXPECT_EQ(dialog->Entry()->amount, 60.00_money);
 }
 
 // An Alt key that names no field must not type its letter over the selected amount.
@@ -168,7 +168,7 @@ TEST_F(TransactionDialogTest, AltLettersLeaveTheAmountAsItWas) {
   request.title = "Edit Transaction";
   request.editing = true;
   request.focus = ColumnId::Amount;
-  request.source.amount = -15.25;
+  request.source.amount = -15.25_money;
   request.source.payee = "Gas Station";
   request.source.date = calendar.ParseDate("3/20/24");
   Open(request);
@@ -178,7 +178,7 @@ TEST_F(TransactionDialogTest, AltLettersLeaveTheAmountAsItWas) {
   EXPECT_EQ(transcript.lines, (Texts{"beep", "beep", "beep"}));
   Key(Qt::Key_Return);
   ASSERT_TRUE(dialog->Entry());
-  EXPECT_EQ(dialog->Entry()->amount, -15.25);
+  EXPECT_EQ(dialog->Entry()->amount, -15.25_money);
 }
 
 TEST_F(TransactionDialogTest, EveryFieldHasALabelAndTabFollowsTheLayout) {

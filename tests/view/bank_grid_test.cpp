@@ -196,7 +196,7 @@ TEST(BankImport, ShowsTheBankGridAndAnnouncesTheFirstMatch) {
   Transaction bank;
   bank.bank = 1;
   bank.date = static_cast<DateValue>(SecondsOfDate(2024, 3, 14));
-  bank.amount = -2250;
+  bank.amount = -2250_money;
   bank.payee = "DEALER";
   session.doc.List(kBankList).push_back(bank);
   session.doc.RecomputeBalances(kBankList);

@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
 Transaction Entry(double amount, double balance, CivilDate date, bool cleared, std::string payee,
                   std::string item = "", std::string memo = "") {
   Transaction t;
-  t.amount = amount;
-  t.balance = balance;
+  t.amount = MoneyOf(amount);
+  t.balance = MoneyOf(balance);
   t.date = static_cast<DateValue>(SecondsOfDate(date.year, date.month, date.day));
   t.SetCleared(cleared);
   t.payee = std::move(payee);

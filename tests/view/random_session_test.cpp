@@ -54,7 +54,7 @@ void InsertTransaction(RegisterSession& session, int day, bool leaveRestricted) 
   if (leaveRestricted) doc.Update(UpdateCode::LeaveRestricted);
   Transaction t;
   t.date = static_cast<DateValue>(SecondsOfDate(2024, 3, day));
-  t.amount = day % 2 ? -day : day;
+  t.amount = MoneyOf(day % 2 ? -day : day);
   t.payee = "Added " + std::to_string(day);
   const int index = doc.Insert(kRegisterList, t);
   doc.RecomputeBalances(kRegisterList);

@@ -58,7 +58,7 @@ TEST_F(Updates, RemovingRowsShiftsTheLaterIndexes) {
   EXPECT_EQ(Register().Row(), 2);
   // The cursor goes to the first row after the removed ones, and then the move is
   // announced again with the spoken position forgotten.
-  EXPECT_EQ(doc.At(1, kRegisterList).balance, -1290.0);
+  EXPECT_EQ(doc.At(1, kRegisterList).balance, -1290.0_money);
   EXPECT_THAT(session.Take(),
               ElementsAre("status: Tuesday 03/12/24", "status: Balance is below $100.00",
                           "sound: MinBal.wav", "spoken: -2250.00 Car Dealer",
@@ -103,7 +103,7 @@ TEST_F(Updates, AChangeElsewhereIsNotSpoken) {
 }
 
 TEST_F(Updates, NewBalancesFillTheBalanceColumnUnlessItIsHidden) {
-  doc.At(0, kRegisterList).amount = -50;
+  doc.At(0, kRegisterList).amount = -50_money;
   doc.RecomputeBalances(kRegisterList);
   doc.Update(UpdateCode::BalancesChanged, Hint::At(kRegisterList, 0));
   EXPECT_EQ(Register().TextMatrix(6, 8), "-115.25");
@@ -171,7 +171,7 @@ TEST_F(Updates, AnEmptiedRestrictedViewEndsAfterADelete) {
 TEST_F(Updates, ANewTransactionOnTheCursorsOwnRowIsSpokenAndChecked) {
   Transaction rental;
   rental.date = March(5);
-  rental.amount = -2200;
+  rental.amount = -2200_money;
   rental.payee = "Tool Rental";
   const int index = doc.Insert(kRegisterList, rental);
   ASSERT_EQ(index, session.CurrentOffset());

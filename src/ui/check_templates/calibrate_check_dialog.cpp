@@ -76,12 +76,12 @@ CalibrateCheckDialog::CalibrateCheckDialog(const Transaction& sample, TemplateCh
 }
 
 void CalibrateCheckDialog::MakeFields(const Transaction& sample) {
-  const double amount = std::fabs(sample.amount);
+  const Money amount = Abs(sample.amount);
   const std::array<std::pair<const char*, std::string>, kCheckFieldCount> shown{{
       {"Date", parts_.calendar.FormatDate(sample.date)},
       {"Pay name", sample.payee},
       {"Amount", FormatAmount(amount)},
-      {"Amount in words", AmountInWords(sample.amount)},
+      {"Amount in words", AmountInWords(amount)},
       {"Memo", sample.memo},
   }};
   for (std::size_t i = 0; i < fields_.size(); ++i) {
