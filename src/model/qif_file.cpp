@@ -208,6 +208,7 @@ FileResult QifFile::LoadBytes(std::string bytes) {
     return body ? FileResult::Success() : FileResult::Failure(std::move(message));
   } catch (const std::bad_alloc&) {
     dropsLineEndCrs_ = false;
+    lastDate_.reset();
     return FileResult::Failure(std::string(kOutOfMemory));
   }
 }
@@ -332,12 +333,25 @@ bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transact
 
 bool QifFile::ReadDate(std::string_view value, std::string_view format, std::string& work,
                        DateValue& date) const {
-  std::optional<std::string_view> normalized = NormalizeDate(value, DateSeparator(format), work);
-  if (!normalized) return false;
-  DateValue parsed = calendar_.ParseDate(*normalized, format);
-  if (parsed.IsNone()) return false;
-  date = parsed;
+  std::optional<DateValue> parsed;
+  if (lastDate_ && lastDate_->value == value && lastDate_->format == format) {
+    parsed = lastDate_->date;
+  } else {
+    parsed = ParsedDate(value, format, work);
+    if (lastDate_) *lastDate_ = LastDate{std::string(value), std::string(format), parsed};
+  }
+  if (!parsed) return false;
+  date = *parsed;
   return true;
+}
+
+std::optional<DateValue> QifFile::ParsedDate(std::string_view value, std::string_view format,
+                                             std::string& work) const {
+  std::optional<std::string_view> normalized = NormalizeDate(value, DateSeparator(format), work);
+  if (!normalized) return std::nullopt;
+  DateValue parsed = calendar_.ParseDate(*normalized, format);
+  if (parsed.IsNone()) return std::nullopt;
+  return parsed;
 }
 
 std::string_view QifFile::LineAsRead(std::string_view line) const {
@@ -353,6 +367,7 @@ bool QifFile::StartsOtherSection(std::string_view field) const {
 }
 
 void QifFile::ParseRecords(std::string_view text) {
+  lastDate_.emplace();
   std::vector<Transaction> read;
   read.reserve(RecordEnds(text) + 1);
   int unread = 0;
@@ -381,6 +396,7 @@ void QifFile::ParseRecords(std::string_view text) {
     }
     return true;
   });
+  lastDate_.reset();
   transactions = std::move(read);
   unreadRecords = unread;
   cutRecordDate = cutDate;

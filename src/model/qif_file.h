@@ -76,11 +76,21 @@ class QifFile {
   // A D line's value into date; work holds the normalised text.
   bool ReadDate(std::string_view value, std::string_view format, std::string& work,
                 DateValue& date) const;
+  std::optional<DateValue> ParsedDate(std::string_view value, std::string_view format,
+                                      std::string& work) const;
   bool StartsOtherSection(std::string_view field) const;
 
   const Calendar& calendar_;
   // Set while a text whose CRs are part of CR LF line ends is read.
   bool dropsLineEndCrs_ = false;
+  // The last D line read while records are parsed and the date it gave, none when it gave
+  // none: records in a row often share their date.
+  struct LastDate {
+    std::string value;
+    std::string format;
+    std::optional<DateValue> date;
+  };
+  mutable std::optional<LastDate> lastDate_;
 };
 
 }  // namespace kexa

@@ -240,6 +240,19 @@ TEST_F(AccountFileTest, RecordsWithoutUsableDateAreDropped) {
   EXPECT_EQ(file.transactions[0].date, Date(2037, 12, 31));
 }
 
+TEST_F(AccountFileTest, RecordsSharingADateEachHaveIt) {
+  std::string body;
+  for (const char* date : {"12/31/37", "13/05/04", "13/05/04", "12/31/37", "12/30/37"}) {
+    body += std::string("ZBT 0\nD") + date + "\nT-1\n^\n";
+  }
+  ASSERT_TRUE(file.LoadText(Header("") + body).ok);
+  ASSERT_EQ(file.transactions.size(), 3u);
+  EXPECT_EQ(file.transactions[0].date, Date(2037, 12, 31));
+  EXPECT_EQ(file.transactions[1].date, Date(2037, 12, 31));
+  EXPECT_EQ(file.transactions[2].date, Date(2037, 12, 30));
+  EXPECT_EQ(file.unreadRecords, 2);
+}
+
 TEST_F(AccountFileTest, ListMembershipComesFromZbt) {
   std::string body =
       "ZBT 1\nD01/05/04\nT-1\nPbank first\n^\nZBT 0\nD01/05/04\nT-2\nP[Savings]\n^\n";
