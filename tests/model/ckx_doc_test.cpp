@@ -39,6 +39,15 @@ class Document : public ::testing::Test, protected DocumentFixture {
     files.files["/a.kxf"] = std::move(text);
     return doc.OnOpenDocument("/a.kxf");
   }
+  // A save of the truncated document is refused with its message, and nothing is written.
+  void ExpectSavingRefused() {
+    files.files.erase("/b.kxf");
+    EXPECT_FALSE(doc.OnSaveDocument("/b.kxf"));
+    EXPECT_THAT(io.transcript.lines,
+                ElementsAre("message: This document has been truncated to 34500 "
+                            "transactions.\nFor your protection, saving has been disabled."));
+    EXPECT_EQ(files.files.count("/b.kxf"), 0u);
+  }
 };
 
 TEST_F(Document, OpensBothListsInFileOrderWithTheirBalances) {
@@ -90,13 +99,7 @@ TEST_F(Document, AFullRegisterIsTruncatedOnOpeningAndNotSaved) {
   EXPECT_FALSE(doc.HasRoom(kRegisterList));
   EXPECT_FALSE(doc.CanSave());
   EXPECT_THAT(io.transcript.lines, IsEmpty());
-
-  files.files.erase("/b.kxf");
-  EXPECT_FALSE(doc.OnSaveDocument("/b.kxf"));
-  EXPECT_THAT(io.transcript.lines,
-              ElementsAre("message: This document has been truncated to 34500 "
-                          "transactions.\nFor your protection, saving has been disabled."));
-  EXPECT_EQ(files.files.count("/b.kxf"), 0u);
+  ExpectSavingRefused();
 }
 
 // Saving what was left would lose the dropped transactions from the file.
@@ -107,12 +110,7 @@ TEST_F(Document, ABankListBeyondCapacityIsDroppedAndNotSaved) {
   EXPECT_EQ(doc.Count(kBankList), kListCapacity);
   EXPECT_TRUE(doc.HasRoom(kRegisterList));
   EXPECT_FALSE(doc.CanSave());
-  files.files.erase("/b.kxf");
-  EXPECT_FALSE(doc.OnSaveDocument("/b.kxf"));
-  EXPECT_THAT(io.transcript.lines,
-              ElementsAre("message: This document has been truncated to 34500 "
-                          "transactions.\nFor your protection, saving has been disabled."));
-  EXPECT_EQ(files.files.count("/b.kxf"), 0u);
+  ExpectSavingRefused();
 }
 
 TEST_F(Document, SavingWritesTheSplitsFoldedAndLeavesTheDocumentExpanded) {
