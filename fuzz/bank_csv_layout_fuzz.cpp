@@ -1,8 +1,7 @@
 // Reads arbitrary bytes as a bank's CSV file: the layout found names one role for each
-// header field, every transaction read has a valid date, a finite amount and texts within
-// their limits, the charges turn each amount round, and the preview's texts are whole
-// UTF-8 once an import has made them safe.
-#include <cmath>
+// header field, every transaction read has a valid date, an amount within the bound and
+// texts within their limits, the charges turn each amount round, and the preview's texts
+// are whole UTF-8 once an import has made them safe.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +12,7 @@
 #include "interchange/csv_reader.h"
 #include "interchange/import_selection.h"
 #include "model/field_limits.h"
+#include "values/money.h"
 #include "values/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (const kexa::Transaction& t : read.transactions) {
-    Check(!t.date.IsNone() && std::isfinite(t.amount));
+    Check(!t.date.IsNone() && kexa::Abs(t.amount).InCents() <= kexa::kCentsLimit);
     Check(kexa::Utf8Length(t.payee) <= kexa::kPayeeLimit && kexa::IsValidUtf8(t.payee));
     Check(kexa::Utf8Length(t.memo) <= kexa::kMemoLimit && kexa::IsValidUtf8(t.memo));
   }
