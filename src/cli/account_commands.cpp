@@ -7,6 +7,7 @@
 #include "model/account_file.h"
 #include "model/account_version.h"
 #include "model/document_messages.h"
+#include "platform/posix/large_page_heap.h"
 #include "values/amount_text.h"
 
 namespace kexa {
@@ -57,6 +58,8 @@ int RunResaveCommand(CliContext& context, const std::vector<std::string>& words)
   if (result.ok && file->unreadRecords > 0) {
     result = FileResult::Failure(UnreadRecordsMessage(file->unreadRecords));
   }
+  // The file's bytes are freed by now; the text written takes their place.
+  GiveBackFreedPages();
   if (result.ok) result = file->Save(words[1], context.files);
   LeaveToProcessEnd(context.leftovers, std::move(file));
   if (!result.ok) return CliFailure(context, result.message);

@@ -36,4 +36,6 @@ void PutHeapOnLargePages() {
   if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 }
 
+void GiveBackFreedPages() { malloc_trim(0); }
+
 }  // namespace kexa

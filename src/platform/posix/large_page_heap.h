@@ -7,4 +7,8 @@ namespace kexa {
 // it cost thousands. Call it first in main; the memory is not given back before the end.
 void PutHeapOnLargePages();
 
+// Gives the kernel back the pages of the blocks freed so far, so that what is made next
+// does not add to the process's peak: a large page once touched stays until then.
+void GiveBackFreedPages();
+
 }  // namespace kexa
