@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,9 @@ class FileSystem {
   }
   // Writes text as the new content of path, or says why it could not.
   virtual WriteResult ReplaceFile(const std::string& path, std::string_view text) = 0;
+  // The same with the text in pieces that follow one another.
+  virtual WriteResult ReplaceFileInPieces(const std::string& path,
+                                          std::span<const std::string_view> pieces);
   // The file's present version; none when nothing is there.
   virtual std::optional<FileStamp> Stamp(const std::string& path) = 0;
   // The writer lock of path; none when another program holds it.

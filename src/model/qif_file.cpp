@@ -8,6 +8,7 @@
 #include "model/file_messages.h"
 #include "model/file_text.h"
 #include "model/line_ends.h"
+#include "model/parallel_parts.h"
 #include "model/qif_date.h"
 #include "model/read_failure_message.h"
 #include "model/split_category.h"
@@ -69,6 +70,13 @@ std::size_t RecordSizeOf(const Transaction& transaction) {
     size += kSplitRoom + line.category.size() + line.subcategory.size() + line.memo.size();
   }
   return size;
+}
+
+std::vector<std::string_view> TextsOf(const std::vector<RecordWriter>& parts) {
+  std::vector<std::string_view> texts;
+  texts.reserve(parts.size());
+  for (const RecordWriter& part : parts) texts.push_back(part.Text());
+  return texts;
 }
 
 // The value kept in a new string: built in place, not assigned.
@@ -233,32 +241,44 @@ std::optional<std::size_t> QifFile::ReadHeaderOf(std::string_view text, std::str
 }
 
 FileResult QifFile::Save(const std::string& path, FileSystem& files) const {
-  RecordWriter text;
+  std::vector<RecordWriter> parts;
   try {
-    WriteText(text);
+    parts = WriteText();
   } catch (const std::bad_alloc&) {
     return FileResult::Failure(std::string(kOutOfMemory));
   }
-  if (WriteResult written = WriteTextFile(files, path, text.Text()); !written) {
+  if (WriteResult written = WriteTextFile(files, path, TextsOf(parts)); !written) {
     return FileResult::Failure(UnableToSave(path, written.reason));
   }
   return FileResult::Success();
 }
 
 std::string QifFile::SaveText() const {
-  RecordWriter text;
-  WriteText(text);
-  return text.TakeText();
+  std::vector<RecordWriter> parts = WriteText();
+  if (parts.size() == 1) return parts.front().TakeText();
+  return JoinedText(TextsOf(parts));
 }
 
-void QifFile::WriteText(RecordWriter& text) const {
-  std::size_t size = kHeaderRoom;
-  for (const Transaction& transaction : transactions) size += RecordSizeOf(transaction);
-  text.Reserve(size);
-  WriteHeader(text);
-  for (const Transaction& transaction : transactions) {
-    WriteRecord(text, transaction, false, std::nullopt);
+std::vector<RecordWriter> QifFile::WriteText() const {
+  const std::size_t count = transactions.size();
+  const std::size_t parts = PartsFor(count * kRecordRoom);
+  auto firstOf = [&](std::size_t part) { return count * part / parts; };
+  // The room is taken here, on the heap of the calling thread, and written on the part's.
+  std::vector<RecordWriter> texts(parts);
+  for (std::size_t part = 0; part < parts; ++part) {
+    std::size_t size = part == 0 ? kHeaderRoom : 0;
+    for (std::size_t i = firstOf(part); i < firstOf(part + 1); ++i) {
+      size += RecordSizeOf(transactions[i]);
+    }
+    texts[part].Reserve(size);
   }
+  WriteHeader(texts.front());
+  RunInParts(parts, [&](std::size_t part) {
+    for (std::size_t i = firstOf(part); i < firstOf(part + 1); ++i) {
+      WriteRecord(texts[part], transactions[i], false, std::nullopt);
+    }
+  });
+  return texts;
 }
 
 void QifFile::WriteHeader(RecordWriter& text) const { text.Line("!Type:Bank", {}); }

@@ -66,8 +66,9 @@ class QifFile {
                        std::string_view dateFormat, OtherLine otherLine) const;
 
  private:
-  // The header and every transaction.
-  void WriteText(RecordWriter& text) const;
+  // The header and every transaction, in parts that follow one another; the records of
+  // each part are written on a thread of their own.
+  std::vector<RecordWriter> WriteText() const;
   FileResult LoadBytes(std::string bytes);
   // Reads the header; where the records after it begin.
   std::optional<std::size_t> ReadHeaderOf(std::string_view text, std::string& message);

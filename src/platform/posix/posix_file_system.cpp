@@ -10,6 +10,11 @@ WriteResult PosixFileSystem::ReplaceFile(const std::string& path, std::string_vi
   return SafeReplace(path, text);
 }
 
+WriteResult PosixFileSystem::ReplaceFileInPieces(const std::string& path,
+                                                 std::span<const std::string_view> pieces) {
+  return SafeReplace(path, pieces);
+}
+
 std::optional<FileStamp> PosixFileSystem::Stamp(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;

@@ -13,6 +13,8 @@ class PosixFileSystem final : public FileSystem {
 
   FileBytes ReadFileBytes(const std::string& path, std::size_t limit) override;
   WriteResult ReplaceFile(const std::string& path, std::string_view text) override;
+  WriteResult ReplaceFileInPieces(const std::string& path,
+                                  std::span<const std::string_view> pieces) override;
   std::optional<FileStamp> Stamp(const std::string& path) override;
   std::unique_ptr<FileLock> LockForWriting(const std::string& path) override;
 

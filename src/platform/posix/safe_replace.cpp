@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -27,16 +30,30 @@ std::string TemporaryPrefix(std::string_view name) {
 
 WriteResult Refused(int error) { return WriteResult::Refused(SystemReason(error)); }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    ssize_t written = ::write(fd, text.data(), text.size());
+bool WriteAll(int fd, std::span<const std::string_view> pieces) {
+  std::vector<iovec> rest;
+  rest.reserve(pieces.size());
+  for (std::string_view piece : pieces) {
+    if (!piece.empty()) rest.push_back({const_cast<char*>(piece.data()), piece.size()});
+  }
+  iovec* next = rest.data();
+  iovec* const end = next + rest.size();
+  while (next != end) {
+    const int count = static_cast<int>(std::min<std::ptrdiff_t>(end - next, IOV_MAX));
+    ssize_t written = ::writev(fd, next, count);
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) return false;
     if (written == 0) {
       errno = ENOSPC;
       return false;
     }
-    text.remove_prefix(static_cast<std::size_t>(written));
+    for (auto left = static_cast<std::size_t>(written); left > 0;) {
+      const std::size_t taken = std::min(left, next->iov_len);
+      next->iov_base = static_cast<char*>(next->iov_base) + taken;
+      next->iov_len -= taken;
+      left -= taken;
+      if (next->iov_len == 0) ++next;
+    }
   }
   return true;
 }
@@ -178,6 +195,10 @@ bool IsTemporaryOf(std::string_view entry, std::string_view name) {
 }
 
 WriteResult SafeReplace(const std::string& path, std::string_view text) {
+  return SafeReplace(path, std::span<const std::string_view>(&text, 1));
+}
+
+WriteResult SafeReplace(const std::string& path, std::span<const std::string_view> pieces) {
   const std::string target = FinalTarget(path);
   if (target.empty()) return Refused(errno);
   struct stat old {};
@@ -194,7 +215,7 @@ WriteResult SafeReplace(const std::string& path, std::string_view text) {
   Temporary temporary(folder, name);
   if (temporary.Fd() < 0) return Refused(errno);
   KeepOwnerAndMode(temporary.Fd(), exists ? &old : nullptr);
-  if (!WriteAll(temporary.Fd(), text) || ::fsync(temporary.Fd()) != 0) return Refused(errno);
+  if (!WriteAll(temporary.Fd(), pieces) || ::fsync(temporary.Fd()) != 0) return Refused(errno);
   const std::vector<std::string> others =
       exists && old.st_nlink > 1 ? OtherNames(folder, name, old) : std::vector<std::string>();
   if (!temporary.RenameTo(target)) return Refused(errno);

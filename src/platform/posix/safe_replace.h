@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ namespace kexa {
 //   file is readable by its owner only.
 // - Temporary files of earlier saves of the file that were cut off are removed.
 WriteResult SafeReplace(const std::string& path, std::string_view text);
+// The same with the text in pieces that follow one another, written in one go.
+WriteResult SafeReplace(const std::string& path, std::span<const std::string_view> pieces);
 
 // Whether a name in a folder is one of the temporary files of a save of the named file.
 bool IsTemporaryOf(std::string_view entry, std::string_view name);
