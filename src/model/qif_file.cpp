@@ -55,8 +55,7 @@ void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   }
 }
 
-// About what the header, a record beside its texts and a split item beside its texts take.
-constexpr std::size_t kHeaderRoom = 1024;
+// About what a record beside its texts and a split item beside its texts take.
 constexpr std::size_t kRecordRoom = 128;
 constexpr std::size_t kSplitRoom = 48;
 
@@ -262,21 +261,15 @@ std::string QifFile::SaveText() const {
 std::vector<RecordWriter> QifFile::WriteText() const {
   const std::size_t count = transactions.size();
   const std::size_t parts = PartsFor(count * kRecordRoom);
-  auto firstOf = [&](std::size_t part) { return count * part / parts; };
-  // The room is taken here, on the heap of the calling thread, and written on the part's.
   std::vector<RecordWriter> texts(parts);
-  for (std::size_t part = 0; part < parts; ++part) {
-    std::size_t size = part == 0 ? kHeaderRoom : 0;
-    for (std::size_t i = firstOf(part); i < firstOf(part + 1); ++i) {
-      size += RecordSizeOf(transactions[i]);
-    }
-    texts[part].Reserve(size);
-  }
   WriteHeader(texts.front());
   RunInParts(parts, [&](std::size_t part) {
-    for (std::size_t i = firstOf(part); i < firstOf(part + 1); ++i) {
-      WriteRecord(texts[part], transactions[i], false, std::nullopt);
-    }
+    const auto first = transactions.begin() + static_cast<std::ptrdiff_t>(count * part / parts);
+    const auto end = transactions.begin() + static_cast<std::ptrdiff_t>(count * (part + 1) / parts);
+    std::size_t size = 0;
+    for (auto t = first; t != end; ++t) size += RecordSizeOf(*t);
+    texts[part].Reserve(size);
+    for (auto t = first; t != end; ++t) WriteRecord(texts[part], *t, false, std::nullopt);
   });
   return texts;
 }

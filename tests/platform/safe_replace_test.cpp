@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/cli_runner.h"
 #include "support/temp_folder.h"
@@ -150,6 +153,23 @@ TEST(TemporaryNameTest, OnlyOurPatternIsOurs) {
   EXPECT_FALSE(IsTemporaryOf(".a.kxf.kexa-0aZ9b", "a.kxf"));
   EXPECT_FALSE(IsTemporaryOf(".a.kxf.kexa-0aZ9b.", "a.kxf"));
   EXPECT_FALSE(IsTemporaryOf(".a.kxf.XXXXXX", "a.kxf"));
+}
+
+// More pieces than one system call takes, empty ones among them, follow one another.
+TEST_F(SafeReplaceTest, PiecesAreWrittenInTheirOrder) {
+  Write("a.kxf", "old");
+  std::vector<std::string> texts;
+  std::string whole;
+  for (int i = 0; i < 2500; ++i) {
+    texts.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + ",");
+    whole += texts.back();
+  }
+  const std::vector<std::string_view> pieces(texts.begin(), texts.end());
+
+  ASSERT_TRUE(SafeReplace(At("a.kxf"), pieces));
+  EXPECT_EQ(Read("a.kxf"), whole);
+  ASSERT_TRUE(SafeReplace(At("a.kxf"), std::span<const std::string_view>()));
+  EXPECT_EQ(Read("a.kxf"), "");
 }
 
 }  // namespace
