@@ -155,13 +155,15 @@ TEST(TemporaryNameTest, OnlyOurPatternIsOurs) {
   EXPECT_FALSE(IsTemporaryOf(".a.kxf.XXXXXX", "a.kxf"));
 }
 
-// More pieces than one system call takes, empty ones among them, follow one another.
+// More pieces than one system call takes, empty ones and one of megabytes among them,
+// follow one another.
 TEST_F(SafeReplaceTest, PiecesAreWrittenInTheirOrder) {
   Write("a.kxf", "old");
   std::vector<std::string> texts;
   std::string whole;
   for (int i = 0; i < 2500; ++i) {
     texts.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + ",");
+    if (i == 1000) texts.back() = std::string(2'500'000, 'x');
     whole += texts.back();
   }
   const std::vector<std::string_view> pieces(texts.begin(), texts.end());

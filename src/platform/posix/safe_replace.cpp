@@ -30,6 +30,32 @@ std::string TemporaryPrefix(std::string_view name) {
 
 WriteResult Refused(int error) { return WriteResult::Refused(SystemReason(error)); }
 
+// The bytes are written in steps of about this size, the disk starting on each step while
+// the next is copied: the flush at the end then has less left to wait for.
+constexpr std::size_t kWriteStep = std::size_t{1} << 20;
+
+// The next step of what is left: up to kWriteStep bytes, the last piece cut to fit.
+std::vector<iovec> StepOf(const iovec* next, const iovec* end) {
+  std::vector<iovec> step;
+  std::size_t size = 0;
+  for (; next != end && size < kWriteStep && step.size() < std::size_t{IOV_MAX}; ++next) {
+    step.push_back({next->iov_base, std::min(next->iov_len, kWriteStep - size)});
+    size += step.back().iov_len;
+  }
+  return step;
+}
+
+// Moves next past the bytes written.
+void Advance(iovec*& next, std::size_t written) {
+  while (written > 0) {
+    const std::size_t taken = std::min(written, next->iov_len);
+    next->iov_base = static_cast<char*>(next->iov_base) + taken;
+    next->iov_len -= taken;
+    written -= taken;
+    if (next->iov_len == 0) ++next;
+  }
+}
+
 bool WriteAll(int fd, std::span<const std::string_view> pieces) {
   std::vector<iovec> rest;
   rest.reserve(pieces.size());
@@ -38,22 +64,20 @@ bool WriteAll(int fd, std::span<const std::string_view> pieces) {
   }
   iovec* next = rest.data();
   iovec* const end = next + rest.size();
+  off_t done = 0;
   while (next != end) {
-    const int count = static_cast<int>(std::min<std::ptrdiff_t>(end - next, IOV_MAX));
-    ssize_t written = ::writev(fd, next, count);
+    const std::vector<iovec> step = StepOf(next, end);
+    ssize_t written = ::writev(fd, step.data(), static_cast<int>(step.size()));
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) return false;
     if (written == 0) {
       errno = ENOSPC;
       return false;
     }
-    for (auto left = static_cast<std::size_t>(written); left > 0;) {
-      const std::size_t taken = std::min(left, next->iov_len);
-      next->iov_base = static_cast<char*>(next->iov_base) + taken;
-      next->iov_len -= taken;
-      left -= taken;
-      if (next->iov_len == 0) ++next;
-    }
+    // Only a start: the flush that follows is what tells whether the bytes are on disk.
+    ::sync_file_range(fd, done, written, SYNC_FILE_RANGE_WRITE);
+    done += written;
+    Advance(next, static_cast<std::size_t>(written));
   }
   return true;
 }
