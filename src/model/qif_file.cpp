@@ -57,7 +57,8 @@ void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   }
 }
 
-// About what a record beside its texts and a split item beside its texts take.
+// About what the header, a record beside its texts and a split item beside its texts take.
+constexpr std::size_t kHeaderRoom = 1024;
 constexpr std::size_t kRecordRoom = 128;
 constexpr std::size_t kSplitRoom = 48;
 
@@ -307,14 +308,15 @@ std::vector<RecordWriter> QifFile::WriteText() const {
   const std::size_t count = transactions.size();
   const std::size_t parts = PartsFor(count * kRecordRoom);
   std::vector<RecordWriter> texts(parts);
-  WriteHeader(texts.front());
   RunInParts(parts, [&](std::size_t part) {
     const auto first = transactions.begin() + static_cast<std::ptrdiff_t>(count * part / parts);
     const auto end = transactions.begin() + static_cast<std::ptrdiff_t>(count * (part + 1) / parts);
-    std::size_t size = 0;
+    std::size_t size = part == 0 ? kHeaderRoom : 0;
     for (auto t = first; t != end; ++t) size += RecordSizeOf(*t);
-    texts[part].Reserve(size);
-    for (auto t = first; t != end; ++t) WriteRecord(texts[part], *t, false, std::nullopt);
+    RecordWriter& text = texts[part];
+    text.Reserve(size);
+    if (part == 0) WriteHeader(text);
+    for (auto t = first; t != end; ++t) WriteRecord(text, *t, false, std::nullopt);
   });
   return texts;
 }
