@@ -45,7 +45,7 @@ void PutHeapOnLargePages() {
   // The heap below the first large page would be small pages, up to 512 faults for what
   // is made first (the account's bytes): a block kept to the end, never touched, fills
   // it, so what is made next is on large pages.
-  if (start - freeTop > kSmallPageRange)
+  if (freeTop < start && start - freeTop > kSmallPageRange)
     smallPages = std::malloc(start - freeTop - kSmallPageRange);
 }
 
