@@ -59,8 +59,9 @@ bool CliAccount::Open(const std::string& path) {
   const bool hidden =
       Doc().IsRestricted() ||
       std::any_of(list.begin(), list.end(), [](const Transaction& t) { return t.shown != 1; });
+  if (!hidden) return true;
   ShowAll(Doc());
-  if (hidden) Doc().RecomputeBalances(kRegisterList);
+  Doc().RecomputeBalances(kRegisterList);
   return true;
 }
 

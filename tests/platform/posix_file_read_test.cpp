@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/posix/posix_file_system.h"
@@ -61,6 +62,19 @@ TEST(PosixFileReadTest, ReadsARegularFileUpToItsLimit) {
   EXPECT_EQ(tooLarge.failure, ReadFailure::TooLarge);
   EXPECT_EQ(files.ReadFileBytes((temp.Path() / "none").string(), 10).failure,
             ReadFailure::Unreadable);
+}
+
+// /proc/version is a regular file whose size is given as 0: it is read in growing steps.
+TEST(PosixFileReadTest, AFileLongerThanItsGivenSizeIsReadWholeOrRefusedPastItsLimit) {
+  std::ifstream stream("/proc/version", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(stream)), {});
+  ASSERT_GT(whole.size(), 10u);
+  PosixFileSystem files;
+  EXPECT_EQ(files.ReadFileBytes("/proc/version", kFileReadLimit).bytes, whole);
+  EXPECT_EQ(files.ReadFileBytes("/proc/version", whole.size()).bytes, whole);
+  FileBytes tooLarge = files.ReadFileBytes("/proc/version", whole.size() - 1);
+  EXPECT_FALSE(tooLarge.bytes);
+  EXPECT_EQ(tooLarge.failure, ReadFailure::TooLarge);
 }
 
 }  // namespace
