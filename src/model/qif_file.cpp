@@ -55,22 +55,9 @@ void AppendSplitLines(RecordWriter& text, const SplitList& splits) {
   }
 }
 
-// About what the header, a record beside its texts and a split item beside its texts take.
+// About what the header and a record with texts of the usual lengths take.
 constexpr std::size_t kHeaderRoom = 1024;
 constexpr std::size_t kRecordRoom = 128;
-constexpr std::size_t kSplitRoom = 48;
-
-// About the size of a transaction's record: rarely more, a little more for a recurring one.
-std::size_t RecordSizeOf(const Transaction& transaction) {
-  std::size_t size = kRecordRoom + transaction.payee.size() + transaction.item.size() +
-                     transaction.memo.size() + transaction.category.size() +
-                     transaction.subcategory.size();
-  if (!transaction.HasSplits()) return size;
-  for (const SplitItem& line : transaction.Splits()->items) {
-    size += kSplitRoom + line.category.size() + line.subcategory.size() + line.memo.size();
-  }
-  return size;
-}
 
 std::vector<std::string_view> TextsOf(const std::vector<RecordWriter>& parts) {
   std::vector<std::string_view> texts;
@@ -281,16 +268,18 @@ std::string QifFile::SaveText() const {
 std::vector<RecordWriter> QifFile::WriteText() const {
   const std::size_t count = transactions.size();
   const std::size_t parts = PartsFor(count * kRecordRoom);
+  auto firstOf = [&](std::size_t part) { return count * part / parts; };
+  // The room is taken on the calling thread's heap, where the bytes read were freed.
   std::vector<RecordWriter> texts(parts);
+  for (std::size_t part = 0; part < parts; ++part) {
+    const std::size_t header = part == 0 ? kHeaderRoom : 0;
+    texts[part].Reserve(header + (firstOf(part + 1) - firstOf(part)) * kRecordRoom);
+  }
+  WriteHeader(texts.front());
   RunInParts(parts, [&](std::size_t part) {
-    const auto first = transactions.begin() + static_cast<std::ptrdiff_t>(count * part / parts);
-    const auto end = transactions.begin() + static_cast<std::ptrdiff_t>(count * (part + 1) / parts);
-    std::size_t size = part == 0 ? kHeaderRoom : 0;
-    for (auto t = first; t != end; ++t) size += RecordSizeOf(*t);
-    RecordWriter& text = texts[part];
-    text.Reserve(size);
-    if (part == 0) WriteHeader(text);
-    for (auto t = first; t != end; ++t) WriteRecord(text, *t, false, std::nullopt);
+    for (std::size_t i = firstOf(part); i < firstOf(part + 1); ++i) {
+      WriteRecord(texts[part], transactions[i], false, std::nullopt);
+    }
   });
   return texts;
 }
