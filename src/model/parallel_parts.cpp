@@ -18,7 +18,8 @@ constexpr std::size_t kMostParts = 8;
 }  // namespace
 
 std::size_t PartsFor(std::size_t bytes) {
-  const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+  // Asked once: each ask reads a file of the system's.
+  static const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
   return std::clamp<std::size_t>(bytes / kPartBytes, 1, std::min(cores, kMostParts));
 }
 
