@@ -13,7 +13,7 @@ namespace {
 // A part about what a thread reads in a millisecond: a smaller one costs more to start than
 // it saves.
 constexpr std::size_t kPartBytes = 128 * 1024;
-constexpr std::size_t kMostParts = 8;
+constexpr std::size_t kMostParts = 12;
 
 }  // namespace
 
