@@ -76,7 +76,8 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   }
   windows_ = new DocumentWindows(
       {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_,
-       recentFiles_, *shared_, *printing_, embosser_.get(), &documents_.lists.PayNames(), &ofx_},
+       recentFiles_, *shared_, *printing_, embosser_.get(), &documents_.lists.PayNames(), &ofx_,
+       documents_.readAhead},
       *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {

@@ -17,6 +17,7 @@
 
 namespace kexa {
 
+class AccountReadAhead;
 class AppServices;
 class CMainFrame;
 class Calendar;
@@ -39,6 +40,8 @@ struct QtDocumentParts {
   UserFolders& folders;
   CheckTemplates& templates;
   ReferenceLists& lists;
+  // The account read while the program started; none reads every file when it is opened.
+  AccountReadAhead* readAhead = nullptr;
 };
 
 // Start-up's window system on Qt: the instance lock, the main frame, the speech engine
