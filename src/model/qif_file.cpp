@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
+#include <numeric>
 
 #include "model/field_limits.h"
 #include "model/file_messages.h"
 #include "model/file_text.h"
 #include "model/line_ends.h"
+#include "model/parallel_parts.h"
 #include "model/qif_date.h"
 #include "model/read_failure_message.h"
 #include "model/split_category.h"
@@ -156,16 +159,60 @@ std::size_t StartOfLine(std::string_view text, std::size_t lines) {
   return start;
 }
 
-// How many records end in text; memchr finds each end.
-std::size_t RecordEnds(std::string_view text) {
-  std::size_t count = 0;
+// How many fields ForEachField finds in text split at '^'; memchr finds each end.
+std::size_t FieldCount(std::string_view text) {
+  std::size_t count = text.empty() || text.ends_with('^') ? 0 : 1;
   for (std::size_t i = text.find('^'); i != std::string_view::npos; i = text.find('^', i + 1)) {
     ++count;
   }
   return count;
 }
 
+// The text in about `parts` parts of whole fields, each but the last ending with a '^'.
+std::vector<std::string_view> RecordParts(std::string_view text, std::size_t parts) {
+  std::vector<std::string_view> found;
+  found.reserve(parts);
+  std::size_t start = 0;
+  for (std::size_t part = 1; part < parts && start < text.size(); ++part) {
+    const std::size_t end = text.find('^', std::max(start, text.size() * part / parts));
+    if (end == std::string_view::npos) break;
+    found.push_back(text.substr(start, end + 1 - start));
+    start = end + 1;
+  }
+  found.push_back(text.substr(start));
+  return found;
+}
+
+// The last D line read in the part of the records this thread reads and the date it gave,
+// none when it gave none: records in a row often share their date.
+struct LastDate {
+  std::string value;
+  std::string format;
+  std::optional<DateValue> date;
+};
+
+thread_local LastDate* partDates = nullptr;
+
+// Keeps the last date read on this thread while it reads a part.
+class PartDates {
+ public:
+  PartDates() { partDates = &last_; }
+  ~PartDates() { partDates = nullptr; }
+  PartDates(const PartDates&) = delete;
+  PartDates& operator=(const PartDates&) = delete;
+
+ private:
+  LastDate last_;
+};
+
 }  // namespace
+
+struct QifFile::PartRead {
+  // Where a section of another type starts: the fields from there on are not records.
+  std::optional<std::size_t> stop;
+  int unread = 0;
+  std::optional<DateValue> cutDate;
+};
 
 QifFile::QifFile(const Calendar& calendar) : calendar_(calendar) {}
 
@@ -208,7 +255,6 @@ FileResult QifFile::LoadBytes(std::string bytes) {
     return body ? FileResult::Success() : FileResult::Failure(std::move(message));
   } catch (const std::bad_alloc&) {
     dropsLineEndCrs_ = false;
-    lastDate_.reset();
     return FileResult::Failure(std::string(kOutOfMemory));
   }
 }
@@ -334,11 +380,12 @@ bool QifFile::ReadRecordLines(std::string_view recordText, Transaction& transact
 bool QifFile::ReadDate(std::string_view value, std::string_view format, std::string& work,
                        DateValue& date) const {
   std::optional<DateValue> parsed;
-  if (lastDate_ && lastDate_->value == value && lastDate_->format == format) {
-    parsed = lastDate_->date;
+  if (partDates != nullptr && partDates->value == value && partDates->format == format) {
+    parsed = partDates->date;
   } else {
     parsed = ParsedDate(value, format, work);
-    if (lastDate_) *lastDate_ = LastDate{std::string(value), std::string(format), parsed};
+    if (partDates != nullptr)
+      *partDates = LastDate{std::string(value), std::string(format), parsed};
   }
   if (!parsed) return false;
   date = *parsed;
@@ -366,40 +413,79 @@ bool QifFile::StartsOtherSection(std::string_view field) const {
   return end != std::string_view::npos && LineAsRead(field.substr(1, end - 1)) != typeLine;
 }
 
+// The fields of text split at '^' are read in parts, each on a thread of its own into its
+// own slots of one list; the slots of fields that are not records are then closed up.
 void QifFile::ParseRecords(std::string_view text) {
-  lastDate_.emplace();
-  std::vector<Transaction> read;
-  read.reserve(RecordEnds(text) + 1);
+  const std::vector<std::string_view> parts = RecordParts(text, PartsFor(text.size()));
+  std::vector<std::size_t> firsts(parts.size());
+  std::transform_exclusive_scan(parts.begin(), parts.end(), firsts.begin(), std::size_t{0},
+                                std::plus<>(), FieldCount);
+  const std::size_t fields = firsts.back() + FieldCount(parts.back());
+  std::vector<Transaction> read(fields);
+  std::vector<char> keep(fields);
+  std::vector<PartRead> found(parts.size());
+  RunInParts(parts.size(), [&](std::size_t part) {
+    found[part] =
+        ReadPart(parts[part], text, read.data() + firsts[part], keep.data() + firsts[part]);
+  });
+  std::size_t end = fields;
   int unread = 0;
   std::optional<DateValue> cutDate;
+  for (std::size_t part = 0; part < parts.size(); ++part) {
+    unread += found[part].unread;
+    if (found[part].cutDate) cutDate = found[part].cutDate;
+    if (found[part].stop) {
+      end = firsts[part] + *found[part].stop;
+      break;
+    }
+  }
+  std::size_t kept = 0;
+  for (std::size_t slot = 0; slot < end; ++slot) {
+    if (keep[slot] == 0) continue;
+    if (kept != slot) read[kept] = std::move(read[slot]);
+    ++kept;
+  }
+  read.erase(read.begin() + static_cast<std::ptrdiff_t>(kept), read.end());
+  transactions = std::move(read);
+  unreadRecords = unread;
+  cutRecordDate = cutDate;
+}
+
+QifFile::PartRead QifFile::ReadPart(std::string_view part, std::string_view text,
+                                    Transaction* first, char* keep) const {
+  const PartDates dates;
+  PartRead found;
   const bool lastEnded = text.ends_with('^');
-  // One look at the whole text spares one at each record of a text with none.
-  const bool mayBlank = HasControlCharacters(text, dropsLineEndCrs_);
+  // One look at the whole part spares one at each record of a part with none.
+  const bool mayBlank = HasControlCharacters(part, dropsLineEndCrs_);
   std::string blanked;
-  ForEachField(text, '^', [&](std::string_view field) {
+  std::size_t slot = 0;
+  ForEachField(part, '^', [&](std::string_view field) {
     std::string_view record = field;
     if (mayBlank && HasControlCharacters(field, dropsLineEndCrs_)) {
       blanked = BlankControlCharacters(std::string(field), dropsLineEndCrs_);
       record = blanked;
     }
-    if (StartsOtherSection(record)) return false;
+    if (StartsOtherSection(record)) {
+      found.stop = slot;
+      return false;
+    }
+    const std::size_t at = slot++;
     if (std::all_of(record.begin(), record.end(), IsWhiteSpace)) return true;
-    Transaction& transaction = read.emplace_back();
+    Transaction& transaction = first[at];
     bool whole = ReadRecord(record, transaction, std::nullopt);
     if (!lastEnded && field.data() + field.size() == text.data() + text.size()) {
-      cutDate = transaction.date;
+      found.cutDate = transaction.date;
       whole = false;
     }
-    if (!whole) {
-      read.pop_back();
-      ++unread;
+    if (whole) {
+      keep[at] = 1;
+    } else {
+      ++found.unread;
     }
     return true;
   });
-  lastDate_.reset();
-  transactions = std::move(read);
-  unreadRecords = unread;
-  cutRecordDate = cutDate;
+  return found;
 }
 
 }  // namespace kexa

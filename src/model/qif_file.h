@@ -80,17 +80,15 @@ class QifFile {
                                       std::string& work) const;
   bool StartsOtherSection(std::string_view field) const;
 
+  // What reading one part of the records found.
+  struct PartRead;
+  // Reads the fields of part into the slots from first on, each slot's keep set.
+  PartRead ReadPart(std::string_view part, std::string_view text, Transaction* first,
+                    char* keep) const;
+
   const Calendar& calendar_;
   // Set while a text whose CRs are part of CR LF line ends is read.
   bool dropsLineEndCrs_ = false;
-  // The last D line read while records are parsed and the date it gave, none when it gave
-  // none: records in a row often share their date.
-  struct LastDate {
-    std::string value;
-    std::string format;
-    std::optional<DateValue> date;
-  };
-  mutable std::optional<LastDate> lastDate_;
 };
 
 }  // namespace kexa

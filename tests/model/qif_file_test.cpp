@@ -91,6 +91,46 @@ TEST_F(QifFileTest, EveryLineEndReadsTheSame) {
   }
 }
 
+// Long enough to be read in several parts: blank fields, unreadable records and records with
+// control characters throughout, a section of another type in the middle when asked for,
+// and a last record cut short.
+struct LongText {
+  std::string text = "!Type:Bank\n";
+  std::vector<std::string> payees;
+  int unreadable = 0;
+
+  explicit LongText(bool otherSection) {
+    constexpr int kRecords = 8000;
+    for (int i = 0; i < kRecords; ++i) {
+      if (otherSection && i == kRecords * 2 / 3) text += "!Type:Cat\nNGroceries\n^\n";
+      const std::string payee = "Payee " + std::to_string(i) + (i % 499 == 0 ? "\x01." : ".");
+      const bool readable = i % 997 != 0;
+      text += "D01/" + std::to_string(10 + i / 700) + "/24\n" + (readable ? "T-1.25\n" : "") +
+              "P" + payee + "\nMA memo long enough to need its own storage\n";
+      if (i + 1 < kRecords) text += i % 1000 == 0 ? "^\n \n^\n" : "^\n";
+      if (otherSection && i >= kRecords * 2 / 3) continue;
+      if (!readable || i + 1 == kRecords) {
+        ++unreadable;
+      } else {
+        payees.push_back(i % 499 == 0 ? "Payee " + std::to_string(i) + " ." : payee);
+      }
+    }
+  }
+};
+
+TEST_F(QifFileTest, ALongTextReadsAsOneRecordAfterAnother) {
+  for (bool otherSection : {false, true}) {
+    const LongText expected(otherSection);
+    ASSERT_TRUE(file.LoadText(expected.text).ok);
+    EXPECT_EQ(Payees(file), expected.payees);
+    EXPECT_EQ(file.unreadRecords, expected.unreadable);
+    EXPECT_EQ(file.cutRecordDate ? calendar.FormatDate(*file.cutRecordDate) : "none",
+              otherSection ? "none" : "01/21/24");
+    EXPECT_EQ(calendar.FormatDate(file.transactions.back().date),
+              otherSection ? "01/17/24" : "01/21/24");
+  }
+}
+
 TEST_F(QifFileTest, TextIsUtf8OrWindows1252) {
   ASSERT_TRUE(file.LoadText("\xEF\xBB\xBF!Type:Bank\nD01/05/04\nT-1\nPCaf\xC3\xA9\n^\n").ok);
   EXPECT_EQ(Payees(file), (std::vector<std::string>{"Caf\xC3\xA9"}));
