@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <new>
-#include <numeric>
 
 #include "model/field_limits.h"
+#include "model/fields_in_parts.h"
 #include "model/file_messages.h"
 #include "model/file_text.h"
 #include "model/line_ends.h"
-#include "model/parallel_parts.h"
 #include "model/qif_date.h"
 #include "model/read_failure_message.h"
 #include "model/split_category.h"
@@ -157,30 +155,6 @@ std::size_t StartOfLine(std::string_view text, std::size_t lines) {
   std::size_t start = 0;
   for (; lines > 0; --lines) start = text.find('\n', start) + 1;
   return start;
-}
-
-// How many fields ForEachField finds in text split at '^'; memchr finds each end.
-std::size_t FieldCount(std::string_view text) {
-  std::size_t count = text.empty() || text.ends_with('^') ? 0 : 1;
-  for (std::size_t i = text.find('^'); i != std::string_view::npos; i = text.find('^', i + 1)) {
-    ++count;
-  }
-  return count;
-}
-
-// The text in about `parts` parts of whole fields, each but the last ending with a '^'.
-std::vector<std::string_view> RecordParts(std::string_view text, std::size_t parts) {
-  std::vector<std::string_view> found;
-  found.reserve(parts);
-  std::size_t start = 0;
-  for (std::size_t part = 1; part < parts && start < text.size(); ++part) {
-    const std::size_t end = text.find('^', std::max(start, text.size() * part / parts));
-    if (end == std::string_view::npos) break;
-    found.push_back(text.substr(start, end + 1 - start));
-    start = end + 1;
-  }
-  found.push_back(text.substr(start));
-  return found;
 }
 
 // The last D line read in the part of the records this thread reads and the date it gave,
@@ -413,40 +387,19 @@ bool QifFile::StartsOtherSection(std::string_view field) const {
   return end != std::string_view::npos && LineAsRead(field.substr(1, end - 1)) != typeLine;
 }
 
-// The fields of text split at '^' are read in parts, each on a thread of its own into its
-// own slots of one list; the slots of fields that are not records are then closed up.
+// The records are read in parts, each on a thread of its own.
 void QifFile::ParseRecords(std::string_view text) {
-  const std::vector<std::string_view> parts = RecordParts(text, PartsFor(text.size()));
-  std::vector<std::size_t> firsts(parts.size());
-  std::transform_exclusive_scan(parts.begin(), parts.end(), firsts.begin(), std::size_t{0},
-                                std::plus<>(), FieldCount);
-  const std::size_t fields = firsts.back() + FieldCount(parts.back());
-  std::vector<Transaction> read(fields);
-  std::vector<char> keep(fields);
-  std::vector<PartRead> found(parts.size());
-  RunInParts(parts.size(), [&](std::size_t part) {
-    found[part] =
-        ReadPart(parts[part], text, read.data() + firsts[part], keep.data() + firsts[part]);
-  });
-  std::size_t end = fields;
+  auto read = ReadFieldsInParts<Transaction, PartRead>(
+      text, '^', [&](std::string_view part, Transaction* slots, char* keep) {
+        return ReadPart(part, text, slots, keep);
+      });
   int unread = 0;
   std::optional<DateValue> cutDate;
-  for (std::size_t part = 0; part < parts.size(); ++part) {
-    unread += found[part].unread;
-    if (found[part].cutDate) cutDate = found[part].cutDate;
-    if (found[part].stop) {
-      end = firsts[part] + *found[part].stop;
-      break;
-    }
+  for (const PartRead& part : read.parts) {
+    unread += part.unread;
+    if (part.cutDate) cutDate = part.cutDate;
   }
-  std::size_t kept = 0;
-  for (std::size_t slot = 0; slot < end; ++slot) {
-    if (keep[slot] == 0) continue;
-    if (kept != slot) read[kept] = std::move(read[slot]);
-    ++kept;
-  }
-  read.erase(read.begin() + static_cast<std::ptrdiff_t>(kept), read.end());
-  transactions = std::move(read);
+  transactions = std::move(read.items);
   unreadRecords = unread;
   cutRecordDate = cutDate;
 }

@@ -242,6 +242,28 @@ TEST_F(CsvReaderTest, ReadsUtf8WithAByteOrderMarkAndWindows1252) {
   EXPECT_EQ(Read("Amount,Pay Name,Date\n1,Caf\xE9 \x80,1/5/04\n").at(0).payee, "Café €");
 }
 
+// Long enough to be read in several parts, with lines to leave out throughout and a last
+// line cut short.
+TEST_F(CsvReaderTest, ALongTextReadsAsOneLineAfterAnother) {
+  std::string text = "Date,Pay Name,Amount,Memo\n";
+  std::vector<std::string> payees;
+  for (int i = 0; i < 6000; ++i) {
+    const std::string payee = "Payee " + std::to_string(i);
+    const bool complete = i % 701 != 0;
+    text += "01/" + std::to_string(10 + i / 500) + "/24," + payee + "," +
+            (complete ? "-1.25" : "") + ",A memo long enough to need its own storage\n";
+    if (complete) payees.push_back(payee);
+  }
+  text += "02/01/24,Cut,-1";
+  const std::optional<CsvStatement> read = ReadCsvStatement(CsvFileText(text), calendar);
+  ASSERT_TRUE(read);
+  std::vector<std::string> readPayees;
+  for (const Transaction& t : read->transactions) readPayees.push_back(t.payee);
+  EXPECT_EQ(readPayees, payees);
+  ASSERT_TRUE(read->cutDate);
+  EXPECT_EQ(calendar.FormatDate(*read->cutDate), "02/01/24");
+}
+
 TEST_F(CsvReaderTest, RefusesTextWithoutTheHeader) {
   for (const char* text : {"", "Amount,Pay Name,Date\r\n", "Amount,Payee,Date\r\n1,A,1/5/04\r\n",
                            "!Type:Bank\r\nD1/5/04\r\nT1\r\n^\r\n"}) {

@@ -105,8 +105,8 @@ struct LongText {
       if (otherSection && i == kRecords * 2 / 3) text += "!Type:Cat\nNGroceries\n^\n";
       const std::string payee = "Payee " + std::to_string(i) + (i % 499 == 0 ? "\x01." : ".");
       const bool readable = i % 997 != 0;
-      text += "D01/" + std::to_string(10 + i / 700) + "/24\n" + (readable ? "T-1.25\n" : "") +
-              "P" + payee + "\nMA memo long enough to need its own storage\n";
+      text += "D01/" + std::to_string(10 + i / 700) + "/24\n" + (readable ? "T-1.25\n" : "") + "P" +
+              payee + "\nMA memo long enough to need its own storage\n";
       if (i + 1 < kRecords) text += i % 1000 == 0 ? "^\n \n^\n" : "^\n";
       if (otherSection && i >= kRecords * 2 / 3) continue;
       if (!readable || i + 1 == kRecords) {
