@@ -15,6 +15,7 @@
 
 namespace kexa {
 
+class AccountReadAhead;
 class AppServices;
 class Calendar;
 class DocumentView;
@@ -30,6 +31,9 @@ struct DocumentContext {
   Ui& ui;
   AppServices& services;
   const Settings& settings;
+  // The account read while the program started, taken by the open of its path; none reads
+  // every file when it is opened.
+  AccountReadAhead* readAhead = nullptr;
 };
 
 struct RegisterBalances {

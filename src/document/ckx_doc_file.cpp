@@ -1,10 +1,12 @@
 // Opening, saving and reloading an account document.
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "contracts/ui.h"
+#include "document/account_read_ahead.h"
 #include "document/ckx_doc.h"
 #include "document/damaged_account.h"
 #include "model/account_file.h"
@@ -98,14 +100,19 @@ void CKXDoc::TakeTransactions(std::vector<Transaction>&& read) {
 }
 
 bool CKXDoc::ReadAccount(const std::string& path) {
-  AccountFile file(context_.calendar);
   // Taken before reading: a change made while the file is read shows at the next save.
   std::optional<FileStamp> stamp = context_.files.Stamp(path);
-  const FileResult result = file.Load(path, context_.files);
-  if (!result.ok) {
-    Report(context_.ui, result);
-    return false;
+  std::unique_ptr<AccountFile> read =
+      context_.readAhead ? context_.readAhead->Take(path, stamp) : nullptr;
+  if (!read) {
+    read = std::make_unique<AccountFile>(context_.calendar);
+    const FileResult result = read->Load(path, context_.files);
+    if (!result.ok) {
+      Report(context_.ui, result);
+      return false;
+    }
   }
+  AccountFile& file = *read;
   Reset();
   stamp_ = stamp;
   stampPath_ = path;

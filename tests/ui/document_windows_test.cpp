@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTest>
 #include <QUrl>
 #include <fstream>
@@ -35,10 +36,12 @@
 #include "ui/grid/grid_table_view.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/qt_printing.h"
+#include "ui/printing/qt_program_printer.h"
 #include "ui/shell/account_area.h"
 #include "ui/shell/child_frame.h"
 #include "ui/shell/command_menus.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/qt_fonts.h"
 #include "values/calendar.h"
 
 namespace kexa {
@@ -71,7 +74,7 @@ class DocumentWindowsTest : public HomeOnDiskTest {
     frame->Menus().SetRecentFiles(&recent);
     printing = std::make_unique<QtPrinting>(QtPrintingParts{calendar, test.ui, test.services,
                                                             settings, frame->Metrics(), templates,
-                                                            printDialogs, frame.get()});
+                                                            printer, frame.get()});
     windows = new DocumentWindows({calendar, disk, test.ui, test.services, folders, profile, recent,
                                    shared, *printing, &embosser, &payNames},
                                   *frame, settings);
@@ -119,6 +122,7 @@ class DocumentWindowsTest : public HomeOnDiskTest {
   SharedValues shared;
   CheckTemplates templates{disk, disk, disk, folders, test.ui};
   QtPrintDialogs printDialogs{nullptr};
+  QtProgramPrinter printer{printDialogs, &QtRegisterFont};
   Embosser embosser{
       EmbosserParts{test.ui, test.services, disk, nullptr, calendar, settings,
                     [](std::string_view text) { return "(" + std::string(text) + ")"; }}};
@@ -452,8 +456,8 @@ TEST_F(DocumentWindowsTest, TheImportsExportsAndSummariesRunOnTheActiveAccount) 
 TEST_F(DocumentWindowsTest, PrintingAFileLeavesNoWindowBehind) {
   TempFolder out("print-file");
   const std::string pdf = (out.Path() / "home.pdf").string();
-  printing->Printer().setOutputFormat(QPrinter::PdfFormat);
-  printing->Printer().setOutputFileName(QString::fromStdString(pdf));
+  printer.Printer().setOutputFormat(QPrinter::PdfFormat);
+  printer.Printer().setOutputFileName(QString::fromStdString(pdf));
   EXPECT_TRUE(windows->PrintDocumentFile(kHome));
   EXPECT_FALSE(windows->PrintDocumentFile("/home/ann/gone.kxf"));
   EXPECT_THAT(OpenPaths(), IsEmpty());

@@ -22,6 +22,8 @@
 #include "support/test_application.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/qt_printing.h"
+#include "ui/printing/qt_program_printer.h"
+#include "ui/shell/qt_fonts.h"
 
 namespace kexa {
 namespace {
@@ -74,8 +76,9 @@ class PrintingTest : public HomeOnDiskTest {
   UserFolders folders{disk, disk, environment, "/opt/kexa", session.io.ui};
   CheckTemplates templates{disk, disk, disk, folders, session.io.ui};
   PdfDialogs dialogs;
+  QtProgramPrinter printer{dialogs, &QtRegisterFont};
   QtPrinting printing{{session.calendar, session.io.ui, session.io.services, session.settings,
-                       session.metrics, templates, dialogs, nullptr}};
+                       session.metrics, templates, printer, nullptr}};
 };
 
 TEST_F(PrintingTest, PrintsTheWholeRegisterWithOneRowSelected) {
@@ -151,8 +154,8 @@ TEST_F(PrintingTest, ThePageRangeBecomesThePagesPrinted) {
   const std::string text = PdfText(dialogs.file);
   const auto pages = std::count(text.begin(), text.end(), '\f');
   ASSERT_GT(pages, 1);
-  EXPECT_EQ(printing.Printer().fromPage(), 1);
-  EXPECT_EQ(printing.Printer().toPage(), pages);
+  EXPECT_EQ(printer.Printer().fromPage(), 1);
+  EXPECT_EQ(printer.Printer().toPage(), pages);
 }
 
 TEST_F(PrintingTest, ACancelledDialogPrintsNothing) {

@@ -25,9 +25,11 @@
 #include "ui/grid/grid_table_view.h"
 #include "ui/printing/print_dialogs.h"
 #include "ui/printing/qt_printing.h"
+#include "ui/printing/qt_program_printer.h"
 #include "ui/shell/child_frame.h"
 #include "ui/shell/document_windows.h"
 #include "ui/shell/main_frame.h"
+#include "ui/shell/qt_fonts.h"
 #include "values/calendar.h"
 #include "view/column_widths.h"
 
@@ -43,7 +45,7 @@ class SharedLayoutTest : public ::testing::Test {
     frame = std::make_unique<CMainFrame>(test.services, application, profile, settings);
     printing = std::make_unique<QtPrinting>(QtPrintingParts{calendar, test.ui, test.services,
                                                             settings, frame->Metrics(), templates,
-                                                            printDialogs, frame.get()});
+                                                            printer, frame.get()});
     windows = new DocumentWindows(
         {calendar, files, test.ui, test.services, userFolders, profile, recent, shared, *printing},
         *frame, settings);
@@ -100,6 +102,7 @@ class SharedLayoutTest : public ::testing::Test {
   Calendar calendar{clock, "%m/%d/%y"};
   CheckTemplates templates{files, folders, copier, userFolders, test.ui};
   QtPrintDialogs printDialogs{nullptr};
+  QtProgramPrinter printer{printDialogs, &QtRegisterFont};
   std::unique_ptr<CMainFrame> frame;
   std::unique_ptr<QtPrinting> printing;
   DocumentWindows* windows = nullptr;

@@ -4,8 +4,9 @@
 
 #include <cstdio>
 #include <future>
-#include <system_error>
 #include <utility>
+
+#include "platform/speech/program_library.h"
 
 namespace kexa {
 
@@ -16,21 +17,6 @@ std::string StartFailedMessage(std::int32_t code) {
   std::snprintf(message, sizeof message, "Error starting SONA.\nError code = %08x",
                 static_cast<unsigned>(code));
   return message;
-}
-
-bool Inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-  const std::filesystem::path relative = path.lexically_relative(folder);
-  return !relative.empty() && *relative.begin() != "..";
-}
-
-void* OpenLibrary(const std::vector<std::filesystem::path>& locations) {
-  // The library uses Qt and threads of its own: it stays mapped after dlclose.
-  for (const std::filesystem::path& location : locations) {
-    if (void* handle = dlopen(location.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
-      return handle;
-    }
-  }
-  return nullptr;
 }
 
 std::future<void>& Preparation() {
@@ -45,7 +31,7 @@ void SpeechEngineLibrary::Prepare(std::vector<std::filesystem::path> locations) 
     return;
   }
   Preparation() = std::async(std::launch::async, [locations = std::move(locations)] {
-    void* handle = OpenLibrary(locations);
+    void* handle = OpenProgramLibrary(locations);
     if (handle == nullptr) {
       return;
     }
@@ -57,18 +43,7 @@ void SpeechEngineLibrary::Prepare(std::vector<std::filesystem::path> locations) 
 }
 
 std::vector<std::filesystem::path> SpeechEngineLibrary::DefaultLocations() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  std::vector<std::filesystem::path> locations;
-  if (error) {
-    return locations;
-  }
-  locations.push_back(
-      (program.parent_path() / KEXA_SONA_FROM_PROGRAM / kSonaLibraryFileName).lexically_normal());
-  if (Inside(program, KEXA_BUILD_TREE)) {
-    locations.push_back(std::filesystem::path(KEXA_SONA_BUILD_DIR) / kSonaLibraryFileName);
-  }
-  return locations;
+  return ProgramLibraryLocations(kSonaLibraryFileName);
 }
 
 SpeechEngineLibrary::SpeechEngineLibrary(std::vector<std::filesystem::path> locations)
@@ -78,7 +53,7 @@ SpeechEngineLibrary::~SpeechEngineLibrary() { Unload(); }
 
 std::optional<std::string> SpeechEngineLibrary::Load(std::intptr_t mainWindow) {
   Unload();
-  handle_ = OpenLibrary(locations_);
+  handle_ = OpenProgramLibrary(locations_);
   if (handle_ == nullptr) {
     return "Unable to load SONA.\nPlease reinstall the program.";
   }

@@ -5,7 +5,6 @@
 #include <QPen>
 #include <QPrinter>
 
-#include "ui/shell/qt_fonts.h"
 #include "ui/shell/qt_text.h"
 
 namespace kexa {
@@ -26,7 +25,7 @@ Qt::Alignment QtAlignment(TextAlign align) {
 }  // namespace
 
 bool QtPrintPainter::SelectFont(const RegisterFont& font) {
-  painter_.setFont(QtRegisterFont(font));
+  painter_.setFont(fontOf_(font));
   return true;
 }
 
@@ -56,10 +55,10 @@ PrintDevice DeviceOf(const QPrinter& printer) {
                      paper.height(),        printable.left(),      printable.top()};
 }
 
-bool RunPrintJob(PrintJob& job, QPrinter& printer) {
+bool RunPrintJob(PrintJob& job, QPrinter& printer, QtFontOf fontOf) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  QtPrintPainter print(painter);
+  QtPrintPainter print(painter, fontOf);
   const int pages = job.Begin(print, DeviceOf(printer));
   if (pages > 0) printer.setFromTo(1, pages);
   for (int page = 1; page <= pages; ++page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/print_painter.h"
+#include "ui/printing/program_printer.h"
 
 class QPainter;
 class QPrinter;
@@ -10,7 +11,7 @@ namespace kexa {
 // Draws a print layout with a QPainter that is active on a printer.
 class QtPrintPainter final : public PrintPainter {
  public:
-  explicit QtPrintPainter(QPainter& painter) : painter_(painter) {}
+  QtPrintPainter(QPainter& painter, QtFontOf fontOf) : painter_(painter), fontOf_(fontOf) {}
 
   bool SelectFont(const RegisterFont& font) override;
   int FontHeight() const override;
@@ -20,13 +21,15 @@ class QtPrintPainter final : public PrintPainter {
 
  private:
   QPainter& painter_;
+  QtFontOf fontOf_;
 };
 
 // The printer's resolution, paper and printable area in its own device units.
 PrintDevice DeviceOf(const QPrinter& printer);
 
 // Begin, the pages in order and end, on the printer, whose page range becomes the pages
-// made. False when the printer cannot be started, and then the job is not begun.
-bool RunPrintJob(PrintJob& job, QPrinter& printer);
+// made, its fonts those of fontOf. False when the printer cannot be started, and then the
+// job is not begun.
+bool RunPrintJob(PrintJob& job, QPrinter& printer, QtFontOf fontOf);
 
 }  // namespace kexa

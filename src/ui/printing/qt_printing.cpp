@@ -10,8 +10,7 @@
 #include "printing/register_print_job.h"
 #include "ui/check_templates/calibrate_check_dialog.h"
 #include "ui/check_templates/save_check_template_dialog.h"
-#include "ui/printing/print_dialogs.h"
-#include "ui/printing/qt_print_painter.h"
+#include "ui/printing/program_printer.h"
 #include "values/calendar.h"
 #include "view/ckx_grid_view.h"
 
@@ -64,25 +63,21 @@ std::unique_ptr<PrintJob> QtPrinting::CheckJob(CKXDoc& doc, const CheckTemplate&
 }
 
 void QtPrinting::Run(const JobMaker& make, PrintStart start) {
+  ProgramPrinter& printer = parts_.printer;
   if (start == PrintStart::Preview) {
-    parts_.dialogs.Preview(Printer(), [this, &make](QPrinter& shown) { Print(make, shown); });
+    printer.Preview([this, &make](PagePrinter& shown) { Print(make, shown); });
     return;
   }
-  if (start == PrintStart::WithDialog && !parts_.dialogs.ChoosePrinter(Printer())) return;
-  Print(make, Printer());
+  if (start == PrintStart::WithDialog && !printer.ChoosePrinter()) return;
+  Print(make, printer);
 }
 
-void QtPrinting::Print(const JobMaker& make, QPrinter& printer) {
+void QtPrinting::Print(const JobMaker& make, PagePrinter& printer) {
   const std::unique_ptr<PrintJob> job = make();
-  if (!RunPrintJob(*job, printer)) parts_.ui.ShowMessage("The printer could not be started.");
+  if (!printer.Run(*job)) parts_.ui.ShowMessage("The printer could not be started.");
 }
 
-void QtPrinting::PrintSetup() { parts_.dialogs.PageSetup(Printer()); }
-
-QPrinter& QtPrinting::Printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
-}
+void QtPrinting::PrintSetup() { parts_.printer.PageSetup(); }
 
 // OK makes the calibrated template current; after Cancel a user template is read again
 // from its file, or written back when its file has gone.

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QPrinter>
 #include <functional>
 #include <memory>
 
 #include "contracts/print_painter.h"
 #include "contracts/register_view_commands.h"
 #include "view/print_commands.h"
+
+class QWidget;
 
 namespace kexa {
 
@@ -15,7 +16,8 @@ class CKXDoc;
 class Calendar;
 class CheckTemplates;
 class FontMetrics;
-class PrintDialogs;
+class PagePrinter;
+class ProgramPrinter;
 class Ui;
 struct CheckTemplate;
 struct Settings;
@@ -27,7 +29,7 @@ struct QtPrintingParts {
   Settings& settings;
   const FontMetrics& metrics;
   CheckTemplates& templates;
-  PrintDialogs& dialogs;
+  ProgramPrinter& printer;
   QWidget* window;  // the dialogs' parent
 };
 
@@ -37,9 +39,6 @@ struct QtPrintingParts {
 class QtPrinting final : public PrintCommands {
  public:
   explicit QtPrinting(QtPrintingParts parts);
-
-  // Made on first use: making it asks the print system for its printers.
-  QPrinter& Printer();
 
   void StartPrint(CKXGridView& view, PrintStart start) override;
   void CalibrateCheck(CKXGridView& view) override;
@@ -53,10 +52,9 @@ class QtPrinting final : public PrintCommands {
   std::unique_ptr<PrintJob> RegisterJob(CKXDoc& doc, bool restricted) const;
   std::unique_ptr<PrintJob> CheckJob(CKXDoc& doc, const CheckTemplate& layout) const;
   void Run(const JobMaker& make, PrintStart start);
-  void Print(const JobMaker& make, QPrinter& printer);
+  void Print(const JobMaker& make, PagePrinter& printer);
 
   QtPrintingParts parts_;
-  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace kexa

@@ -28,14 +28,15 @@ DocumentWindows::DocumentWindows(DocumentWindowsParts parts, CMainFrame& frame, 
 }
 
 CChildFrame* DocumentWindows::MakeWindow() {
-  ChildFrameParts parts{{{parts_.calendar, parts_.files, parts_.ui, parts_.services, settings_},
-                         {parts_.shared, settings_, frame_, *this},
-                         &dialogs_,
-                         parts_.payNames,
-                         parts_.ofx,
-                         &parts_.folders},
-                        {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
-                        frame_.Core()};
+  ChildFrameParts parts{
+      {{parts_.calendar, parts_.files, parts_.ui, parts_.services, settings_, parts_.readAhead},
+       {parts_.shared, settings_, frame_, *this},
+       &dialogs_,
+       parts_.payNames,
+       parts_.ofx,
+       &parts_.folders},
+      {parts_.services, parts_.ui, parts_.calendar, settings_, frame_.Metrics()},
+      frame_.Core()};
   auto* window = new CChildFrame(parts);
   window->View().SetPrinting(&parts_.printing);
   connect(window, &CChildFrame::saved, this,

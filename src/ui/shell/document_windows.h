@@ -12,6 +12,7 @@ class QMdiSubWindow;
 
 namespace kexa {
 
+class AccountReadAhead;
 class AppServices;
 class CChildFrame;
 class CMainFrame;
@@ -44,6 +45,8 @@ struct DocumentWindowsParts {
   PayNameList* payNames = nullptr;
   // What the OFX imports read with; none leaves them saying they are not available.
   const OfxImportParts* ofx = nullptr;
+  // The account read while the program started; none reads every file when it is opened.
+  AccountReadAhead* readAhead = nullptr;
 };
 
 // The account windows of the main window: New, Open, the recent files and the files

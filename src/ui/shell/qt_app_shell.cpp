@@ -9,7 +9,7 @@
 #include "lists/reference_lists.h"
 #include "speech/app_services.h"
 #include "ui/dialogs/qt_ui.h"
-#include "ui/printing/print_dialogs.h"
+#include "ui/printing/loaded_printing.h"
 #include "ui/printing/qt_printing.h"
 #include "ui/shell/child_frame.h"
 #include "ui/shell/command_menus.h"
@@ -61,12 +61,13 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   ScaleProgramText(ReadableFont(QtRegisterFont(settings.registerFont)));
   frame_ = std::make_unique<CMainFrame>(services_, application, profile_, settings);
   ui_.SetMainWindow(frame_.get());
-  embosser_ = std::make_unique<Embosser>(EmbosserParts{ui_, services_, documents_.files, &printer_,
-                                                       documents_.calendar, settings, translate_});
-  printDialogs_ = std::make_unique<QtPrintDialogs>(frame_.get());
+  printers_ = std::make_unique<LoadedPrinting>(frame_.get());
+  embosser_ =
+      std::make_unique<Embosser>(EmbosserParts{ui_, services_, documents_.files, printers_.get(),
+                                               documents_.calendar, settings, translate_});
   printing_ = std::make_unique<QtPrinting>(
       QtPrintingParts{documents_.calendar, ui_, services_, settings, frame_->Metrics(),
-                      documents_.templates, *printDialogs_, frame_.get()});
+                      documents_.templates, *printers_, frame_.get()});
   engine_.SetMainWindow(frame_.get());
   frame_->Menus().SetRecentFiles(&recentFiles_);
   ofx_.reader = &ofxReader_;
@@ -76,7 +77,8 @@ bool QtAppShell::CreateMainFrame(CommandTarget& application, Settings& settings)
   }
   windows_ = new DocumentWindows(
       {documents_.calendar, documents_.files, ui_, services_, documents_.folders, profile_,
-       recentFiles_, *shared_, *printing_, embosser_.get(), &documents_.lists.PayNames(), &ofx_},
+       recentFiles_, *shared_, *printing_, embosser_.get(), &documents_.lists.PayNames(), &ofx_,
+       documents_.readAhead},
       *frame_, settings);
   QObject::connect(&instance_, &SingleInstance::filesHandedOver, frame_.get(),
                    [this](const QStringList& files) {
@@ -142,7 +144,7 @@ void QtAppShell::DestroyMainFrame() {
   frame_.reset();
   recentFiles_.Write(profile_);
   printing_.reset();
-  printDialogs_.reset();
+  printers_.reset();
 }
 
 // The tables take a while to compile: that is done on a thread of its own while the rest

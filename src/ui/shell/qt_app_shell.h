@@ -10,18 +10,18 @@
 #include "app/app_shell.h"
 #include "app/recent_file_list.h"
 #include "platform/braille/louis_braille_translator.h"
-#include "platform/printing/cups_raw_printer.h"
 #include "platform/speech/speech_engine_library.h"
 #include "printing/embosser.h"
 #include "ui/shell/speech_outputs.h"
 
 namespace kexa {
 
+class AccountReadAhead;
 class AppServices;
 class CMainFrame;
 class Calendar;
 class CheckTemplates;
-class PrintDialogs;
+class LoadedPrinting;
 class QtPrinting;
 class DocumentWindows;
 class FileSystem;
@@ -39,6 +39,8 @@ struct QtDocumentParts {
   UserFolders& folders;
   CheckTemplates& templates;
   ReferenceLists& lists;
+  // The account read while the program started; none reads every file when it is opened.
+  AccountReadAhead* readAhead = nullptr;
 };
 
 // Start-up's window system on Qt: the instance lock, the main frame, the speech engine
@@ -89,7 +91,7 @@ class QtAppShell final : public AppShell {
   std::optional<bool> first_;
   RecentFileList recentFiles_;
   std::unique_ptr<CMainFrame> frame_;
-  std::unique_ptr<PrintDialogs> printDialogs_;
+  std::unique_ptr<LoadedPrinting> printers_;
   std::unique_ptr<QtPrinting> printing_;
   SpeechEngineLibrary library_;
   SonaSpeechEngine engine_;
@@ -97,7 +99,6 @@ class QtAppShell final : public AppShell {
   BrailleTranslate translate_;
   std::string brailleTables_;
   std::future<std::unique_ptr<LouisBrailleTranslator>> braille_;
-  CupsRawPrinter printer_;
   std::unique_ptr<Embosser> embosser_;
   OfxFileReader ofxReader_;
   OfxImportParts ofx_;

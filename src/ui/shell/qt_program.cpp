@@ -19,7 +19,7 @@ std::unique_ptr<FileTrace> TraceFromEnvironment(const Environment& environment) 
 
 }  // namespace
 
-QtProgram::QtProgram(const std::string& programFolder)
+QtProgram::QtProgram(const std::string& programFolder, AccountReadAhead* readAhead)
     : calendar_(clock_, ShortDateFormatFromSetting(LocaleShortDateSetting())),
       bellPath_(BellSoundPath(programFolder)),
       bell_(FolderOfPath(bellPath_)),
@@ -32,7 +32,7 @@ QtProgram::QtProgram(const std::string& programFolder)
       templates_(files_, folders_, copier_, userFolders_, ui_),
       instance_(SingleInstance::DefaultFolder()),
       shell_(instance_, services_, profile_, ui_,
-             {calendar_, files_, userFolders_, templates_, lists_}),
+             {calendar_, files_, userFolders_, templates_, lists_, readAhead}),
       app_({profile_, environment_, calendar_, services_, lists_, ui_, shell_, templates_,
             userFolders_, folders_, copier_}) {
   ui_.SetCalendar(&calendar_);

@@ -27,11 +27,15 @@
 
 namespace kexa {
 
+class AccountReadAhead;
+
 // The whole program on Qt, its parts made in the order they depend on each other. A
 // QApplication must exist.
 class QtProgram {
  public:
-  explicit QtProgram(const std::string& programFolder);
+  // The account read while the program started goes to the open of its path; none reads
+  // every file when it is opened.
+  explicit QtProgram(const std::string& programFolder, AccountReadAhead* readAhead = nullptr);
 
   // Start-up, the message loop and shutdown; the process's exit status, a failure when
   // start-up ended after the settings were loaded.
