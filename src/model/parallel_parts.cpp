@@ -24,6 +24,7 @@ std::size_t PartsFor(std::size_t bytes) {
 }
 
 void RunInParts(std::size_t parts, const std::function<void(std::size_t part)>& work) {
+  if (parts == 0) return;
   std::vector<std::exception_ptr> failures(parts);
   auto run = [&](std::size_t part) {
     try {
