@@ -38,12 +38,22 @@ for r in json.load(open(sys.argv[1]))["results"]:
     print("  %-14s %7.1f ms" % (r["command"] + ":", r["median"] * 1000))' "$json"
 }
 
-# The program and the reference until their first WHAT line, with the program's peak memory.
+# The program and the reference until their first WHAT line, with the program's peak
+# memory: each run times itself to the line, so the program's ending is not counted.
 program_medians() {
-  local what=$1 account=$2 count=$3 fake="echo '$1 reference' >>'$KEXA_TRACE'"
+  local what=$1 account=$2 count=$3 name command fake="echo '$1 reference' >>'$KEXA_TRACE'"
   : >"$PEAK_FILE"
-  medians "$count" -n "read ($what)" "$here/tools/first_text.sh $what sh -c \"cat '$account' >/dev/null; $fake\"" \
-    -n "kexa to $what" "$here/tools/first_text.sh $what $kexa $account"
+  for name in "read ($what)" "kexa to $what"; do
+    command=("$kexa" "$account")
+    [ "$name" = "read ($what)" ] && command=(sh -c "cat '$account' >/dev/null; $fake")
+    for _ in 1 2; do TIME_FILE=/dev/null "$here/tools/first_text.sh" "$what" "${command[@]}"; done
+    : >"$work/times.txt"
+    for _ in $(seq "$count"); do
+      TIME_FILE=$work/times.txt "$here/tools/first_text.sh" "$what" "${command[@]}" ||
+        fail "$name: no $what line"
+    done
+    printf '  %-14s %7.1f ms\n' "$name:" "$(median <"$work/times.txt")"
+  done
 }
 
 for count in 1000 10000 34500; do

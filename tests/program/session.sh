@@ -173,12 +173,17 @@ exit_program() {
   xdotool key --delay 100 alt+f
   sleep 0.4
   xdotool key x
+  await_end Exit
+}
+
+# Until the program has ended, 10 s at most, and ended well after WHAT.
+await_end() {
   for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "still running after Exit"
-  wait "$pid" || fail "exit status $?"
+  kill -0 "$pid" 2>/dev/null && fail "still running after $1"
+  wait "$pid" || fail "exit status $? after $1"
 }
 
 # Ctrl+S on an account whose file was dated 2001 until then.

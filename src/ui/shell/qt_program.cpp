@@ -1,9 +1,11 @@
 #include "ui/shell/qt_program.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <cstdlib>
 
 #include "platform/posix/locale_date_setting.h"
+#include "platform/posix/termination_signal.h"
 #include "ui/shell/main_frame.h"
 #include "values/date_format.h"
 
@@ -15,6 +17,14 @@ std::unique_ptr<FileTrace> TraceFromEnvironment(const Environment& environment) 
   const std::optional<std::string> path = environment.Variable("KEXA_TRACE");
   if (!path || path->empty()) return nullptr;
   return std::make_unique<FileTrace>(*path);
+}
+
+std::unique_ptr<QSocketNotifier> ExitOnTermination() {
+  const int reader = TerminationSignalReader();
+  if (reader < 0) return nullptr;
+  auto notifier = std::make_unique<QSocketNotifier>(reader, QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, [] { QApplication::exit(0); });
+  return notifier;
 }
 
 }  // namespace
@@ -46,7 +56,10 @@ QtProgram::QtProgram(const std::string& programFolder, AccountReadAhead* readAhe
 }
 
 // A second copy ends without having loaded anything: that is no failure.
+// Ended by a signal, the program leaves its event loops and cleans up as when it quits,
+// so that it leaves no lock behind; a signal during start-up waits for the loop.
 int QtProgram::Run(const std::vector<std::string>& arguments) {
+  const std::unique_ptr<QSocketNotifier> termination = ExitOnTermination();
   const bool started = app_.InitInstance(ParseCommandLine(arguments));
   int status = EXIT_SUCCESS;
   if (started) {
