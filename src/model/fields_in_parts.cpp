@@ -4,14 +4,31 @@
 
 namespace kexa {
 
-// memchr finds each end.
-std::size_t FieldCount(std::string_view text, char separator) {
-  std::size_t count = text.empty() || text.ends_with(separator) ? 0 : 1;
-  for (std::size_t i = text.find(separator); i != std::string_view::npos;
-       i = text.find(separator, i + 1)) {
-    ++count;
+namespace {
+
+constexpr std::size_t kBlock = 64;
+
+// How many of text's bytes are separator: a block of bytes at a time, which the compiler
+// compares in a few instructions.
+std::size_t SeparatorCount(std::string_view text, char separator) {
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (; i + kBlock <= text.size(); i += kBlock) {
+    unsigned char inBlock = 0;
+    for (std::size_t j = 0; j < kBlock; ++j) {
+      inBlock = static_cast<unsigned char>(inBlock + (text[i + j] == separator ? 1 : 0));
+    }
+    count += inBlock;
   }
+  for (; i < text.size(); ++i) count += text[i] == separator ? 1 : 0;
   return count;
+}
+
+}  // namespace
+
+std::size_t FieldCount(std::string_view text, char separator) {
+  const std::size_t ends = SeparatorCount(text, separator);
+  return text.empty() || text.ends_with(separator) ? ends : ends + 1;
 }
 
 std::vector<std::string_view> FieldParts(std::string_view text, char separator, std::size_t parts) {
